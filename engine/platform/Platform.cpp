@@ -1,0 +1,103 @@
+#include "engine/platform/Platform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace {
+std::filesystem::path dataFolder;
+std::vector<std::string> openedUrls;
+std::vector<std::string> installedPackages;
+bool launchLinks = true;
+bool quitRequested = false;
+int targetFrameRate = 60;
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "snoutabout";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "snoutabout";
+    }
+    return std::filesystem::temp_directory_path() / "snoutabout";
+}
+}  // namespace
+
+const std::filesystem::path& Platform::DataFolder() {
+    if (dataFolder.empty()) SetDataFolder(DefaultDataFolder());
+    return dataFolder;
+}
+
+void Platform::SetDataFolder(std::filesystem::path folder) {
+    dataFolder = std::move(folder);
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder, error);
+    if (error) Log::Error("Cannot create data folder " + dataFolder.string() + ": " + error.message());
+}
+
+bool Platform::IsAllowedUrl(std::string_view url) {
+    static constexpr std::array<std::string_view, 6> schemes = {"https://", "http://", "mailto:",
+                                                                "market://", "amzn://", "itms-apps://"};
+    const bool knownScheme = std::any_of(schemes.begin(), schemes.end(),
+                                         [url](std::string_view scheme) { return url.starts_with(scheme); });
+    const bool hasControl = std::any_of(url.begin(), url.end(),
+                                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return knownScheme && !hasControl;
+}
+
+bool Platform::OpenURL(std::string_view url) {
+    openedUrls.emplace_back(url);
+    if (!IsAllowedUrl(url)) {
+        Log::Error("Refused to open link " + std::string(url));
+        return false;
+    }
+    Log::Info("Open link " + std::string(url));
+    if (!launchLinks) return true;
+    std::string program = "xdg-open";
+    std::string argument(url);
+    std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    const int result = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ);
+    if (result != 0) {
+        Log::Error("Cannot start xdg-open for " + argument);
+        return false;
+    }
+    // The opener hands the link to the desktop and exits; reap it without blocking the frame.
+    waitpid(child, nullptr, WNOHANG);
+    return true;
+}
+
+const std::vector<std::string>& Platform::OpenedUrls() { return openedUrls; }
+
+void Platform::SetLaunchLinks(bool launch) { launchLinks = launch; }
+
+void Platform::Quit() {
+    Log::Info("Application quit");
+    quitRequested = true;
+}
+
+bool Platform::QuitRequested() { return quitRequested; }
+
+void Platform::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
+int Platform::TargetFrameRate() { return targetFrameRate; }
+
+bool Platform::IsPackageInstalled(std::string_view packageName) {
+    return std::find(installedPackages.begin(), installedPackages.end(), packageName) != installedPackages.end();
+}
+
+void Platform::SetInstalledPackages(std::vector<std::string> packages) { installedPackages = std::move(packages); }
+
+void Platform::Reset() {
+    openedUrls.clear();
+    installedPackages.clear();
+    quitRequested = false;
+    targetFrameRate = 60;
+}

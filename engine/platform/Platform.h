@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the game needs of the operating system: where its files live, opening links,
+// quitting, the frame rate it asks for, and which other apps are installed.
+class Platform final {
+public:
+    // $XDG_DATA_HOME/snoutabout (or ~/.local/share/snoutabout) unless a folder was set.
+    static const std::filesystem::path& DataFolder();
+    // Creates the folder when missing.
+    static void SetDataFolder(std::filesystem::path folder);
+
+    // Opens a link with the desktop's opener. Only https, http, mailto and app-store schemes
+    // are accepted; the link is passed as one argument, never through a shell.
+    // Returns false (with a log line) for a refused link.
+    static bool OpenURL(std::string_view url);
+    static bool IsAllowedUrl(std::string_view url);
+    // Every link asked for, opened or not, for tests and the log.
+    static const std::vector<std::string>& OpenedUrls();
+    // Tests record links without starting the opener.
+    static void SetLaunchLinks(bool launch);
+
+    static void Quit();
+    static bool QuitRequested();
+
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+
+    // Package names of other installed apps; the desktop has none, tests inject a list.
+    static bool IsPackageInstalled(std::string_view packageName);
+    static void SetInstalledPackages(std::vector<std::string> packages);
+
+    // Forgets links, quit requests and injected packages (tests start clean).
+    static void Reset();
+};
