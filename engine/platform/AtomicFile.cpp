@@ -23,7 +23,8 @@ bool Fails(AtomicFile::eStep step, bool succeeded) {
 }
 
 void LogFailure(const std::filesystem::path& path, const char* what) {
-    Log::Error(std::string("Cannot save ") + path.string() + ": " + what + " failed (" + std::strerror(errno) + ")");
+    Log::Error(std::string("Cannot save ") + path.string() + ": " + what + " failed (" +
+               std::strerror(errno) + ")");
 }
 }  // namespace
 

@@ -43,12 +43,12 @@ void Platform::SetDataFolder(std::filesystem::path folder) {
 }
 
 bool Platform::IsAllowedUrl(std::string_view url) {
-    static constexpr std::array<std::string_view, 6> schemes = {"https://", "http://", "mailto:",
-                                                                "market://", "amzn://", "itms-apps://"};
+    static constexpr std::array<std::string_view, 6> schemes = {
+        "https://", "http://", "mailto:", "market://", "amzn://", "itms-apps://"};
     const bool knownScheme = std::any_of(schemes.begin(), schemes.end(),
                                          [url](std::string_view scheme) { return url.starts_with(scheme); });
-    const bool hasControl = std::any_of(url.begin(), url.end(),
-                                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    const bool hasControl = std::any_of(
+        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
     return knownScheme && !hasControl;
 }
 
@@ -90,10 +90,13 @@ void Platform::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = frame
 int Platform::TargetFrameRate() { return targetFrameRate; }
 
 bool Platform::IsPackageInstalled(std::string_view packageName) {
-    return std::find(installedPackages.begin(), installedPackages.end(), packageName) != installedPackages.end();
+    return std::find(installedPackages.begin(), installedPackages.end(), packageName) !=
+           installedPackages.end();
 }
 
-void Platform::SetInstalledPackages(std::vector<std::string> packages) { installedPackages = std::move(packages); }
+void Platform::SetInstalledPackages(std::vector<std::string> packages) {
+    installedPackages = std::move(packages);
+}
 
 void Platform::Reset() {
     openedUrls.clear();

@@ -1,0 +1,146 @@
+#include "app/App.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptPlayer.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/ScreenCapture.h"
+#include "game/GameSetup.h"
+#include "game/services/PreferenceKeys.h"
+
+namespace {
+void ApplyPreference(const std::string& key, const std::string& text) {
+    auto parsesAs = [&text](auto& value) {
+        const char* end = text.data() + text.size();
+        auto [pointer, error] = std::from_chars(text.data(), end, value);
+        return error == std::errc() && pointer == end;
+    };
+    int whole = 0;
+    float fraction = 0.0F;
+    const std::optional<PreferenceKeys::eType> known = PreferenceKeys::TypeOf(key);
+    const PreferenceKeys::eType type = known                ? *known
+                                       : parsesAs(whole)    ? PreferenceKeys::eType::INT
+                                       : parsesAs(fraction) ? PreferenceKeys::eType::FLOAT
+                                                            : PreferenceKeys::eType::STRING;
+    switch (type) {
+        case PreferenceKeys::eType::INT:
+            if (!parsesAs(whole)) {
+                Log::Error("Preference " + key + " takes a whole number; '" + text + "' ignored");
+                return;
+            }
+            Prefs::SetInt(key, whole);
+            break;
+        case PreferenceKeys::eType::FLOAT:
+            if (!parsesAs(fraction)) {
+                Log::Error("Preference " + key + " takes a number; '" + text + "' ignored");
+                return;
+            }
+            Prefs::SetFloat(key, fraction);
+            break;
+        case PreferenceKeys::eType::STRING:
+            Prefs::SetString(key, text);
+            break;
+    }
+}
+
+bool ValidatePreferences(const LaunchOptions& options, std::string& error) {
+    for (const auto& [key, text] : options.prefs) {
+        const std::optional<PreferenceKeys::eType> type = PreferenceKeys::TypeOf(key);
+        if (!type || *type == PreferenceKeys::eType::STRING) continue;
+        char* end = nullptr;
+        if (*type == PreferenceKeys::eType::INT) {
+            const long value = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
+                error = "--pref " + key + " needs a whole number, not '" + text + "'";
+                return false;
+            }
+        } else {
+            std::strtof(text.c_str(), &end);
+            if (text.empty() || *end != '\0') {
+                error = "--pref " + key + " needs a number, not '" + text + "'";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+}  // namespace
+
+bool App::Boot(const LaunchOptions& options, std::string& error) {
+    LaunchOptions::Current() = options;
+    if (!ValidatePreferences(options, error)) return false;
+    std::string scriptError;
+    if (!options.script.empty() && !ScriptPlayer::LoadFile(options.script, scriptError)) {
+        error = "--script " + options.script + ": " + scriptError;
+        return false;
+    }
+    if (!options.dataDir.empty()) Platform::SetDataFolder(options.dataDir);
+    Log::OpenFile(Platform::DataFolder() / "snoutabout.log");
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    } else {
+        Random::SeedFromEntropy();
+    }
+    Log::Info("Random seed " + std::to_string(Random::CurrentSeed()));
+    Screen::SetSize(options.width, options.height);
+    Prefs::Load(Platform::DataFolder() / "prefs.json");
+    for (const auto& [key, text] : options.prefs) ApplyPreference(key, text);
+
+    GameSetup::RegisterScenes();
+    const std::string firstScene = options.scene.empty() ? "MainMenu" : options.scene;
+    if (!SceneManager::HasScene(firstScene)) {
+        error = "--scene " + firstScene + ": no such scene";
+        return false;
+    }
+    GameSetup::StartGlobalServices();
+    SceneManager::LoadSceneNow(firstScene);
+    return true;
+}
+
+void App::StepFrame(float seconds) {
+    ScriptPlayer::Feed(Time::UnscaledNow() + seconds);
+    World::Tick(seconds);
+}
+
+int App::Run(const LaunchOptions& options) {
+    if (!options.headless) Log::Info("No window backend yet: running headless");
+    long frameLimit = -1;
+    if (options.frames) frameLimit = *options.frames;
+    if (options.seconds) frameLimit = static_cast<long>(*options.seconds / kFrameSeconds + 0.5);
+    for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+        if (Platform::QuitRequested()) break;
+        StepFrame(kFrameSeconds);
+    }
+    if (!options.screenshot.empty() && !ScreenCapture::Write(options.screenshot)) return 1;
+    return 0;
+}
+
+void App::Shutdown() {
+    World::NotifyQuit();
+    Log::CloseFile();
+}
+
+void App::ResetAll() {
+    World::Reset();
+    SceneManager::ResetRegistry();
+    Time::Reset();
+    Input::Reset();
+    ScriptPlayer::Reset();
+    Random::ClearScript();
+    Random::Seed(5489U);
+    Prefs::Reset();
+    Platform::Reset();
+    Log::CloseFile();
+    Log::Clear();
+    GameSetup::ResetStatics();
+    LaunchOptions::Current() = LaunchOptions{};
+}

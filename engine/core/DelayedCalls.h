@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Behaviour;
+
+// The delayed calls of Behaviour::Invoke, run in scaled time after Update.
+class DelayedCalls final {
+public:
+    static void Schedule(Behaviour& owner, std::string key, std::function<void()> call, float seconds);
+    static void Cancel(const Behaviour& owner, const std::string* key);
+    static bool IsPending(const Behaviour& owner, const std::string& key);
+    static void RunDue();
+    static void Reset();
+
+private:
+    struct Call {
+        Behaviour* owner = nullptr;
+        std::string key;
+        std::function<void()> function;
+        double dueTime = 0.0;
+        long scheduledFrame = 0;
+        bool cancelled = false;
+    };
+    static std::vector<Call> calls;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+class GameObject;
+
+// A part of the engine that the frame calls at fixed points (physics, tweens, drawing,
+// sound). Systems are registered once, in the order they run.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // After the behaviours' FixedUpdate, once per fixed step.
+    virtual void FixedStep(float /*dt*/) {}
+    // After routines and delayed calls.
+    virtual void AfterRoutines() {}
+    // After LateUpdate: visibility, then drawing.
+    virtual void AfterLateUpdate() {}
+    // At once when Destroy is called on the object (its subtree included).
+    virtual void ObjectDestroying(GameObject& /*object*/) {}
+    // Before the objects of a scene are destroyed by a scene load.
+    virtual void SceneUnloading() {}
+    // Forgets everything (tests start clean).
+    virtual void Reset() {}
+};

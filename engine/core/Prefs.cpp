@@ -1,0 +1,101 @@
+#include "engine/core/Prefs.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace {
+nlohmann::json store = nlohmann::json::object();
+std::filesystem::path storeFile;
+
+// Each value keeps its type: {"LevelSelected": {"int": 3}}.
+const nlohmann::json* FindValue(std::string_view key, const char* type) {
+    const auto found = store.find(std::string(key));
+    if (found == store.end() || !found->is_object()) return nullptr;
+    const auto value = found->find(type);
+    return value != found->end() ? &*value : nullptr;
+}
+
+void Save() {
+    if (storeFile.empty()) return;
+    AtomicFile::Write(storeFile, store.dump(2));
+}
+
+bool IsWellFormed(const nlohmann::json& loaded) {
+    if (!loaded.is_object()) return false;
+    for (const auto& [key, entry] : loaded.items()) {
+        if (!entry.is_object() || entry.size() != 1) return false;
+        if (entry.contains("int") && entry["int"].is_number_integer()) continue;
+        if (entry.contains("float") && entry["float"].is_number()) continue;
+        if (entry.contains("string") && entry["string"].is_string()) continue;
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void Prefs::Load(const std::filesystem::path& file) {
+    storeFile = file;
+    store = nlohmann::json::object();
+    std::ifstream input(file, std::ios::binary);
+    if (!input) return;
+    std::stringstream contents;
+    contents << input.rdbuf();
+    nlohmann::json loaded = nlohmann::json::parse(contents.str(), nullptr, false);
+    if (loaded.is_discarded() || !IsWellFormed(loaded)) {
+        Log::Error("Preferences file " + file.string() + " is unreadable; starting with defaults");
+        return;
+    }
+    store = std::move(loaded);
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+    const nlohmann::json* value = FindValue(key, "int");
+    return value != nullptr ? value->get<int>() : defaultValue;
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+    const nlohmann::json* value = FindValue(key, "float");
+    return value != nullptr ? value->get<float>() : defaultValue;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    const nlohmann::json* value = FindValue(key, "string");
+    return value != nullptr ? value->get<std::string>() : std::string(defaultValue);
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    store[std::string(key)] = {{"int", value}};
+    Save();
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    store[std::string(key)] = {{"float", value}};
+    Save();
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    store[std::string(key)] = {{"string", std::string(value)}};
+    Save();
+}
+
+bool Prefs::HasKey(std::string_view key) { return store.contains(std::string(key)); }
+
+void Prefs::DeleteKey(std::string_view key) {
+    store.erase(std::string(key));
+    Save();
+}
+
+void Prefs::DeleteAll() {
+    store = nlohmann::json::object();
+    Save();
+}
+
+void Prefs::Reset() {
+    store = nlohmann::json::object();
+    storeFile.clear();
+}

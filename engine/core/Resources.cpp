@@ -1,0 +1,59 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace {
+std::map<std::string, Template, std::less<>> templates;
+std::vector<std::pair<std::string, Resources::TemplateFamily>> families;
+
+std::filesystem::path& ContentFolderValue() {
+    static std::filesystem::path folder = SNOUT_CONTENT_DIR;
+    return folder;
+}
+}  // namespace
+
+void Resources::RegisterTemplate(std::string path, Template objectTemplate) {
+    templates[std::move(path)] = std::move(objectTemplate);
+}
+
+void Resources::RegisterTemplateFamily(std::string prefix, TemplateFamily family) {
+    families.emplace_back(std::move(prefix), std::move(family));
+}
+
+std::optional<Template> Resources::LoadTemplate(std::string_view path) {
+    if (const auto found = templates.find(path); found != templates.end()) return found->second;
+    for (const auto& [prefix, family] : families) {
+        if (!path.starts_with(prefix)) continue;
+        if (std::optional<Template> made = family(path.substr(prefix.size()))) return made;
+    }
+    Log::Error("Resource not found: " + std::string(path));
+    return std::nullopt;
+}
+
+const std::filesystem::path& Resources::ContentFolder() { return ContentFolderValue(); }
+
+void Resources::SetContentFolder(std::filesystem::path folder) { ContentFolderValue() = std::move(folder); }
+
+std::filesystem::path Resources::ContentPath(std::string_view relative) { return ContentFolder() / relative; }
+
+std::optional<std::string> Resources::LoadText(std::string_view relative) {
+    const std::filesystem::path path = ContentPath(relative);
+    std::ifstream input(path, std::ios::binary);
+    if (!input) {
+        Log::Error("Cannot read resource " + path.string());
+        return std::nullopt;
+    }
+    std::stringstream contents;
+    contents << input.rdbuf();
+    return contents.str();
+}
+
+void Resources::ResetTemplates() {
+    templates.clear();
+    families.clear();
+}

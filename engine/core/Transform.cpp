@@ -1,0 +1,63 @@
+#include "engine/core/Transform.h"
+
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+
+Transform* Transform::parent() const {
+    GameObject* parentObject = owner->parent();
+    return parentObject != nullptr ? &parentObject->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+    const Transform* up = parent();
+    return up != nullptr ? up->TransformPoint(localPositionValue) : localPositionValue;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* up = parent();
+    localPositionValue = up != nullptr ? up->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* up = parent();
+    return up != nullptr ? up->rotation() * localRotationValue : localRotationValue;
+}
+
+void Transform::SetRotation(Quaternion rotation) {
+    const Transform* up = parent();
+    localRotationValue = up != nullptr ? up->rotation().Inverse() * rotation : rotation;
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* up = parent();
+    return up != nullptr ? Vector3::Scale(up->lossyScale(), localScaleValue) : localScaleValue;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), localPoint);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    const Vector3 unrotated = rotation().Inverse() * (worldPoint - position());
+    const Vector3 scale = lossyScale();
+    auto divide = [](float value, float by) { return by != 0.0F ? value / by : 0.0F; };
+    return {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y), divide(unrotated.z, scale.z)};
+}
+
+int Transform::childCount() const { return static_cast<int>(owner->children().size()); }
+
+Transform& Transform::GetChild(int index) const {
+    return owner->children().at(static_cast<std::size_t>(index))->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& child : owner->children()) {
+        if (child->name() != first) continue;
+        if (slash == std::string_view::npos) return &child->transform();
+        if (Transform* found = child->transform().Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}

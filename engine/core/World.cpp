@@ -1,0 +1,271 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/DelayedCalls.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+std::vector<std::unique_ptr<GameObject>> World::roots;
+std::vector<Behaviour*> World::behaviours;
+std::vector<Behaviour*> World::startQueue;
+std::vector<Component*> World::awaitingConstruction;
+std::vector<GameObject*> World::destroyQueue;
+std::vector<Component*> World::componentDestroyQueue;
+std::vector<World::TimedDestroy> World::timedDestroys;
+std::vector<EngineSystem*> World::systems;
+int World::constructionDepth = 0;
+double World::fixedAccumulator = 0.0;
+
+namespace {
+// Fixed steps are counted with a little slack so that three frames of 1/60 s reliably
+// hold two and a half steps, whatever the rounding of the sum.
+constexpr double kStepSlack = 1e-6;
+}  // namespace
+
+void World::Tick(float unscaledDelta) {
+    Time::BeginFrame(unscaledDelta);
+    Input::BeginFrame();
+    RunStarts();
+    RunFixedSteps();
+    ForEachBehaviour(&Behaviour::Update);
+    RoutineScheduler::ResumeReady();
+    DelayedCalls::RunDue();
+    for (EngineSystem* system : systems) system->AfterRoutines();
+    ForEachBehaviour(&Behaviour::LateUpdate);
+    for (EngineSystem* system : systems) system->AfterLateUpdate();
+    ProcessDestroys();
+    SceneManager::ProcessPendingLoad();
+}
+
+void World::AddSystem(EngineSystem& system) {
+    if (std::find(systems.begin(), systems.end(), &system) == systems.end()) systems.push_back(&system);
+}
+
+const std::vector<EngineSystem*>& World::Systems() { return systems; }
+
+World::ConstructionScope::ConstructionScope() { ++constructionDepth; }
+
+World::ConstructionScope::~ConstructionScope() {
+    if (--constructionDepth > 0) return;
+    // Components created by OnCreate of others join the same pass.
+    for (std::size_t i = 0; i < awaitingConstruction.size(); ++i) {
+        Component& component = *awaitingConstruction[i];
+        if (!component.destroyed && component.owner->activeInHierarchy()) Bring(component);
+    }
+    awaitingConstruction.clear();
+}
+
+void World::AddRoot(std::unique_ptr<GameObject> object) { roots.push_back(std::move(object)); }
+
+void World::ComponentAdded(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviours.push_back(behaviour);
+    if (constructionDepth > 0) {
+        awaitingConstruction.push_back(&component);
+    } else if (component.owner->activeInHierarchy()) {
+        Bring(component);
+    }
+}
+
+void World::Bring(Component& component) {
+    if (!component.created) {
+        component.created = true;
+        component.OnCreate();
+    }
+    if (!component.enabled || component.enableNotified || !component.IsActiveAndEnabled()) return;
+    component.enableNotified = true;
+    component.OnEnable();
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component);
+        behaviour != nullptr && !behaviour->started && !behaviour->startQueued) {
+        behaviour->startQueued = true;
+        startQueue.push_back(behaviour);
+    }
+}
+
+void World::Sleep(Component& component) {
+    if (!component.enableNotified) return;
+    component.enableNotified = false;
+    component.OnDisable();
+}
+
+void World::ActivationChanged(GameObject& object, bool wasActive) {
+    const bool isActive = object.activeInHierarchy();
+    if (isActive == wasActive || constructionDepth > 0) return;
+    object.ForEachInTree([isActive](GameObject& member) {
+        if (isActive != member.activeInHierarchy()) return;
+        // Components are visited by index: a hook may add more to the same object.
+        for (std::size_t i = 0; i < member.componentList.size(); ++i) {
+            Component& component = *member.componentList[i];
+            if (isActive) {
+                Bring(component);
+            } else {
+                Sleep(component);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviour->StopAllRoutines();
+            }
+        }
+    });
+}
+
+void World::EnabledChanged(Component& component) {
+    if (!component.owner->activeInHierarchy() || constructionDepth > 0) return;
+    if (component.enabled) {
+        Bring(component);
+    } else {
+        Sleep(component);
+    }
+}
+
+void World::MarkDestroyed(GameObject& object) {
+    if (object.destroyed) return;
+    object.ForEachInTree([](GameObject& member) { member.destroyed = true; });
+    for (EngineSystem* system : systems) system->ObjectDestroying(object);
+    destroyQueue.push_back(&object);
+}
+
+void World::MarkDestroyed(Component& component) {
+    if (component.destroyed) return;
+    component.destroyed = true;
+    componentDestroyQueue.push_back(&component);
+}
+
+void World::ScheduleDestroy(GameObject& object, float delaySeconds) {
+    timedDestroys.push_back({&object, Time::Now() + delaySeconds});
+}
+
+void World::RunStarts() {
+    while (!startQueue.empty()) {
+        std::vector<Behaviour*> starting;
+        starting.swap(startQueue);
+        for (Behaviour* behaviour : starting) {
+            if (behaviour == nullptr) continue;
+            behaviour->startQueued = false;
+            if (behaviour->started || !behaviour->IsActiveAndEnabled()) continue;
+            behaviour->started = true;
+            behaviour->OnStart();
+        }
+    }
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator += Time::DeltaTime();
+    while (fixedAccumulator + kStepSlack >= Time::kFixedDeltaTime) {
+        fixedAccumulator -= Time::kFixedDeltaTime;
+        Time::SetInFixedStep(true);
+        ForEachBehaviour(&Behaviour::FixedUpdate);
+        for (EngineSystem* system : systems) system->FixedStep(Time::kFixedDeltaTime);
+        Time::SetInFixedStep(false);
+    }
+}
+
+void World::ForEachBehaviour(void (Behaviour::*hook)()) {
+    // Behaviours that join during the pass wait for the next one.
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour != nullptr && behaviour->started && behaviour->IsActiveAndEnabled())
+            (behaviour->*hook)();
+    }
+}
+
+void World::Release(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        RoutineScheduler::StopAllOf(*behaviour);
+        DelayedCalls::Cancel(*behaviour, nullptr);
+        std::replace(behaviours.begin(), behaviours.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        std::replace(startQueue.begin(), startQueue.end(), behaviour, static_cast<Behaviour*>(nullptr));
+    }
+    std::erase(awaitingConstruction, &component);
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+    auto& siblings = object.parentObject != nullptr ? object.parentObject->childList : roots;
+    const auto found =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
+    std::unique_ptr<GameObject> detached = std::move(*found);
+    siblings.erase(found);
+    return detached;
+}
+
+void World::ProcessDestroys() {
+    for (auto& timed : timedDestroys) {
+        if (timed.object != nullptr && Time::Now() >= timed.dueTime) {
+            MarkDestroyed(*timed.object);
+            timed.object = nullptr;
+        }
+    }
+    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue);
+        for (Component* component : components) {
+            if (component->owner->destroyed) continue;
+            Sleep(*component);
+            if (component->created) component->OnDestroy();
+            Release(*component);
+            auto& list = component->owner->componentList;
+            std::erase_if(list, [component](const auto& owned) { return owned.get() == component; });
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(destroyQueue);
+        // An object under another destroyed one goes with its ancestor.
+        std::erase_if(objects, [](GameObject* object) {
+            return object->parentObject != nullptr && object->parentObject->destroyed;
+        });
+        for (GameObject* object : objects) {
+            std::vector<GameObject*> tree;
+            object->ForEachInTree([&tree](GameObject& member) { tree.push_back(&member); });
+            for (GameObject* member : tree) {
+                for (auto& component : member->componentList) Sleep(*component);
+            }
+            for (GameObject* member : tree) {
+                for (auto& component : member->componentList) {
+                    if (component->created && !component->destroyed) component->OnDestroy();
+                    component->destroyed = true;
+                    Release(*component);
+                }
+            }
+            std::erase_if(timedDestroys, [&tree](const TimedDestroy& timed) {
+                return std::find(tree.begin(), tree.end(), timed.object) != tree.end();
+            });
+            Detach(*object);
+        }
+    }
+    std::erase_if(timedDestroys, [](const TimedDestroy& timed) { return timed.object == nullptr; });
+    std::erase(behaviours, nullptr);
+}
+
+void World::ClearScene() {
+    for (EngineSystem* system : systems) system->SceneUnloading();
+    for (const auto& root : roots) {
+        if (!root->persistent) MarkDestroyed(*root);
+    }
+    ProcessDestroys();
+}
+
+void World::NotifyQuit() {
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (behaviours[i] != nullptr && behaviours[i]->IsActiveAndEnabled())
+            behaviours[i]->OnApplicationQuit();
+    }
+}
+
+void World::Reset() {
+    for (const auto& root : roots) root->persistent = false;
+    ClearScene();
+    roots.clear();
+    behaviours.clear();
+    startQueue.clear();
+    awaitingConstruction.clear();
+    destroyQueue.clear();
+    componentDestroyQueue.clear();
+    timedDestroys.clear();
+    constructionDepth = 0;
+    fixedAccumulator = 0.0;
+    RoutineScheduler::Reset();
+    DelayedCalls::Reset();
+    for (EngineSystem* system : systems) system->Reset();
+}

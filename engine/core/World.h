@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+class Behaviour;
+class EngineSystem;
+
+// Owns every object and runs the frame. Objects created while a scene or template is
+// being built get their components created only when the build is complete, so that
+// OnCreate sees every field the builder set.
+class World final {
+public:
+    // One frame: see the order in engine/core/Behaviour.h.
+    static void Tick(float unscaledDelta);
+
+    static void AddSystem(EngineSystem& system);
+    static const std::vector<EngineSystem*>& Systems();
+
+    // While at least one scope is open, new components wait for the scope to close.
+    class ConstructionScope final {
+    public:
+        ConstructionScope();
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+    };
+
+    static const std::vector<std::unique_ptr<GameObject>>& Roots() { return roots; }
+    // Destroys every object that is not kept across loads, at once.
+    static void ClearScene();
+    // Calls OnApplicationQuit on every active behaviour.
+    static void NotifyQuit();
+    static void Reset();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    static void AddRoot(std::unique_ptr<GameObject> object);
+    static void ComponentAdded(Component& component);
+    static void ActivationChanged(GameObject& object, bool wasActive);
+    static void EnabledChanged(Component& component);
+    static void Bring(Component& component);
+    static void Sleep(Component& component);
+    static void MarkDestroyed(GameObject& object);
+    static void MarkDestroyed(Component& component);
+    static void ScheduleDestroy(GameObject& object, float delaySeconds);
+    static void RunStarts();
+    static void RunFixedSteps();
+    static void ForEachBehaviour(void (Behaviour::*hook)());
+    static void ProcessDestroys();
+    static void Release(Component& component);
+    static std::unique_ptr<GameObject> Detach(GameObject& object);
+
+    struct TimedDestroy {
+        GameObject* object = nullptr;
+        double dueTime = 0.0;
+    };
+
+    static std::vector<std::unique_ptr<GameObject>> roots;
+    static std::vector<Behaviour*> behaviours;
+    static std::vector<Behaviour*> startQueue;
+    static std::vector<Component*> awaitingConstruction;
+    static std::vector<GameObject*> destroyQueue;
+    static std::vector<Component*> componentDestroyQueue;
+    static std::vector<TimedDestroy> timedDestroys;
+    static std::vector<EngineSystem*> systems;
+    static int constructionDepth;
+    static double fixedAccumulator;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+enum class eTouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
+
+// One finger (or the left mouse button) on the screen. Positions are pixels from the
+// bottom-left corner, so that a swipe up has a positive y.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    eTouchPhase phase = eTouchPhase::BEGAN;
+};
+
+enum class eKey { ESCAPE, X, UP, DOWN, LEFT, RIGHT, ENTER, F11 };
+
+// The input state of the current frame, built from the events that the window, the script
+// player or a test fed in since the last frame.
+class Input final {
+public:
+    static int TouchCount();
+    static const Touch& GetTouch(int index);
+    // The first touch, the one that drives the mouse-style queries.
+    static bool HasPrimaryPointer();
+    static Vector2 PrimaryPointerPosition();
+    static bool GetMouseButtonDown();
+    static bool GetMouseButton();
+    static bool GetMouseButtonUp();
+
+    static bool GetKeyDown(eKey key);
+    static bool GetKey(eKey key);
+    static bool GetKeyUp(eKey key);
+
+    // Event feed, in pixels from the top-left corner as windows report them.
+    static void PointerDown(int fingerId, Vector2 windowPixel);
+    static void PointerMove(int fingerId, Vector2 windowPixel);
+    static void PointerUp(int fingerId, Vector2 windowPixel);
+    static void KeyDown(eKey key);
+    static void KeyUp(eKey key);
+
+    // Engine only: turns the queued events into this frame's state.
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    struct Event {
+        enum class eKind { POINTER_DOWN, POINTER_MOVE, POINTER_UP, KEY_DOWN, KEY_UP };
+        eKind kind;
+        int fingerId = 0;
+        Vector2 position;
+        eKey key = eKey::ESCAPE;
+    };
+    static Vector2 ToScreen(Vector2 windowPixel);
+
+    static std::deque<Event> events;
+    static std::vector<Touch> touches;
+    static std::vector<eKey> keysHeld;
+    static std::vector<eKey> keysDown;
+    static std::vector<eKey> keysUp;
+};

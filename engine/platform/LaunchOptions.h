@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// What the command line asked for; read by the app at start-up and by the few game
+// pieces that act on a flag (autoplay, store, demonstration adverts).
+struct LaunchOptions {
+    bool headless = false;
+    std::string scene;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<unsigned> seed;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    std::string dataDir;
+    std::vector<std::pair<std::string, std::string>> prefs;
+    std::string script;
+    std::string screenshot;
+    bool autoplay = false;
+    std::string store;
+    bool demoAds = false;
+    bool showVersion = false;
+    bool showHelp = false;
+
+    static LaunchOptions& Current() {
+        static LaunchOptions current;
+        return current;
+    }
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Every preference key the game uses, with its type.
+namespace PreferenceKeys {
+inline constexpr std::string_view kThemeSelected = "ThemeSelected";
+inline constexpr std::string_view kLevelSelected = "LevelSelected";
+inline constexpr std::string_view kPlayerMovesLastLevel = "PlayerMovesLastLevel";
+inline constexpr std::string_view kScrollRectPosPrefix = "ScrollRectPos";
+inline constexpr std::string_view kBackToMenu = "BackToMenu";
+inline constexpr std::string_view kAirHockeyBoard = "AirHockeyBoard";
+inline constexpr std::string_view kLastScene = "LastScene";
+inline constexpr std::string_view kLastSceneMinigames = "LastSceneMinigames";
+inline constexpr std::string_view kMoreAppsShuffle = "MoreAppsShuffle";
+inline constexpr std::string_view kDateInitialized = "DateInitialized";
+
+enum class eType { INT, FLOAT, STRING };
+
+// The type of a key the game knows; nothing for other keys.
+std::optional<eType> TypeOf(std::string_view key);
+}  // namespace PreferenceKeys
