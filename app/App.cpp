@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/EngineSystems.h"
+
 #include <charconv>
 #include <cstdlib>
 
@@ -95,6 +97,7 @@ bool App::Boot(const LaunchOptions& options, std::string& error) {
     Prefs::Load(Platform::DataFolder() / "prefs.json");
     for (const auto& [key, text] : options.prefs) ApplyPreference(key, text);
 
+    InstallEngineSystems(options);
     GameSetup::RegisterScenes();
     const std::string firstScene = options.scene.empty() ? "MainMenu" : options.scene;
     if (!SceneManager::HasScene(firstScene)) {

@@ -1,0 +1,3 @@
+#include "app/EngineSystems.h"
+
+void InstallEngineSystems(const LaunchOptions& /*options*/) {}

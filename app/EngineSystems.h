@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/platform/LaunchOptions.h"
+
+// Registers the engine's systems (physics, tweens, drawing, sound) with the frame, in the
+// order they run, for the backend the options ask for.
+void InstallEngineSystems(const LaunchOptions& options);
