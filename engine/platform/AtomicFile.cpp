@@ -14,12 +14,14 @@ namespace {
 AtomicFile::eStep failingStep = AtomicFile::eStep::NONE;
 AtomicFile::eStep stoppingStep = AtomicFile::eStep::NONE;
 
-bool Fails(AtomicFile::eStep step, bool succeeded) {
+// Runs one step unless a test has made it fail; true when the step failed.
+template <class Operation>
+bool Fails(AtomicFile::eStep step, Operation operation) {
     if (failingStep == step) {
         errno = EIO;
         return true;
     }
-    return !succeeded;
+    return !operation();
 }
 
 void LogFailure(const std::filesystem::path& path, const char* what) {
@@ -30,49 +32,56 @@ void LogFailure(const std::filesystem::path& path, const char* what) {
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path temporary = path.string() + ".tmp";
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (Fails(eStep::OPEN, file >= 0)) {
+    int file = -1;
+    if (Fails(eStep::OPEN, [&] {
+            file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            return file >= 0;
+        })) {
         LogFailure(path, "open");
         if (file >= 0) ::close(file);
         return false;
     }
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    bool written = true;
-    while (left > 0 && written) {
-        const ssize_t count = ::write(file, data, left);
-        written = count > 0;
-        if (written) {
+    const auto writeAll = [&] {
+        const char* data = bytes.data();
+        std::size_t left = bytes.size();
+        while (left > 0) {
+            const ssize_t count = ::write(file, data, left);
+            if (count <= 0) return false;
             data += count;
             left -= static_cast<std::size_t>(count);
         }
-    }
-    if (Fails(eStep::WRITE, written)) {
+        return true;
+    };
+    if (Fails(eStep::WRITE, writeAll)) {
         LogFailure(path, "write");
         ::close(file);
         ::unlink(temporary.c_str());
         return false;
     }
+    // A full disk may only show at the flush or the close.
     const bool flushed = ::fsync(file) == 0;
     const bool closed = ::close(file) == 0;
-    if (Fails(eStep::FLUSH, flushed && closed)) {
+    if (Fails(eStep::FLUSH, [&] { return flushed && closed; })) {
         LogFailure(path, "flush");
         ::unlink(temporary.c_str());
         return false;
     }
     if (stoppingStep == eStep::FLUSH) return false;
-    if (Fails(eStep::RENAME, std::rename(temporary.c_str(), path.c_str()) == 0)) {
+    if (Fails(eStep::RENAME, [&] { return std::rename(temporary.c_str(), path.c_str()) == 0; })) {
         LogFailure(path, "rename");
         ::unlink(temporary.c_str());
         return false;
     }
     if (stoppingStep == eStep::RENAME) return false;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const int folderFile = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool folderSynced = folderFile >= 0 && ::fsync(folderFile) == 0;
-    if (folderFile >= 0) ::close(folderFile);
+    const auto syncFolder = [&] {
+        const int folderFile = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool synced = folderFile >= 0 && ::fsync(folderFile) == 0;
+        if (folderFile >= 0) ::close(folderFile);
+        return synced;
+    };
     // The new content is in place; a folder that cannot be flushed only weakens durability.
-    if (Fails(eStep::SYNC_FOLDER, folderSynced)) LogFailure(path, "folder flush");
+    if (Fails(eStep::SYNC_FOLDER, syncFolder)) LogFailure(path, "folder flush");
     return true;
 }
 

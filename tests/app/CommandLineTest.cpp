@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "engine/core/Prefs.h"
+#include "tests/harness/TestApp.h"
+
+TEST(CommandLine, ReadsEveryFlag) {
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--headless",
+                                  "--scene",
+                                  "Gameplay",
+                                  "--frames",
+                                  "60",
+                                  "--seed",
+                                  "5",
+                                  "--size",
+                                  "768x1024",
+                                  "--fullscreen",
+                                  "--data-dir",
+                                  "/tmp/x",
+                                  "--pref",
+                                  "LevelSelected=7",
+                                  "--pref",
+                                  "ThemeSelected=Enemies",
+                                  "--script",
+                                  "s.txt",
+                                  "--screenshot",
+                                  "o.png",
+                                  "--autoplay",
+                                  "--store",
+                                  "Amazon",
+                                  "--demo-ads"},
+                                 options, error))
+        << error;
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.scene, "Gameplay");
+    EXPECT_EQ(options.frames, 60);
+    EXPECT_EQ(options.seed, 5U);
+    EXPECT_EQ(options.width, 768);
+    EXPECT_EQ(options.height, 1024);
+    EXPECT_EQ(options.prefs.size(), 2U);
+    EXPECT_EQ(options.store, "Amazon");
+    EXPECT_TRUE(options.autoplay && options.demoAds && options.fullscreen);
+}
+
+TEST(CommandLine, BadFlagsAndValuesAreRefusedWithAMessage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},           {"--frames"},     {"--frames", "ten"},  {"--frames", "-1"},
+        {"--seconds", "x"},    {"--seed", "-4"}, {"--size", "540"},    {"--size", "0x960"},
+        {"--pref", "NoValue"}, {"--pref", "=3"}, {"--store", "Apple"}, {"--frames", "3", "--seconds", "1"},
+    };
+    for (const auto& arguments : cases) {
+        LaunchOptions options;
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(arguments, options, error)) << arguments[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(CommandLine, PreferencesTakeTheTypeOfTheirKey) {
+    LaunchOptions options;
+    options.prefs = {{"LevelSelected", "7"}, {"ThemeSelected", "12"}, {"ScrollRectPosTraps", "1"},
+                     {"Custom", "0.5"},      {"Other", "3"},          {"Word", "hello"}};
+    TestApp app("MainMenu", 1, options);
+    EXPECT_EQ(Prefs::GetInt("LevelSelected"), 7);
+    EXPECT_EQ(Prefs::GetString("ThemeSelected"), "12");
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("ScrollRectPosTraps"), 1.0F);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("Custom"), 0.5F);
+    EXPECT_EQ(Prefs::GetInt("Other"), 3);
+    EXPECT_EQ(Prefs::GetString("Word"), "hello");
+}
+
+TEST(CommandLine, BootRefusesABadPreferenceValueAndAnUnknownScene) {
+    App::ResetAll();
+    LaunchOptions options;
+    options.headless = true;
+    options.dataDir = TestApp::MakeTempFolder().string();
+    options.prefs = {{"LevelSelected", "seven"}};
+    std::string error;
+    EXPECT_FALSE(App::Boot(options, error));
+    EXPECT_NE(error.find("LevelSelected"), std::string::npos);
+    App::ResetAll();
+    options.prefs.clear();
+    options.scene = "Nowhere";
+    EXPECT_FALSE(App::Boot(options, error));
+    EXPECT_NE(error.find("Nowhere"), std::string::npos);
+    App::ResetAll();
+}

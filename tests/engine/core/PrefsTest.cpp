@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/platform/AtomicFile.h"
+#include "tests/harness/TestApp.h"
+
+namespace {
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class PrefsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+        folder = TestApp::MakeTempFolder();
+        file = folder / "prefs.json";
+    }
+    void TearDown() override {
+        AtomicFile::FailAtStepForTests(AtomicFile::eStep::NONE);
+        AtomicFile::StopAfterStepForTests(AtomicFile::eStep::NONE);
+        Prefs::Reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::filesystem::path file;
+};
+}  // namespace
+
+TEST_F(PrefsFile, ValuesKeepTheirTypesAcrossRuns) {
+    Prefs::Load(file);
+    Prefs::SetInt("LevelSelected", 7);
+    Prefs::SetFloat("ScrollRectPosClassic", 0.25F);
+    Prefs::SetString("ThemeSelected", "Traps");
+    Prefs::SetInt("Gone", 1);
+    Prefs::DeleteKey("Gone");
+    Prefs::Reset();
+    Prefs::Load(file);
+    EXPECT_EQ(Prefs::GetInt("LevelSelected"), 7);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("ScrollRectPosClassic"), 0.25F);
+    EXPECT_EQ(Prefs::GetString("ThemeSelected"), "Traps");
+    EXPECT_FALSE(Prefs::HasKey("Gone"));
+    EXPECT_EQ(Prefs::GetInt("ThemeSelected", 5), 5) << "a key read as another type gives the default";
+    EXPECT_EQ(Prefs::GetString("Missing", "Classic"), "Classic");
+}
+
+TEST_F(PrefsFile, DamagedFileGivesDefaultsAndTheNextWriteRepairsIt) {
+    const std::string cases[] = {
+        "",        "{\"LevelSelected\": {\"int\": 3", "garbage\x01\x02",
+        "[1,2,3]", "{\"LevelSelected\": 3}",          "{\"LevelSelected\": {\"int\": \"three\"}}"};
+    for (const std::string& damaged : cases) {
+        WriteAll(file, damaged);
+        Log::Clear();
+        Prefs::Load(file);
+        EXPECT_EQ(Prefs::GetInt("LevelSelected", 1), 1) << damaged;
+        if (!damaged.empty()) EXPECT_TRUE(Log::Contains("unreadable")) << damaged;
+        Prefs::SetInt("BackToMenu", 1);
+        Prefs::Reset();
+        Prefs::Load(file);
+        EXPECT_EQ(Prefs::GetInt("BackToMenu"), 1) << damaged;
+    }
+}
+
+TEST_F(PrefsFile, FailedWriteAtAnyStepLeavesTheOldFileWhole) {
+    Prefs::Load(file);
+    Prefs::SetInt("LevelSelected", 3);
+    const std::string before = ReadAll(file);
+    for (auto step : {AtomicFile::eStep::OPEN, AtomicFile::eStep::WRITE, AtomicFile::eStep::FLUSH,
+                      AtomicFile::eStep::RENAME}) {
+        AtomicFile::FailAtStepForTests(step);
+        Log::Clear();
+        Prefs::SetInt("LevelSelected", 9);
+        EXPECT_TRUE(Log::Contains("Cannot save"));
+        EXPECT_EQ(ReadAll(file), before);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+        EXPECT_EQ(Prefs::GetInt("LevelSelected"), 9) << "the value in memory stays usable";
+    }
+}
+
+TEST_F(PrefsFile, CrashBetweenStepsLeavesOldOrNewContent) {
+    Prefs::Load(file);
+    Prefs::SetInt("LevelSelected", 3);
+    AtomicFile::StopAfterStepForTests(AtomicFile::eStep::FLUSH);
+    Prefs::SetInt("LevelSelected", 4);
+    Prefs::Reset();
+    Prefs::Load(file);
+    EXPECT_EQ(Prefs::GetInt("LevelSelected"), 3);
+    AtomicFile::StopAfterStepForTests(AtomicFile::eStep::RENAME);
+    Prefs::SetInt("LevelSelected", 5);
+    Prefs::Reset();
+    Prefs::Load(file);
+    EXPECT_EQ(Prefs::GetInt("LevelSelected"), 5);
+}

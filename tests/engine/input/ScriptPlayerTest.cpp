@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptPlayer.h"
+#include "tests/harness/TestApp.h"
+
+TEST(ScriptPlayer, ParsesEveryCommandOfTheFormat) {
+    std::string error;
+    const auto commands = ScriptPlayer::Parse(
+        "# a journey\n"
+        "1.0  tap 0.5 0.62   # press and release\n"
+        "\n"
+        "2.0  tap @buttonEasy\n"
+        "3.5  swipe up\n"
+        "3.5  swipe 0.5 0.5 0.5 0.3\n"
+        "4.0  key escape\n"
+        "9.0  screenshot shot.png\n",
+        error);
+    ASSERT_TRUE(commands) << error;
+    ASSERT_EQ(commands->size(), 6U);
+    EXPECT_EQ((*commands)[0].kind, ScriptPlayer::Command::eKind::TAP_POINT);
+    EXPECT_FLOAT_EQ((*commands)[0].from.y, 0.62F);
+    EXPECT_EQ((*commands)[1].text, "buttonEasy");
+    EXPECT_EQ((*commands)[2].text, "up");
+    EXPECT_FLOAT_EQ((*commands)[3].to.y, 0.3F);
+    EXPECT_EQ((*commands)[4].key, eKey::ESCAPE);
+    EXPECT_EQ((*commands)[5].text, "shot.png");
+}
+
+TEST(ScriptPlayer, MalformedLinesNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1.0 tap\n", "line 1"},
+        {"1.0 tap 0.5\n", "line 1"},
+        {"\n1.0 tap 1.5 0.5\n", "line 2"},
+        {"1.0 jump\n", "line 1"},
+        {"soon tap 0.5 0.5\n", "line 1"},
+        {"1.0 key space\n", "line 1"},
+        {"1.0 swipe sideways\n", "line 1"},
+        {"1.0 tap 0.5 0.5 extra\n", "line 1"},
+        {"-1 key x\n", "line 1"},
+    };
+    for (const auto& [script, where] : cases) {
+        std::string error;
+        EXPECT_FALSE(ScriptPlayer::Parse(script, error)) << script;
+        EXPECT_NE(error.find(where), std::string::npos) << script << " -> " << error;
+    }
+}
+
+TEST(ScriptPlayer, SwipeUpMovesThePointerUpTheScreen) {
+    TestApp app;
+    std::string error;
+    ScriptPlayer::SetCommands(*ScriptPlayer::Parse("0.1 swipe up\n", error));
+    Vector2 start;
+    Vector2 end;
+    bool began = false;
+    bool ended = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        app.StepFrames(1);
+        if (Input::TouchCount() == 0) continue;
+        const Touch& touch = Input::GetTouch(0);
+        if (touch.phase == eTouchPhase::BEGAN) {
+            began = true;
+            start = touch.position;
+        }
+        if (touch.phase == eTouchPhase::ENDED) {
+            ended = true;
+            end = touch.position;
+        }
+    }
+    ASSERT_TRUE(began && ended);
+    EXPECT_NEAR(end.y - start.y, 200.0F, 0.5F) << "screen positions grow upwards";
+    EXPECT_NEAR(end.x, start.x, 0.5F);
+}
+
+TEST(Input, PressAndReleaseInOneFrameAreSeenInTwoFrames) {
+    TestApp app;
+    Input::PointerDown(0, {10, 10});
+    Input::PointerUp(0, {10, 10});
+    app.StepFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, eTouchPhase::BEGAN);
+    app.StepFrames(1);
+    EXPECT_EQ(Input::GetTouch(0).phase, eTouchPhase::ENDED);
+    app.StepFrames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/input/Input.h"
+#include "engine/platform/LaunchOptions.h"
+
+// Boots the game headless for one test: a fixed seed, a fresh data folder, every static
+// state of engine and game reset, then the given scene. Frames are 1/60 s.
+class TestApp final {
+public:
+    explicit TestApp(std::string scene = "MainMenu", unsigned seed = 1234, LaunchOptions options = {});
+    ~TestApp();
+    TestApp(const TestApp&) = delete;
+    TestApp& operator=(const TestApp&) = delete;
+
+    // A data folder under the system's temporary folder, removed with the app.
+    const std::filesystem::path& DataFolder() const { return dataFolder; }
+
+    void StepFrames(int frames);
+    void StepSeconds(double seconds);
+
+    // Input in fractions of the screen from the top left, like the script format.
+    void Tap(Vector2 fraction);
+    void Swipe(Vector2 fromFraction, Vector2 toFraction);
+    void PressKey(eKey key);
+
+    static bool LogContains(std::string_view text);
+    static std::vector<std::string> LogLines();
+
+    // Creates a fresh temporary folder (for tests that need one without an app).
+    static std::filesystem::path MakeTempFolder();
+
+private:
+    std::filesystem::path dataFolder;
+};
