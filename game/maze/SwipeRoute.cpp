@@ -1,0 +1,133 @@
+#include "game/maze/SwipeRoute.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+std::uint8_t Bit(WallPosition side) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(side)); }
+
+WallPosition Opposite(WallPosition side) {
+    switch (side) {
+        case WallPosition::Top:
+            return WallPosition::Bottom;
+        case WallPosition::Bottom:
+            return WallPosition::Top;
+        case WallPosition::Left:
+            return WallPosition::Right;
+        case WallPosition::Right:
+            return WallPosition::Left;
+    }
+    return side;
+}
+
+constexpr WallPosition probeOrder[] = {WallPosition::Top, WallPosition::Bottom, WallPosition::Left,
+                                       WallPosition::Right};
+}  // namespace
+
+SwipeRoute::SwipeRoute(const LevelData& level)
+    : columns(level.columns),
+      rows(level.rows),
+      start(level.StartCell()),
+      goal(level.goal),
+      openSides(static_cast<std::size_t>(level.columns * level.rows), 0) {
+    for (const OpenBorder& border : level.openBorders) {
+        for (WallPosition side : probeOrder) {
+            if (ThinWallCarver::Neighbour(border.from, side) == border.to) {
+                openSides[static_cast<std::size_t>(Index(border.from))] |= Bit(side);
+                openSides[static_cast<std::size_t>(Index(border.to))] |= Bit(Opposite(side));
+            }
+        }
+    }
+}
+
+bool SwipeRoute::Contains(GridCell cell) const {
+    return cell.x >= 0 && cell.x < columns && cell.y >= 0 && cell.y < rows;
+}
+
+bool SwipeRoute::IsOpen(GridCell cell, WallPosition side) const {
+    return Contains(cell) && (openSides[static_cast<std::size_t>(Index(cell))] & Bit(side)) != 0;
+}
+
+bool SwipeRoute::IsIntersection(GridCell cell) const {
+    const std::size_t count = OpenDirections(cell).size();
+    return count == 1 || count >= 3;
+}
+
+std::vector<WallPosition> SwipeRoute::OpenDirections(GridCell cell) const {
+    std::vector<WallPosition> open;
+    for (WallPosition side : probeOrder) {
+        if (IsOpen(cell, side)) open.push_back(side);
+    }
+    return open;
+}
+
+WallPosition SwipeRoute::TurnAtCorner(GridCell cell, WallPosition direction) const {
+    // The first open side, in probe order, that does not lead straight back.
+    for (WallPosition side : probeOrder) {
+        if (side != Opposite(direction) && IsOpen(cell, side)) return side;
+    }
+    return direction;
+}
+
+std::vector<GridCell> SwipeRoute::Travel(GridCell from, WallPosition direction) const {
+    std::vector<GridCell> entered;
+    GridCell cell = from;
+    // Travel in a perfect maze never enters a cell twice; the bound only guards against
+    // endless circling should the borders ever form a loop.
+    const int maximumSteps = columns * rows;
+    while (IsOpen(cell, direction) && static_cast<int>(entered.size()) < maximumSteps) {
+        cell = ThinWallCarver::Neighbour(cell, direction);
+        entered.push_back(cell);
+        if (IsIntersection(cell)) break;
+        if (!IsOpen(cell, direction)) direction = TurnAtCorner(cell, direction);
+    }
+    return entered;
+}
+
+SwipeRoute::Search SwipeRoute::SearchFrom(GridCell from) const {
+    const auto cellCount = static_cast<std::size_t>(columns * rows);
+    Search search{std::vector<int>(cellCount, -1), std::vector<GridCell>(cellCount, from),
+                  std::vector<WallPosition>(cellCount, WallPosition::Top)};
+    if (!Contains(from)) return search;
+    search.swipes[static_cast<std::size_t>(Index(from))] = 0;
+    std::deque<GridCell> stops{from};
+    while (!stops.empty()) {
+        const GridCell stop = stops.front();
+        stops.pop_front();
+        const int swipes = search.swipes[static_cast<std::size_t>(Index(stop))] + 1;
+        for (WallPosition direction : OpenDirections(stop)) {
+            const std::vector<GridCell> entered = Travel(stop, direction);
+            for (GridCell cell : entered) {
+                const auto index = static_cast<std::size_t>(Index(cell));
+                if (search.swipes[index] >= 0) continue;
+                search.swipes[index] = swipes;
+                search.fromCell[index] = stop;
+                search.direction[index] = direction;
+                if (cell == entered.back()) stops.push_back(cell);
+            }
+        }
+    }
+    return search;
+}
+
+std::vector<int> SwipeRoute::SwipesToEveryCell(GridCell from) const { return SearchFrom(from).swipes; }
+
+std::optional<std::vector<WallPosition>> SwipeRoute::BestSwipes(GridCell from, GridCell to) const {
+    if (!Contains(to)) return std::nullopt;
+    const Search search = SearchFrom(from);
+    if (search.swipes[static_cast<std::size_t>(Index(to))] < 0) return std::nullopt;
+    std::vector<WallPosition> swipes;
+    for (GridCell cell = to; !(cell == from);) {
+        const auto index = static_cast<std::size_t>(Index(cell));
+        swipes.push_back(search.direction[index]);
+        cell = search.fromCell[index];
+    }
+    std::reverse(swipes.begin(), swipes.end());
+    return swipes;
+}
+
+std::optional<int> SwipeRoute::FewestSwipesToGoal() const {
+    const auto swipes = BestSwipes(start, goal);
+    if (!swipes) return std::nullopt;
+    return static_cast<int>(swipes->size());
+}

@@ -1,0 +1,176 @@
+#include "game/mazegen/HazardPlacer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "engine/core/Random.h"
+#include "game/maze/SwipeRoute.h"
+
+namespace {
+// Enemies start at least this many cells (along the corridors) from the start.
+constexpr int minimumEnemyDistance = 3;
+// A projectile path spans the trap's cell and one to three more.
+constexpr int shortestPath = 2;
+constexpr int longestPath = 4;
+
+float Lerp(float from, float to, float t) { return from + (to - from) * t; }
+
+float RoundToHundredths(float value) {
+    return static_cast<float>(std::round(static_cast<double>(value) * 100.0) / 100.0);
+}
+
+bool Has(const std::vector<GridCell>& cells, GridCell cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+std::vector<int> CellDistances(const SwipeRoute& route, const LevelData& level, GridCell from) {
+    std::vector<int> distance(static_cast<std::size_t>(level.columns * level.rows), -1);
+    distance[static_cast<std::size_t>(route.Index(from))] = 0;
+    std::deque<GridCell> queue{from};
+    while (!queue.empty()) {
+        const GridCell cell = queue.front();
+        queue.pop_front();
+        for (WallPosition side : route.OpenDirections(cell)) {
+            const GridCell next = ThinWallCarver::Neighbour(cell, side);
+            auto& known = distance[static_cast<std::size_t>(route.Index(next))];
+            if (known >= 0) continue;
+            known = distance[static_cast<std::size_t>(route.Index(cell))] + 1;
+            queue.push_back(next);
+        }
+    }
+    return distance;
+}
+
+std::vector<GridCell> CellsOfBestRoute(const SwipeRoute& route, const LevelData& level) {
+    std::vector<GridCell> cells{level.StartCell()};
+    GridCell at = level.StartCell();
+    for (WallPosition swipe : route.BestSwipes(at, level.goal).value_or(std::vector<WallPosition>{})) {
+        for (GridCell cell : route.Travel(at, swipe)) cells.push_back(cell);
+        at = cells.back();
+    }
+    return cells;
+}
+
+// A projectile path: the trap's cell first, the target last.
+using ProjectilePath = std::vector<GridCell>;
+
+bool FairPathCell(const SwipeRoute& route, const LevelData& level, GridCell cell) {
+    return level.Contains(cell) && !(cell == level.StartCell()) && !(cell == level.goal) &&
+           !route.IsIntersection(cell);
+}
+
+// Straight paths that cross a wall at every step, so that the fire crosses corridors instead
+// of running along one, and that touch no cell where the pig stands still.
+std::vector<ProjectilePath> FairProjectilePaths(const SwipeRoute& route, const LevelData& level) {
+    std::vector<ProjectilePath> paths;
+    for (int x = 0; x < level.columns; ++x) {
+        for (int y = 0; y < level.rows; ++y) {
+            if (!FairPathCell(route, level, {x, y})) continue;
+            for (WallPosition side :
+                 {WallPosition::Top, WallPosition::Bottom, WallPosition::Left, WallPosition::Right}) {
+                ProjectilePath path{{x, y}};
+                while (static_cast<int>(path.size()) < longestPath && !route.IsOpen(path.back(), side)) {
+                    const GridCell next = ThinWallCarver::Neighbour(path.back(), side);
+                    if (!FairPathCell(route, level, next)) break;
+                    path.push_back(next);
+                    if (static_cast<int>(path.size()) >= shortestPath) paths.push_back(path);
+                }
+            }
+        }
+    }
+    return paths;
+}
+
+template <typename Item>
+Item TakeAtRandom(std::vector<Item>& items) {
+    const auto index = static_cast<std::size_t>(Random::Range(0, static_cast<int>(items.size())));
+    Item item = items[index];
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    return item;
+}
+
+bool PlaceEnemies(LevelData& level, const SwipeRoute& route, const HazardPlan& plan) {
+    std::vector<GridCell> keepClear{level.StartCell(), level.goal};
+    for (WallPosition side : route.OpenDirections(level.StartCell())) {
+        for (GridCell cell : route.Travel(level.StartCell(), side)) keepClear.push_back(cell);
+    }
+    const std::vector<int> distance = CellDistances(route, level, level.StartCell());
+    std::vector<GridCell> candidates;
+    for (int x = 0; x < level.columns; ++x) {
+        for (int y = 0; y < level.rows; ++y) {
+            const GridCell cell{x, y};
+            if (!Has(keepClear, cell) &&
+                distance[static_cast<std::size_t>(route.Index(cell))] >= minimumEnemyDistance) {
+                candidates.push_back(cell);
+            }
+        }
+    }
+    if (static_cast<int>(candidates.size()) < plan.enemyCount) return false;
+    for (int i = 0; i < plan.enemyCount; ++i) {
+        level.enemies.push_back({TakeAtRandom(candidates), plan.enemySpeed, plan.thinkingDelay});
+    }
+    return true;
+}
+
+bool PlaceTraps(LevelData& level, const SwipeRoute& route, const HazardPlan& plan, int bestSwipes) {
+    const std::vector<GridCell> bestRoute = CellsOfBestRoute(route, level);
+    std::vector<ProjectilePath> paths = FairProjectilePaths(route, level);
+    std::vector<GridCell> taken;
+    for (const EnemyData& enemy : level.enemies) taken.push_back(enemy.cell);
+    for (int i = 0; i < plan.trapCount; ++i) {
+        std::erase_if(paths, [&](const ProjectilePath& path) {
+            return std::any_of(path.begin(), path.end(), [&](GridCell cell) { return Has(taken, cell); });
+        });
+        // A trap whose fire crosses the best route is one the player must deal with.
+        std::vector<ProjectilePath> onRoute;
+        std::copy_if(paths.begin(), paths.end(), std::back_inserter(onRoute),
+                     [&](const ProjectilePath& path) {
+                         return std::any_of(path.begin(), path.end(),
+                                            [&](GridCell cell) { return Has(bestRoute, cell); });
+                     });
+        std::vector<ProjectilePath>& choice = onRoute.empty() ? paths : onRoute;
+        if (choice.empty()) return false;
+        const ProjectilePath path = TakeAtRandom(choice);
+        taken.insert(taken.end(), path.begin(), path.end());
+        level.traps.push_back({path.front(), path.back(), plan.bulletSpeed, plan.bulletDelay,
+                               HazardPlacer::TrapLifetime(bestSwipes), plan.volcanoType});
+    }
+    return true;
+}
+}  // namespace
+
+HazardPlan HazardPlacer::PlanFor(std::string_view theme, int number) {
+    const float t = static_cast<float>(number - 1) / 29.0F;
+    HazardPlan plan;
+    if (theme == "Enemies") {
+        plan.enemyCount = 1 + (number - 1) / 10;
+        plan.enemySpeed = RoundToHundredths(Lerp(0.8F, 1.5F, t));
+        plan.thinkingDelay = RoundToHundredths(Lerp(0.8F, 0.4F, t));
+        plan.trapCount = number < 6 ? 0 : (number < 21 ? 1 : 2);
+        plan.bulletSpeed = RoundToHundredths(Lerp(1.5F, 2.5F, t));
+        plan.bulletDelay = RoundToHundredths(Lerp(5.0F, 4.0F, t));
+        plan.volcanoType = VolcanoType::slow;
+    } else if (theme == "Traps") {
+        plan.trapCount = 1 + (number - 1) * 4 / 29;
+        plan.bulletSpeed = RoundToHundredths(Lerp(2.0F, 4.0F, t));
+        plan.bulletDelay = RoundToHundredths(Lerp(4.5F, 3.0F, t));
+        plan.volcanoType =
+            number <= 10 ? VolcanoType::slow : (number <= 20 ? VolcanoType::normal : VolcanoType::fast);
+    }
+    return plan;
+}
+
+float HazardPlacer::TrapLifetime(int bestSwipes) {
+    // The pig appears after 1.5 s and a young player takes a few seconds over each swipe;
+    // this leaves room for a slow run with some wrong turns.
+    return 30.0F + 4.0F * static_cast<float>(bestSwipes);
+}
+
+bool HazardPlacer::Place(LevelData& level, const HazardPlan& plan, int bestSwipes) {
+    const SwipeRoute route(level);
+    LevelData placed = level;
+    if (!PlaceEnemies(placed, route, plan) || !PlaceTraps(placed, route, plan, bestSwipes)) return false;
+    level = std::move(placed);
+    return true;
+}

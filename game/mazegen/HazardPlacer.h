@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/maze/LevelData.h"
+
+// How many hazards a level gets and how fierce they are.
+struct HazardPlan final {
+    int enemyCount = 0;
+    float enemySpeed = 1.0F;
+    float thinkingDelay = 0.5F;
+    int trapCount = 0;
+    float bulletSpeed = 0.0F;
+    float bulletDelay = 5.0F;
+    VolcanoType volcanoType = VolcanoType::slow;
+};
+
+// Puts enemies and traps into a carved level so that they make it harder but never unfair:
+// enemies start away from the start cell and the corridors that leave it; projectiles fly
+// across corridors (over walls), never over a cell where the pig stops, nor over the start
+// or the goal.
+class HazardPlacer final {
+public:
+    // The hazards of level `number` (1 to 30) of the theme, growing with the number: enemies
+    // and slow projectiles for "Enemies", more and faster traps for "Traps", none otherwise.
+    static HazardPlan PlanFor(std::string_view theme, int number);
+
+    // Places the planned hazards, drawing from the shared Random; false (level unchanged)
+    // when the maze has too few fair places for them. bestSwipes sets how long traps last.
+    static bool Place(LevelData& level, const HazardPlan& plan, int bestSwipes);
+
+    // Seconds a trap lasts: long enough to still be firing when a slow player gets there.
+    static float TrapLifetime(int bestSwipes);
+};
