@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "game/services/LevelTable.h"
+
+// The maze progress: per theme, which of its 30 levels are completed and the best stars of
+// each. The whole program shares one record, the instance; every operation acts on it,
+// whatever record it is called on. Level numbers are 0-based indices.
+class UserData final {
+public:
+    // The first record made becomes the instance; later ones do not.
+    UserData();
+    // A record rebuilt from a save file; it does not become the instance.
+    UserData(LevelTable unlocked, LevelTable stars);
+    UserData(const UserData&) = default;
+    UserData& operator=(const UserData&) = default;
+    UserData(UserData&&) = default;
+    UserData& operator=(UserData&&) = default;
+
+    // Marks the level completed and saves.
+    void UnlockLevel(std::string_view themeName, int levelNumber);
+    // Saves only when the stars beat the best so far.
+    void SetStarsForLevel(std::string_view themeName, int levelNumber, int starNumber);
+    // 1 when completed, else 0.
+    int GetLevelStatus(std::string_view themeName, int levelNumber) const;
+    int GetLevelStars(std::string_view themeName, int levelNumber) const;
+    // One past the highest completed level, 0 when none is.
+    int GetNextAvailableLevel(std::string_view themeName) const;
+
+    void SaveConfiguration() const;
+    // Replaces the instance with the saved record; keeps it when there is none to read.
+    void LoadConfiguration() const;
+
+    static std::filesystem::path SavePath();
+    // Null until the first record is made.
+    static UserData* Instance();
+    // Tests start without an instance.
+    static void ResetForTests();
+
+    bool operator==(const UserData& other) const {
+        return unlockedLevels == other.unlockedLevels && starsLevels == other.starsLevels;
+    }
+
+    LevelTable unlockedLevels;
+    LevelTable starsLevels;
+
+private:
+    static UserData& Current();
+
+    static std::unique_ptr<UserData> instance;
+};

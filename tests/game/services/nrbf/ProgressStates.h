@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <string_view>
+
+#include "game/services/UserData.h"
+
+// The progress states the reference files were written from (UserDataTool.cs), built by the
+// same sequence of plays.
+namespace ProgressStates {
+
+inline UserData Blank() { return UserData(LevelTable(), LevelTable()); }
+
+// The level-complete panel: best stars first, then the completion.
+inline void Complete(UserData& data, std::string_view theme, int level, int stars) {
+    std::int32_t& best = data.starsLevels.FindOrAdd(theme)[level];
+    best = std::max(best, stars);
+    data.unlockedLevels.FindOrAdd(theme)[level] = 1;
+}
+
+inline UserData OneTheme() {
+    UserData data = Blank();
+    const int stars[] = {3, 2, 1, 3, 3};
+    for (int level = 0; level < 5; ++level) Complete(data, "Classic", level, stars[level]);
+    return data;
+}
+
+inline UserData ThreeThemes() {
+    UserData data = Blank();
+    for (int level = 0; level < 30; ++level) Complete(data, "Enemies", level, 1 + level % 3);
+    for (int level = 0; level < 12; ++level) Complete(data, "Classic", level, 3 - level % 4);
+    Complete(data, "Traps", 0, 2);
+    Complete(data, "Classic", 3, 3);
+    return data;
+}
+
+// Zero stars on a new theme: its array exists, nothing was raised.
+inline UserData CreatedNotRaised() {
+    UserData data = Blank();
+    data.starsLevels.FindOrAdd("Traps");
+    return data;
+}
+
+inline UserData UnicodeKey() {
+    UserData data = Blank();
+    Complete(data, "Cl\u00e1ssico \u2713", 2, 2);
+    return data;
+}
+
+}  // namespace ProgressStates
