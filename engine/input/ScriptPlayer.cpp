@@ -15,10 +15,13 @@ constexpr float kNamedSwipePixels = 200.0F;
 constexpr int kScriptFinger = 0;
 
 struct PendingEvent {
-    double time = 0.0;
-    enum class eKind { DOWN, MOVE, UP, KEY_DOWN, KEY_UP, SCREENSHOT, TAP_OBJECT } kind = eKind::DOWN;
+    enum class eKind { DOWN, MOVE, UP, KEY_DOWN, KEY_UP, SCREENSHOT, TAP_OBJECT };
+    PendingEvent(double at, eKind what, Vector2 where = {}, eKey which = eKey::ESCAPE, std::string name = {})
+        : time(at), kind(what), pixel(where), key(which), text(std::move(name)) {}
+    double time;
+    eKind kind;
     Vector2 pixel;
-    eKey key = eKey::ESCAPE;
+    eKey key;
     std::string text;
 };
 
@@ -40,14 +43,14 @@ Vector2 ToPixels(Vector2 fraction) {
 }
 
 void AddSwipe(double start, Vector2 fromPixel, Vector2 toPixel) {
-    pending.push_back({start, PendingEvent::eKind::DOWN, fromPixel});
+    pending.emplace_back(start, PendingEvent::eKind::DOWN, fromPixel);
     constexpr int kSteps = 6;
     for (int step = 1; step <= kSteps; ++step) {
         const float t = static_cast<float>(step) / kSteps;
-        pending.push_back(
-            {start + kSwipeSeconds * t, PendingEvent::eKind::MOVE, Vector2::Lerp(fromPixel, toPixel, t)});
+        pending.emplace_back(start + kSwipeSeconds * t, PendingEvent::eKind::MOVE,
+                             Vector2::Lerp(fromPixel, toPixel, t));
     }
-    pending.push_back({start + kSwipeSeconds + 1e-4, PendingEvent::eKind::UP, toPixel});
+    pending.emplace_back(start + kSwipeSeconds + 1e-4, PendingEvent::eKind::UP, toPixel);
 }
 }  // namespace
 
@@ -145,12 +148,12 @@ void ScriptPlayer::SetCommands(std::vector<Command> commands) {
     for (const Command& command : commands) {
         switch (command.kind) {
             case Command::eKind::TAP_POINT:
-                pending.push_back({command.time, PendingEvent::eKind::DOWN, ToPixels(command.from)});
-                pending.push_back({command.time + 1e-4, PendingEvent::eKind::UP, ToPixels(command.from)});
+                pending.emplace_back(command.time, PendingEvent::eKind::DOWN, ToPixels(command.from));
+                pending.emplace_back(command.time + 1e-4, PendingEvent::eKind::UP, ToPixels(command.from));
                 break;
             case Command::eKind::TAP_OBJECT:
-                pending.push_back(
-                    {command.time, PendingEvent::eKind::TAP_OBJECT, {}, eKey::ESCAPE, command.text});
+                pending.emplace_back(command.time, PendingEvent::eKind::TAP_OBJECT, Vector2(), eKey::ESCAPE,
+                                     command.text);
                 break;
             case Command::eKind::SWIPE:
                 if (!command.text.empty()) {
@@ -161,12 +164,13 @@ void ScriptPlayer::SetCommands(std::vector<Command> commands) {
                 }
                 break;
             case Command::eKind::KEY:
-                pending.push_back({command.time, PendingEvent::eKind::KEY_DOWN, {}, command.key});
-                pending.push_back({command.time + 1e-4, PendingEvent::eKind::KEY_UP, {}, command.key});
+                pending.emplace_back(command.time, PendingEvent::eKind::KEY_DOWN, Vector2(), command.key);
+                pending.emplace_back(command.time + 1e-4, PendingEvent::eKind::KEY_UP, Vector2(),
+                                     command.key);
                 break;
             case Command::eKind::SCREENSHOT:
-                pending.push_back(
-                    {command.time, PendingEvent::eKind::SCREENSHOT, {}, eKey::ESCAPE, command.text});
+                pending.emplace_back(command.time, PendingEvent::eKind::SCREENSHOT, Vector2(), eKey::ESCAPE,
+                                     command.text);
                 break;
         }
     }

@@ -62,7 +62,9 @@ TEST_F(PrefsFile, DamagedFileGivesDefaultsAndTheNextWriteRepairsIt) {
         Log::Clear();
         Prefs::Load(file);
         EXPECT_EQ(Prefs::GetInt("LevelSelected", 1), 1) << damaged;
-        if (!damaged.empty()) EXPECT_TRUE(Log::Contains("unreadable")) << damaged;
+        if (!damaged.empty()) {
+            EXPECT_TRUE(Log::Contains("unreadable")) << damaged;
+        }
         Prefs::SetInt("BackToMenu", 1);
         Prefs::Reset();
         Prefs::Load(file);
