@@ -126,10 +126,11 @@ TEST(SerializerFormat, TheSamePlayGivesThePlatformsBytes) {
 }
 
 TEST(SerializerFormat, APlatformFileSavedAgainKeepsItsBytes) {
+    const TempFolder folder;
     for (const char* name : {"empty.dat", "one-theme.dat", "three-themes.dat", "created-not-raised.dat",
                              "unicode-key.dat", "many-keys.dat", "removed-all.dat"}) {
         SCOPED_TRACE(name);
-        const std::optional<UserData> loaded = Serializer::Load(GoldenFile(name));
+        const std::optional<UserData> loaded = Serializer::Load(CopyGolden(folder, name));
         ASSERT_TRUE(loaded.has_value());
         EXPECT_EQ(NrbfWriter::Write(*loaded), ReadFileBytes(GoldenFile(name)));
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/services/UserData.h"
 
@@ -45,6 +47,26 @@ inline UserData UnicodeKey() {
     UserData data = Blank();
     Complete(data, "Cl\u00e1ssico \u2713", 2, 2);
     return data;
+}
+
+}  // namespace ProgressStates
+
+namespace ProgressStates {
+
+// What the platform's checker prints for a record (UserDataTool.cs, Describe).
+inline std::string Describe(const std::string& file, const UserData& data) {
+    std::string text = "file " + file + "\n";
+    const std::pair<const char*, const LevelTable*> tables[] = {{"unlockedLevels", &data.unlockedLevels},
+                                                                {"starsLevels", &data.starsLevels}};
+    for (const auto& [name, table] : tables) {
+        text += std::string(name) + " " + std::to_string(table->Entries().size()) + "\n";
+        for (const LevelTable::Entry& entry : table->Entries()) {
+            text += "  " + entry.theme;
+            for (std::int32_t value : entry.levels) text += " " + std::to_string(value);
+            text += "\n";
+        }
+    }
+    return text;
 }
 
 }  // namespace ProgressStates
