@@ -497,10 +497,10 @@ tictactoe_sounds() {
     mixat tturn tturn1@0 tturn2@0.15
     emit tictactoe/piggyTurnSound.wav effect "gentle ding-dong up: the child's turn" tturn -3
 
-    say tictactoe/piggyWinSounds_0.wav 80 130 "Hooray!"
+    say tictactoe/piggyWinSounds_0.wav 80 130 "Hurray!"
     say tictactoe/piggyWinSounds_1.wav 75 130 "You did it!"
     say tictactoe/piggyLoseSounds_0.wav 60 130 "Oh no!"
-    say tictactoe/piggyLoseSounds_1.wav 60 120 "Aww!"
+    say tictactoe/piggyLoseSounds_1.wav 65 125 "So close!"
 
     fanfare twin 523.25 659.26 783.99 1046.5
     emit tictactoe/piggyWinSound.wav effect "bright fanfare: the child won" twin -2
@@ -569,7 +569,7 @@ spoken_sounds() {
     say global/oopsSounds_1.wav 60 130 "Uh oh!"
     say global/youWinSounds_0.wav 80 130 "You win!"
     say global/youWinSounds_1.wav 85 130 "Yay!"
-    say global/youWinSounds_2.wav 80 130 "Hooray!"
+    say global/youWinSounds_2.wav 80 130 "Hurray!"
     say global/tryAgainSound.wav 70 125 "Try again!"
 
     local dir

@@ -49,7 +49,7 @@ mixat() {
 perc() {
     local name=$1 len=$2 wave=$3 freq=$4
     shift 4
-    gen "$name" "$len" "$wave" "$freq" fade l 0.002 "$len" "$len" "$@"
+    gen "$name" "$len" "$wave" "$freq" fade q 0.004 fade l 0 "$len" "$len" "$@"
 }
 
 # bell NAME FREQ LENGTH: a soft chime (fundamental, a bright inharmonic partial, a pluck).
@@ -57,7 +57,7 @@ bell() {
     local name=$1 freq=$2 len=$3
     perc _bell1 "$len" sine "$freq"
     perc _bell2 "$(calc "$len * 0.5")" sine "$(calc "$freq * 2.76")" gain -12
-    gen _bell3 "$len" pluck "$freq" gain -6
+    gen _bell3 "$len" pluck "$freq" lowpass 5000 fade l 0 "$len" "$len" gain -6
     mixat "$name" _bell1@0 _bell2@0 _bell3@0
 }
 
@@ -111,10 +111,11 @@ VOICE=en+f3
 say() {
     local file=$1 pitch=$2 speed=$3 text=$4 desc=${5:-}
     espeak-ng -v "$VOICE" -p "$pitch" -s "$speed" -w "$T/_say.wav" "$text"
-    sx "$T/_say.wav" "${FLOAT[@]}" "$T/_said.wav" \
-        silence 1 0.005 -42d reverse silence 1 0.005 -42d reverse \
-        rate -v "$RATE" highpass 110 lowpass 7000 equalizer 2800 1.2q 2 \
-        pad 0 0.18 reverb 18 50 35
+    sx "$T/_say.wav" "${FLOAT[@]}" "$T/_saytrim.wav" \
+        silence 1 0.005 -42d reverse silence 1 0.005 -42d reverse rate -v "$RATE"
+    # The trim cuts mid-wave: fade both ends before the reverb can ring on a click.
+    sx "$T/_saytrim.wav" "${FLOAT[@]}" "$T/_said.wav" fade q 0.005 0 0.04 \
+        highpass 110 lowpass 7000 equalizer 2800 1.2q 2 pad 0 0.18 reverb 18 50 35
     emit "$file" voice "${desc:-spoken \"$text\"}" _said -1.1
 }
 
