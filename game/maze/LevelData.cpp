@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 
 namespace {
 using nlohmann::json;
@@ -245,6 +246,10 @@ std::optional<LevelData> LevelData::Load(const std::filesystem::path& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str(), path.string());
+}
+
+std::optional<LevelData> LevelData::LoadShipped(std::string_view theme, int number) {
+    return Load(Resources::ContentPath(fmt::format("mazes/{}-R/{}.json", theme, number)));
 }
 
 std::optional<LevelData> LevelData::Parse(std::string_view text, std::string_view sourceName) {

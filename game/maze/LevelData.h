@@ -47,6 +47,9 @@ class LevelData final {
 public:
     // The level in the file, or nothing and one log line naming the file and its fault.
     static std::optional<LevelData> Load(const std::filesystem::path& path);
+    // Level `number` of the theme ("Classic", "Enemies", "Traps") from the content folder:
+    // mazes/<theme>-R/<number>.json.
+    static std::optional<LevelData> LoadShipped(std::string_view theme, int number);
     // As Load, for text already read; sourceName names it in the log line.
     static std::optional<LevelData> Parse(std::string_view text, std::string_view sourceName);
 

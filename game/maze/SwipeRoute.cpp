@@ -1,6 +1,7 @@
 #include "game/maze/SwipeRoute.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
 
 namespace {
@@ -38,6 +39,13 @@ SwipeRoute::SwipeRoute(const LevelData& level)
             }
         }
     }
+    travels.reserve(openSides.size() * 4);
+    for (int x = 0; x < columns; ++x) {
+        for (int y = 0; y < rows; ++y) {
+            for (int side = 0; side < 4; ++side)
+                travels.push_back(Walk({x, y}, static_cast<WallPosition>(side)));
+        }
+    }
 }
 
 bool SwipeRoute::Contains(GridCell cell) const {
@@ -49,7 +57,8 @@ bool SwipeRoute::IsOpen(GridCell cell, WallPosition side) const {
 }
 
 bool SwipeRoute::IsIntersection(GridCell cell) const {
-    const std::size_t count = OpenDirections(cell).size();
+    if (!Contains(cell)) return false;
+    const auto count = std::popcount(openSides[static_cast<std::size_t>(Index(cell))]);
     return count == 1 || count >= 3;
 }
 
@@ -69,7 +78,14 @@ WallPosition SwipeRoute::TurnAtCorner(GridCell cell, WallPosition direction) con
     return direction;
 }
 
-std::vector<GridCell> SwipeRoute::Travel(GridCell from, WallPosition direction) const {
+const std::vector<GridCell>& SwipeRoute::Travel(GridCell from, WallPosition direction) const {
+    static const std::vector<GridCell> nowhere;
+    if (!Contains(from)) return nowhere;
+    // Cells are visited column by column when the routes are worked out, as Index() counts.
+    return travels[static_cast<std::size_t>(Index(from)) * 4 + static_cast<std::size_t>(direction)];
+}
+
+std::vector<GridCell> SwipeRoute::Walk(GridCell from, WallPosition direction) const {
     std::vector<GridCell> entered;
     GridCell cell = from;
     // Travel in a perfect maze never enters a cell twice; the bound only guards against
@@ -96,7 +112,7 @@ SwipeRoute::Search SwipeRoute::SearchFrom(GridCell from) const {
         stops.pop_front();
         const int swipes = search.swipes[static_cast<std::size_t>(Index(stop))] + 1;
         for (WallPosition direction : OpenDirections(stop)) {
-            const std::vector<GridCell> entered = Travel(stop, direction);
+            const std::vector<GridCell>& entered = Travel(stop, direction);
             for (GridCell cell : entered) {
                 const auto index = static_cast<std::size_t>(Index(cell));
                 if (search.swipes[index] >= 0) continue;

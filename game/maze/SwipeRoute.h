@@ -21,7 +21,7 @@ public:
 
     // The cells entered, in order, by one swipe from `from` towards `direction`; the last is
     // where the pig stops. Empty when a wall stands on that side.
-    std::vector<GridCell> Travel(GridCell from, WallPosition direction) const;
+    const std::vector<GridCell>& Travel(GridCell from, WallPosition direction) const;
 
     // The swipes of a shortest way from `from` to `to`, nothing when that cell cannot be
     // reached. Passing through it during a swipe counts as arriving.
@@ -44,6 +44,7 @@ private:
     };
 
     bool Contains(GridCell cell) const;
+    std::vector<GridCell> Walk(GridCell from, WallPosition direction) const;
     Search SearchFrom(GridCell from) const;
     WallPosition TurnAtCorner(GridCell cell, WallPosition direction) const;
 
@@ -53,4 +54,6 @@ private:
     GridCell goal;
     // One bit per WallPosition for each cell.
     std::vector<std::uint8_t> openSides;
+    // Every swipe's route worked out once, four per cell in WallPosition order.
+    std::vector<std::vector<GridCell>> travels;
 };

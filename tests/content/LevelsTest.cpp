@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/maze/LevelData.h"
 #include "game/maze/SwipeRoute.h"
 #include "game/mazegen/LevelGenerator.h"
 
 namespace {
-const std::filesystem::path contentDir = SNOUT_CONTENT_DIR;
-
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
@@ -25,7 +24,7 @@ std::string ReadText(const std::filesystem::path& path) {
 }
 
 std::filesystem::path LevelPath(std::string_view theme, int number) {
-    return contentDir / "mazes" / fmt::format("{}-R", theme) / fmt::format("{}.json", number);
+    return Resources::ContentPath(fmt::format("mazes/{}-R/{}.json", theme, number));
 }
 
 std::string Trimmed(const std::string& text) {
@@ -47,7 +46,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // at ",", spaces and line breaks around a number allowed.
 std::array<std::vector<int>, 3> ReadMoves() {
     std::array<std::vector<int>, 3> moves;
-    const std::vector<std::string> sections = Split(ReadText(contentDir / "moves.txt"), ';');
+    const std::vector<std::string> sections = Split(ReadText(Resources::ContentPath("moves.txt")), ';');
     EXPECT_EQ(sections.size(), 3U);
     for (std::size_t theme = 0; theme < std::min<std::size_t>(sections.size(), 3); ++theme) {
         for (const std::string& entry : Split(sections[theme], ',')) {
@@ -70,7 +69,7 @@ std::vector<ShippedLevel> LoadAll() {
     std::vector<ShippedLevel> levels;
     for (std::string_view theme : LevelGenerator::Themes) {
         for (int number = 1; number <= LevelGenerator::LevelsPerTheme; ++number) {
-            auto level = LevelData::Load(LevelPath(theme, number));
+            auto level = LevelData::LoadShipped(theme, number);
             if (level) levels.push_back({std::string(theme), number, std::move(*level)});
         }
     }
@@ -196,6 +195,6 @@ TEST_F(LevelsTest, GeneratorRewritesTheCommittedFilesExactly) {
             bestSwipes[theme].push_back(generated.bestSwipes);
         }
     }
-    EXPECT_EQ(LevelGenerator::MovesText(bestSwipes), ReadText(contentDir / "moves.txt"));
+    EXPECT_EQ(LevelGenerator::MovesText(bestSwipes), ReadText(Resources::ContentPath("moves.txt")));
 }
 }  // namespace

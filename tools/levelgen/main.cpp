@@ -1,4 +1,4 @@
-// levelgen <content-dir>: writes mazes/<Theme>-R/<n>.json for the three themes and the
+// levelgen [content-dir]: writes mazes/<Theme>-R/<n>.json for the three themes and the
 // best-move table moves.txt. The output depends only on the fixed seeds, so a second run
 // rewrites the same files.
 #include <fmt/format.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "game/mazegen/LevelGenerator.h"
 
 namespace {
@@ -23,11 +24,12 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        Log::Error("Usage: levelgen <content-dir>");
+    if (argc > 2) {
+        Log::Error("Usage: levelgen [content-dir]   (default: the source tree's content folder)");
         return 2;
     }
-    const std::filesystem::path content = argv[1];
+    const std::filesystem::path content =
+        argc == 2 ? std::filesystem::path(argv[1]) : Resources::ContentFolder();
     std::array<std::vector<int>, 3> bestSwipes;
     for (std::size_t theme = 0; theme < LevelGenerator::Themes.size(); ++theme) {
         const std::string themeName(LevelGenerator::Themes[theme]);
