@@ -14,9 +14,9 @@ constexpr int MaxRunsPerSquare = 8;
 
 constexpr std::uint32_t Bit(int x, int y) { return 1U << (x * Board::Side + y); }
 
-// Every run of four that a placement's winner scan can find: the runs of the eight kinds of
-// line through the placed square. A run need not contain the square itself (a board may
-// hold four in a row already), so a square lists both runs of each five-square line.
+// The runs of four through each square, on the eight kinds of line the winner scan walks.
+// A scan of a line finds a run exactly when a run through the placed square is full: with
+// four of a mark already on a five-square line, the fifth square's own run is full too.
 struct RunTable final {
     std::array<std::array<std::uint32_t, MaxRunsPerSquare>, SquareCount> runs{};
     std::array<int, SquareCount> counts{};
@@ -25,7 +25,7 @@ struct RunTable final {
         for (int start = 0; start + Board::RunLength <= length; ++start) {
             std::uint32_t run = 0;
             for (int i = start; i < start + Board::RunLength; ++i) run |= Bit(x0 + dx * i, y0 + dy * i);
-            for (int i = 0; i < length; ++i) {
+            for (int i = start; i < start + Board::RunLength; ++i) {
                 const int square = (x0 + dx * i) * Board::Side + (y0 + dy * i);
                 runs[square][counts[square]++] = run;
             }
