@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/services/Serializer.h"
+#include "tests/game/services/nrbf/AlternativeStream.h"
 #include "tests/game/services/nrbf/MonoTool.h"
 #include "tests/game/services/nrbf/ProgressStates.h"
 #include "tests/game/services/nrbf/SaveFileTestSupport.h"
@@ -56,6 +57,19 @@ TEST(SerializerMono, ThePlatformReadsOurFilesAndWritesThemBackUnchanged) {
         SCOPED_TRACE(file.filename().string());
         EXPECT_EQ(ReadFileBytes(file.string() + ".mono"), ReadFileBytes(file));
     }
+}
+
+// Ids, layouts and strings need not be shared as the formatter shares them; the platform and
+// our reader read such a stream alike.
+TEST(SerializerMono, ThePlatformReadsAStreamFromAnotherCorrectWriterAsWeDo) {
+    if (!MonoTool::Available()) GTEST_SKIP() << "mono and mcs are not installed";
+    const TempFolder folder;
+    WriteFileBytes(folder / "alternative.dat", AlternativeStream::Bytes());
+    EXPECT_EQ(MonoTool::Check({folder / "alternative.dat"}),
+              ProgressStates::Describe("alternative.dat", AlternativeStream::Content()));
+    const std::optional<UserData> loaded = Serializer::Load(folder / "alternative.dat");
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(*loaded, AlternativeStream::Content());
 }
 
 TEST(SerializerMono, ThePlatformRefusesAFileWeRefuse) {
