@@ -158,8 +158,8 @@ global_sounds() {
     gen hit1 0.45 sine 900/220 tremolo 10 50 fade q 0.005 0.45 0.2
     emit global/piggyHitSounds_1.wav effect "boing falling down: ouch" hit1 -2
 
-    gen hit2a 0.12 sawtooth 520-700 lowpass 2000 fade q 0.01 0.12 0.05
-    gen hit2b 0.18 sawtooth 680-420 lowpass 1800 fade q 0.005 0.18 0.1
+    gen hit2a 0.12 sawtooth 520-700 lowpass 2000 lowpass 2000 fade q 0.01 0.12 0.05
+    gen hit2b 0.18 sawtooth 680-420 lowpass 1800 lowpass 1800 fade q 0.005 0.18 0.1
     mixat hit2 hit2a@0 hit2b@0.1
     emit global/piggyHitSounds_2.wav effect "short pig squeak: eek" hit2 -3
 
@@ -272,8 +272,8 @@ for i in range(48):
     mixat lp1 lpb0@0 lpb1@0.4 lpb2@0.7
     emit global/landingPageSounds_1.wav effect "menu landing 2: three boings of a bouncing title" lp1 -2
 
-    gen oink1 0.14 sawtooth 420-560 lowpass 1600 tremolo 30 40 fade q 0.01 0.14 0.06
-    gen oink2 0.16 sawtooth 460-600 lowpass 1600 tremolo 30 40 fade q 0.01 0.16 0.08
+    gen oink1 0.14 sawtooth 420-560 lowpass 1600 lowpass 1600 tremolo 30 40 fade q 0.01 0.14 0.06
+    gen oink2 0.16 sawtooth 460-600 lowpass 1600 lowpass 1600 tremolo 30 40 fade q 0.01 0.16 0.08
     mixat lp2 oink1@0 oink2@0.22
     emit global/landingPageSounds_2.wav effect "menu landing 3: a cute double squeak of the pig" lp2 -3
 
@@ -286,7 +286,7 @@ for i in range(48):
 
 racing_sounds() {
     noise rhit1 0.3 brown lowpass 1500 fade l 0 0.3 0.3
-    perc rhit2 0.35 square 300-90 lowpass 1200
+    perc rhit2 0.35 square 300-90 lowpass 1200 lowpass 1200
     gen rhit3 0.5 sine 500/300 tremolo 12 70 fade q 0.005 0.5 0.3 gain -8
     mixat rhit rhit1@0 rhit2@0 rhit3@0.05
     emit racing/hitSound.wav effect "soft cartoon crash with a wobble" rhit -2
@@ -295,7 +295,7 @@ racing_sounds() {
     emit racing/finishSound.wav effect "finish-line fanfare: ta-ta-ta-taaa" rfin -2
 
     whoosh dragw 0.45 900 200 400
-    gen dragg 0.45 sawtooth 90-70 lowpass 500 tremolo 22 80 fade h 0.1 0.45 0.25 gain -6
+    gen dragg 0.45 sawtooth 90-70 lowpass 500 lowpass 500 tremolo 22 80 fade h 0.1 0.45 0.25 gain -6
     mixat drag dragw@0 dragg@0
     emit racing/dragonSwitchLaneSound.wav effect "whoosh with a friendly low growl: a dragon changes lane" drag -3
 
@@ -397,8 +397,8 @@ planets_sounds() {
     popin pback 300 1400 2093
     emit planets/playerAppearsBackSound.wav effect "pop with a chime: the piggy is back on its planet" pback -2
 
-    gen coin1 0.07 square 987.77 lowpass 5000 fade q 0.002 0.07 0.01
-    gen coin2 0.3 square 1318.51 lowpass 5000 fade l 0.002 0.3 0.3
+    gen coin1 0.07 triangle 987.77 fade q 0.002 0.07 0.01
+    gen coin2 0.3 triangle 1318.51 fade q 0.002 fade l 0 0.3 0.3
     mixat coin coin1@0 coin2@0.07
     emit planets/coinSound.wav effect "classic two-note coin ding" coin -5
 
@@ -425,7 +425,7 @@ planets_sounds() {
     mixat cage "${parts[@]}" cagen@0 cagetinkq@0.25
     emit planets/enemyCageSound.wav effect "metal clank and a tinkle: the cage breaks open" cage -3
 
-    gen big1 0.7 sawtooth 110-330 lowpass 900 tremolo 14 60 fade h 0.1 0.7 0.2
+    gen big1 0.7 sawtooth 110-330 lowpass 900 lowpass 900 tremolo 14 60 fade h 0.1 0.7 0.2
     gen big2 0.7 sine 220/660 fade h 0.1 0.7 0.2 gain -6
     mixat big big1@0 big2@0
     emit planets/enemyBigSound.wav effect "growing wobbly swoop: the freed enemy grows" big -3
@@ -508,7 +508,7 @@ tictactoe_sounds() {
     perc tew1 0.2 sine 783.99
     perc tew2 0.2 sine 659.26
     perc tew3 0.4 sine 523.25
-    gen tew4 0.3 sawtooth 220-180 lowpass 700 tremolo 9 60 fade q 0.02 0.3 0.15 gain -6
+    gen tew4 0.3 sawtooth 220-180 lowpass 700 lowpass 700 tremolo 9 60 fade q 0.02 0.3 0.15 gain -6
     mixat tew tew1@0 tew2@0.15 tew3@0.3 tew4@0.55
     fx tew tewr pad 0 0.1 reverb 25
     emit tictactoe/enemyWinsSound.wav effect "cheeky falling jingle: the computer won" tewr -3
