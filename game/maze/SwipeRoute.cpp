@@ -101,7 +101,7 @@ std::vector<GridCell> SwipeRoute::Walk(GridCell from, WallPosition direction) co
 }
 
 SwipeRoute::Search SwipeRoute::SearchFrom(GridCell from) const {
-    const auto cellCount = static_cast<std::size_t>(columns * rows);
+    const std::size_t cellCount = openSides.size();
     Search search{std::vector<int>(cellCount, -1), std::vector<GridCell>(cellCount, from),
                   std::vector<WallPosition>(cellCount, WallPosition::Top)};
     if (!Contains(from)) return search;

@@ -116,8 +116,9 @@ bool PlaceEnemies(LevelData& level, const SwipeRoute& route, const HazardPlan& p
 bool PlaceTraps(LevelData& level, const SwipeRoute& route, const HazardPlan& plan, int bestSwipes) {
     const std::vector<GridCell> bestRoute = CellsOfBestRoute(route, level);
     std::vector<ProjectilePath> paths = FairProjectilePaths(route, level);
-    std::vector<GridCell> taken;
-    for (const EnemyData& enemy : level.enemies) taken.push_back(enemy.cell);
+    std::vector<GridCell> taken(level.enemies.size());
+    std::transform(level.enemies.begin(), level.enemies.end(), taken.begin(),
+                   [](const EnemyData& enemy) { return enemy.cell; });
     for (int i = 0; i < plan.trapCount; ++i) {
         std::erase_if(paths, [&](const ProjectilePath& path) {
             return std::any_of(path.begin(), path.end(), [&](GridCell cell) { return Has(taken, cell); });

@@ -88,7 +88,7 @@ struct MalformedCase {
     const char* fault;
 };
 
-std::function<std::string()> Edited(std::function<void(json&)> edit) {
+std::function<std::string()> Edited(const std::function<void(json&)>& edit) {
     return [edit] {
         json level = ValidLevel();
         edit(level);
