@@ -10,7 +10,7 @@ packages=(
   fonts-comic-neue fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev mono-runtime mono-mcs sox xvfb)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev mono-runtime mono-mcs sox libsox-fmt-base python3 xvfb)
 fi
 
 missing=()
