@@ -46,7 +46,11 @@ std::vector<GridCell> CellsOfBestRoute(const SwipeRoute& route, const LevelData&
     std::vector<GridCell> cells{level.StartCell()};
     GridCell at = level.StartCell();
     for (WallPosition swipe : route.BestSwipes(at, level.goal).value_or(std::vector<WallPosition>{})) {
-        for (GridCell cell : route.Travel(at, swipe)) cells.push_back(cell);
+        for (GridCell cell : route.Travel(at, swipe)) {
+            cells.push_back(cell);
+            // The level ends where the pig reaches the goal, even in the middle of a swipe.
+            if (cell == level.goal) return cells;
+        }
         at = cells.back();
     }
     return cells;
