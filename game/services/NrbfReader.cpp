@@ -195,7 +195,7 @@ void NrbfReader::ReadLibrary() {
         throw NrbfError("library id " + Number(id) + " appears twice");
 }
 
-NrbfValue NrbfReader::ReadClassObject(std::int32_t id, std::shared_ptr<const NrbfClassLayout> layout,
+NrbfValue NrbfReader::ReadClassObject(std::int32_t id, const std::shared_ptr<const NrbfClassLayout>& layout,
                                       int depth) {
     NrbfObject object;
     object.layout = layout;
@@ -276,7 +276,7 @@ NrbfValue NrbfReader::ReadInt32Elements(std::int32_t id, std::int32_t length) {
     return Register(id, std::move(array));
 }
 
-NrbfValue NrbfReader::Register(std::int32_t id, NrbfObject object) {
+NrbfValue NrbfReader::Register(std::int32_t id, NrbfObject&& object) {
     if (!graph.objects.try_emplace(id, std::move(object)).second) {
         throw NrbfError("object id " + Number(id) + " appears twice");
     }

@@ -33,11 +33,12 @@ private:
     void ReadMemberTypes(NrbfClassLayout& layout);
     void ReadLibraryReference();
     void ReadLibrary();
-    NrbfValue ReadClassObject(std::int32_t id, std::shared_ptr<const NrbfClassLayout> layout, int depth);
+    NrbfValue ReadClassObject(std::int32_t id, const std::shared_ptr<const NrbfClassLayout>& layout,
+                              int depth);
     NrbfValue ReadBinaryArray(int depth);
     NrbfValue ReadObjectElements(std::int32_t id, std::int32_t length, int depth);
     NrbfValue ReadInt32Elements(std::int32_t id, std::int32_t length);
-    NrbfValue Register(std::int32_t id, NrbfObject object);
+    NrbfValue Register(std::int32_t id, NrbfObject&& object);
 
     std::uint8_t Byte();
     std::int32_t Int32();

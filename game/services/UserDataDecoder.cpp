@@ -89,7 +89,8 @@ std::vector<LevelTable::Entry> ReadPairs(const NrbfGraph& graph, const NrbfObjec
         const bool seen =
             std::any_of(entries.begin(), entries.end(),
                         [&theme](const LevelTable::Entry& entry) { return entry.theme == theme; });
-        if (seen) throw NrbfError(owner + " holds the key \"" + theme + "\" twice");
+        if (seen)
+            throw NrbfError(std::string(owner).append(" holds the key \"").append(theme).append("\" twice"));
         entries.push_back({theme, FitLevels(graph, Member(pair, "value", owner + " entry"), rule, theme)});
     }
     return entries;

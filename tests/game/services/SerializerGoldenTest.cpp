@@ -11,7 +11,7 @@
 #include "tests/game/services/nrbf/SaveFileTestSupport.h"
 
 namespace {
-LevelTable::Levels LevelsWith(std::vector<std::pair<int, int>> values) {
+LevelTable::Levels LevelsWith(const std::vector<std::pair<int, int>>& values) {
     LevelTable::Levels levels{};
     for (const auto& [index, value] : values) levels[static_cast<std::size_t>(index)] = value;
     return levels;

@@ -104,7 +104,7 @@ TEST_F(UserDataTest, MoreStarsRaiseTheEntryAndSave) {
     data.SetStarsForLevel("Classic", 2, 3);
     EXPECT_EQ(data.GetLevelStars("Classic", 2), 3);
     ASSERT_FALSE(SaveFileIsMarked());
-    EXPECT_EQ(Saved()->starsLevels.Find("Classic")->at(2), 3);
+    EXPECT_EQ(Saved().value().starsLevels.Find("Classic")->at(2), 3);
 }
 
 TEST_F(UserDataTest, ZeroStarsOnANewThemeCreateItsArrayWithoutSaving) {
@@ -123,7 +123,7 @@ TEST_F(UserDataTest, CompletingACompletedLevelAgainSaves) {
     data.UnlockLevel("Enemies", 7);
     EXPECT_EQ(data.GetLevelStatus("Enemies", 7), 1);
     ASSERT_FALSE(SaveFileIsMarked());
-    EXPECT_EQ(Saved()->unlockedLevels.Find("Enemies")->at(7), 1);
+    EXPECT_EQ(Saved().value().unlockedLevels.Find("Enemies")->at(7), 1);
 }
 
 TEST_F(UserDataTest, SavesGoToTheDataFolder) {
@@ -153,7 +153,7 @@ TEST_F(UserDataTest, AnUnreadableFileKeepsTheProgressInMemory) {
     EXPECT_EQ(data.GetLevelStatus("Classic", 3), 1);
     EXPECT_TRUE(Log::Contains("Cannot load"));
     data.UnlockLevel("Classic", 4);
-    EXPECT_EQ(Saved()->unlockedLevels.Find("Classic")->at(3), 1);
+    EXPECT_EQ(Saved().value().unlockedLevels.Find("Classic")->at(3), 1);
     EXPECT_TRUE(std::filesystem::exists(SaveFile().string() + ".unreadable"));
 }
 
@@ -178,7 +178,7 @@ TEST_F(UserDataTest, AFailedSaveLeavesTheGameGoingWithProgressInMemory) {
     EXPECT_EQ(data.GetLevelStatus("Classic", 1), 1);
     EXPECT_EQ(data.GetLevelStars("Classic", 1), 3);
     EXPECT_TRUE(Log::Contains("Cannot save"));
-    EXPECT_EQ(Saved()->unlockedLevels.Find("Classic")->at(1), 0);
+    EXPECT_EQ(Saved().value().unlockedLevels.Find("Classic")->at(1), 0);
 }
 
 TEST_F(UserDataTest, LevelNumbersOutsideTheThemeAreRefused) {

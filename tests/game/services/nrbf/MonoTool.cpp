@@ -30,7 +30,7 @@ const std::filesystem::path& Program() {
     static const std::filesystem::path program = [] {
         const std::filesystem::path source =
             std::filesystem::path(SNOUT_TESTS_DIR) / "game" / "services" / "nrbf" / "UserDataTool.cs";
-        const std::filesystem::path exe = folder / "Assembly-CSharp.exe";
+        std::filesystem::path exe = folder / "Assembly-CSharp.exe";
         Run("mcs -nologo -out:" + Quoted(exe) + " " + Quoted(source) + " 2>&1");
         return exe;
     }();

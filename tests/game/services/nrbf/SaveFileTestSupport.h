@@ -49,7 +49,7 @@ inline std::filesystem::path GoldenFile(const std::string& name) {
 // A copy of a reference file in the test's folder, so that nothing a test does (an
 // unreadable file is moved aside) can touch the reference itself.
 inline std::filesystem::path CopyGolden(const TempFolder& folder, const std::string& name) {
-    const std::filesystem::path copy = folder / name;
+    std::filesystem::path copy = folder / name;
     std::filesystem::copy_file(GoldenFile(name), copy, std::filesystem::copy_options::overwrite_existing);
     return copy;
 }
