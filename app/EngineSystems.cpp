@@ -1,3 +1,6 @@
 #include "app/EngineSystems.h"
 
-void InstallEngineSystems(const LaunchOptions& /*options*/) {}
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+
+void InstallEngineSystems(const LaunchOptions& /*options*/) { World::AddSystem(PhysicsSystem::Instance()); }
