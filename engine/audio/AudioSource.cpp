@@ -1,0 +1,64 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+
+void AudioSource::SetVolume(float volume) {
+    volumeValue = std::clamp(volume, 0.0F, 1.0F);
+    if (voice != 0) AudioSystem::Backend().SetVolume(voice, volumeValue);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    pitchValue = pitch;
+    if (voice != 0) AudioSystem::Backend().SetPitch(voice, pitchValue);
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (clip == nullptr) return;
+    voice = AudioSystem::Backend().Start(*clip, loop, volumeValue, pitchValue, gameObject().name().c_str());
+}
+
+void AudioSource::Pause() {
+    if (voice == 0 || paused) return;
+    AudioSystem::Backend().Pause(voice);
+    paused = true;
+}
+
+void AudioSource::UnPause() {
+    if (voice == 0 || !paused) return;
+    AudioSystem::Backend().Resume(voice);
+    paused = false;
+}
+
+void AudioSource::Stop() {
+    if (voice != 0) AudioSystem::Backend().Stop(voice);
+    voice = 0;
+    paused = false;
+}
+
+bool AudioSource::IsPlaying() const { return voice != 0 && AudioSystem::Backend().IsPlaying(voice); }
+
+void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
+    if (oneShot == nullptr || !IsActiveAndEnabled()) return;
+    AudioBackend& backend = AudioSystem::Backend();
+    std::erase_if(oneShots, [&backend](int shot) { return !backend.IsPlaying(shot); });
+    oneShots.push_back(
+        backend.Start(*oneShot, false, volumeValue * volumeScale, pitchValue, gameObject().name().c_str()));
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    for (int shot : oneShots) AudioSystem::Backend().Stop(shot);
+    oneShots.clear();
+}
+
+void AudioSource::OnDestroy() { OnDisable(); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/EngineSystem.h"
+
+class AudioBackend;
+
+// Owns the backend every AudioSource plays through.
+class AudioSystem final : public EngineSystem {
+public:
+    // A device when one opens (one log line and silence otherwise), or the recording
+    // backend, which tests and headless runs use so that no device is ever opened.
+    static void Install(bool recording);
+    static AudioBackend& Backend();
+    // Every sound event since the last reset, when the recording backend is in use.
+    static const std::vector<AudioEvent>& Recorded();
+    static void ClearRecorded();
+
+    void AfterLateUpdate() override;
+    void Reset() override;
+};

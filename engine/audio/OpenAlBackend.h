@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+
+// Plays through OpenAL Soft. Create it with Open(), which returns null when no device opens.
+class OpenAlBackend final : public AudioBackend {
+public:
+    static std::unique_ptr<OpenAlBackend> Open();
+    ~OpenAlBackend() override;
+    OpenAlBackend(const OpenAlBackend&) = delete;
+    OpenAlBackend& operator=(const OpenAlBackend&) = delete;
+
+    int Start(const AudioClip& clip, bool loop, float volume, float pitch, const char* sourceName) override;
+    void SetVolume(int voice, float volume) override;
+    void SetPitch(int voice, float pitch) override;
+    void Pause(int voice) override;
+    void Resume(int voice) override;
+    void Stop(int voice) override;
+    bool IsPlaying(int voice) const override;
+    void Update() override;
+
+private:
+    struct Device;
+    explicit OpenAlBackend(std::unique_ptr<Device> device);
+    unsigned BufferFor(const AudioClip& clip);
+
+    std::unique_ptr<Device> device;
+    std::map<const AudioClip*, unsigned> buffers;
+    std::map<int, unsigned> sources;
+    int nextVoice = 1;
+};
