@@ -19,22 +19,22 @@ public:
           maxDepth(maxDepthValue) {}
 
     std::vector<Move> BestMoves(const Board& board) const {
-        const Board copy(board);
         std::vector<BoardPosition> positions;
-        copy.GetEmptyPositions(positions);
+        board.GetEmptyPositions(positions);
         std::vector<Move> best;
         for (const BoardPosition& pos : positions) {
-            const Move move = MinMove(copy, pos, 1);
+            const Move move = MinMove(board, pos, 1);
             if (best.empty()) {
                 best.emplace_back(move.score, pos);
-            } else if (!move.is_set) {
                 continue;
-            } else if (move.score > best.front().score) {
-                best.clear();
-                best.emplace_back(move.score, pos);
-            } else if (move.score == best.front().score) {
-                best.emplace_back(move.score, pos);
             }
+            if (!move.is_set) continue;
+            if (move.score > best.front().score) {
+                best.clear();
+            } else if (move.score != best.front().score) {
+                continue;
+            }
+            best.emplace_back(move.score, pos);
         }
         return best;
     }

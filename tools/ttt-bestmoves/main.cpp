@@ -34,7 +34,7 @@ int Fail(const std::string& message) {
 }
 
 std::optional<Board> ParseBoard(std::string_view text) {
-    if (text.size() != static_cast<std::size_t>(Board::Side * Board::Side)) return std::nullopt;
+    if (text.size() != static_cast<std::size_t>(Board::Side) * Board::Side) return std::nullopt;
     Board board;
     for (int i = 0; i < Board::Side * Board::Side; ++i) {
         const BoardPosition pos(i / Board::Side, i % Board::Side);

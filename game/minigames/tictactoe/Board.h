@@ -44,6 +44,7 @@ public:
     // 1 when the last winner is `mark`, -1 when it is the other mark, 0 without a winner.
     int GetScore(eBoardMark mark) const;
 
+    // The mark on square [x, y]; both from 0 to 4.
     eBoardMark GetMark(int x, int y) const { return m_arrBoard[x][y]; }
 
 private:

@@ -21,12 +21,14 @@ constexpr std::array<Difficulty, 4> AllDifficulties{Difficulty::EASY, Difficulty
 
 std::vector<BoardPosition> PositionsOf(const std::vector<Ai::Move>& moves) {
     std::vector<BoardPosition> positions;
+    positions.reserve(moves.size());
     for (const Ai::Move& move : moves) positions.push_back(move.pos);
     return positions;
 }
 
 std::vector<float> ScoresOf(const std::vector<Ai::Move>& moves) {
     std::vector<float> scores;
+    scores.reserve(moves.size());
     for (const Ai::Move& move : moves) scores.push_back(move.score);
     return scores;
 }
