@@ -13,6 +13,7 @@ AudioSource& MakeSource(const char* name) { return GameObject::Create(name).AddC
 
 TEST(AudioSource, OneShotsAreRecordedWithTheirVolumeAndOverlapTheMusic) {
     TestApp app;
+    AudioSystem::ClearRecorded();
     AudioSource& music = MakeSource("Music");
     music.clip = AudioClip::Load("global/bgMusic_3");
     ASSERT_NE(music.clip, nullptr);

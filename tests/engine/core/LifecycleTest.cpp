@@ -85,6 +85,7 @@ TEST(Lifecycle, SceneWithoutBuilderLogsAndStays) {
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     TestApp app;
     calls.clear();
+    const std::size_t rootsBefore = World::Roots().size();
     GameObject& parent = GameObject::Create("P");
     GameObject& child = GameObject::Create("C", &parent);
     child.AddComponent<ProbeBehaviour>();
@@ -96,7 +97,7 @@ TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(calls.empty()) << "hooks wait for the end of the frame";
     app.StepFrames(1);
     EXPECT_EQ(Without(calls, "FixedUpdate"), (std::vector<std::string>{"C.OnDisable", "C.OnDestroy"}));
-    EXPECT_TRUE(World::Roots().empty());
+    EXPECT_EQ(World::Roots().size(), rootsBefore);
 }
 
 TEST(Lifecycle, DelayedDestroyWaitsInGameTime) {
