@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/EngineSystems.h"
+#include "app/WindowLoop.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -115,7 +116,7 @@ void App::StepFrame(float seconds) {
 }
 
 int App::Run(const LaunchOptions& options) {
-    if (!options.headless) Log::Info("No window backend yet: running headless");
+    if (!options.headless) return WindowLoop::Run(options);
     long frameLimit = -1;
     if (options.frames) frameLimit = *options.frames;
     if (options.seconds) frameLimit = static_cast<long>(*options.seconds / kFrameSeconds + 0.5);

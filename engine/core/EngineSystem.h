@@ -9,6 +9,8 @@ public:
     virtual ~EngineSystem() = default;
     // After the behaviours' FixedUpdate, once per fixed step.
     virtual void FixedStep(float /*dt*/) {}
+    // After the fixed steps, before the behaviours' Update (the interface reads pointers here).
+    virtual void BeforeUpdate() {}
     // After routines and delayed calls.
     virtual void AfterRoutines() {}
     // After LateUpdate: visibility, then drawing.

@@ -32,6 +32,7 @@ void World::Tick(float unscaledDelta) {
     Input::BeginFrame();
     RunStarts();
     RunFixedSteps();
+    for (EngineSystem* system : systems) system->BeforeUpdate();
     ForEachBehaviour(&Behaviour::Update);
     RoutineScheduler::ResumeReady();
     DelayedCalls::RunDue();

@@ -1,0 +1,178 @@
+#include "app/WindowLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/HeadlessDisplay.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowDisplay.h"
+
+namespace {
+WindowDisplay* Window() { return dynamic_cast<WindowDisplay*>(RenderSystem::Instance().display()); }
+
+std::optional<eKey> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return eKey::ESCAPE;
+        case SDLK_x:
+            return eKey::X;
+        case SDLK_UP:
+            return eKey::UP;
+        case SDLK_DOWN:
+            return eKey::DOWN;
+        case SDLK_LEFT:
+            return eKey::LEFT;
+        case SDLK_RIGHT:
+            return eKey::RIGHT;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return eKey::ENTER;
+        case SDLK_F11:
+            return eKey::F11;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Feeds one window event to the game; pointer positions become drawable pixels.
+class EventFeed final {
+public:
+    explicit EventFeed(WindowDisplay& display) : display(display) {}
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                Platform::Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) display.SyncScreenSize();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // SDL also reports touches as a mouse; the finger events below carry them.
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    Input::PointerDown(0, MousePixel(event.button.x, event.button.y));
+                } else {
+                    Input::PointerUp(0, MousePixel(event.button.x, event.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID || (event.motion.state & SDL_BUTTON_LMASK) == 0U)
+                    break;
+                Input::PointerMove(0, MousePixel(event.motion.x, event.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+                Input::PointerDown(FingerOf(event.tfinger.fingerId), FingerPixel(event.tfinger));
+                break;
+            case SDL_FINGERMOTION:
+                Input::PointerMove(FingerOf(event.tfinger.fingerId), FingerPixel(event.tfinger));
+                break;
+            case SDL_FINGERUP:
+                Input::PointerUp(FingerOf(event.tfinger.fingerId), FingerPixel(event.tfinger));
+                fingers.erase(event.tfinger.fingerId);
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat != 0) break;
+                if (event.key.keysym.sym == SDLK_F11) display.ToggleFullscreen();
+                if (const auto key = KeyOf(event.key.keysym.sym)) Input::KeyDown(*key);
+                break;
+            case SDL_KEYUP:
+                if (const auto key = KeyOf(event.key.keysym.sym)) Input::KeyUp(*key);
+                break;
+            default:
+                break;
+        }
+    }
+
+private:
+    Vector2 MousePixel(int x, int y) const {
+        return {static_cast<float>(x) * display.PixelsPerWindowUnitX(),
+                static_cast<float>(y) * display.PixelsPerWindowUnitY()};
+    }
+    static Vector2 FingerPixel(const SDL_TouchFingerEvent& finger) {
+        return {finger.x * static_cast<float>(Screen::Width()),
+                finger.y * static_cast<float>(Screen::Height())};
+    }
+    // Finger 0 is the mouse; touches take the lowest free number from 1.
+    int FingerOf(SDL_FingerID id) {
+        if (const auto found = fingers.find(id); found != fingers.end()) return found->second;
+        int number = 1;
+        while (std::any_of(fingers.begin(), fingers.end(),
+                           [number](const auto& entry) { return entry.second == number; })) {
+            ++number;
+        }
+        fingers.emplace(id, number);
+        return number;
+    }
+
+    WindowDisplay& display;
+    std::map<SDL_FingerID, int> fingers;
+};
+}  // namespace
+
+void WindowLoop::InstallDisplay(const LaunchOptions& options) {
+    RenderSystem& rendering = RenderSystem::Instance();
+    if (options.headless) {
+        // Tests boot many times; the surface and its textures are kept across boots.
+        if (rendering.display() == nullptr || rendering.display()->IsWindowed()) {
+            rendering.SetDisplay(std::make_unique<HeadlessDisplay>());
+        }
+        return;
+    }
+    auto window = std::make_unique<WindowDisplay>(options.width, options.height, options.fullscreen);
+    if (!window->IsOpen()) {
+        Log::Error("No window can be opened: " + window->OpenError());
+        rendering.SetDisplay(nullptr);
+        return;
+    }
+    rendering.SetDisplay(std::move(window));
+}
+
+int WindowLoop::Run(const LaunchOptions& options) {
+    WindowDisplay* display = Window();
+    if (display == nullptr) {
+        Log::Error("Run with --headless where there is no display");
+        return 1;
+    }
+    EventFeed feed(*display);
+    const double startSeconds = Time::UnscaledNow();
+    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 previous = SDL_GetPerformanceCounter();
+    float delta = App::kFrameSeconds;
+    for (long frame = 0;; ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (options.seconds && Time::UnscaledNow() - startSeconds >= *options.seconds) break;
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) feed.Handle(event);
+        if (Platform::QuitRequested()) break;
+        App::StepFrame(delta);
+        RenderSystem::Instance().Present();
+        const int frameRate = Platform::TargetFrameRate();
+        if (frameRate > 0) {
+            // Vsync usually paces the frames; this holds the rate where there is none.
+            const double wanted = 1.0 / frameRate;
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - previous) /
+                                 static_cast<double>(ticksPerSecond);
+            if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        delta = std::clamp(
+            static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(ticksPerSecond)),
+            0.0F, kMaxFrameSeconds);
+        previous = now;
+    }
+    if (!options.screenshot.empty() && !ScreenCapture::Write(options.screenshot)) return 1;
+    return 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+struct SDL_Renderer;
+
+// Where frames are drawn: a window, or a surface in memory when headless.
+class Display {
+public:
+    Display() = default;
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    virtual ~Display() = default;
+
+    virtual bool IsWindowed() const = 0;
+    // Makes the frame's drawing surface current (at the screen's size) and clears it;
+    // false when there is nothing to draw on.
+    virtual bool BeginFrame() = 0;
+    // Shows the drawn frame; nothing to do headless.
+    virtual void Present() = 0;
+    // Writes the last drawn frame as a PNG; false (with a log line) when it cannot.
+    virtual bool WriteFrame(const std::filesystem::path& file) = 0;
+
+protected:
+    // Reads the renderer's current target and writes it as an opaque PNG.
+    static bool SaveTarget(SDL_Renderer* renderer, const std::filesystem::path& file);
+};

@@ -1,0 +1,89 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace {
+std::optional<std::filesystem::path> fontFile;
+std::map<int, TTF_Font*> fonts;
+
+// The file fontconfig matches for the pattern, when its family is the one asked for
+// (fontconfig always answers with some font).
+std::filesystem::path Match(const char* pattern, const char* family) {
+    FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (wanted == nullptr) return {};
+    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* found = FcFontMatch(nullptr, wanted, &result);
+    std::filesystem::path file;
+    FcChar8* foundFamily = nullptr;
+    FcChar8* foundFile = nullptr;
+    if (found != nullptr && FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
+        FcPatternGetString(found, FC_FILE, 0, &foundFile) == FcResultMatch &&
+        std::string(reinterpret_cast<const char*>(foundFamily)) == family) {
+        file = reinterpret_cast<const char*>(foundFile);
+    }
+    if (found != nullptr) FcPatternDestroy(found);
+    FcPatternDestroy(wanted);
+    return file;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit() > 0) return true;
+    if (TTF_Init() == 0) return true;
+    Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
+    return false;
+}
+}  // namespace
+
+const std::filesystem::path& FontLibrary::FontFile() {
+    if (fontFile) return *fontFile;
+    fontFile = Match("Comic Neue:bold", "Comic Neue");
+    if (fontFile->empty()) {
+        fontFile = Match("DejaVu Sans:bold", "DejaVu Sans");
+        if (fontFile->empty()) {
+            Log::Error("No font found: neither Comic Neue nor DejaVu Sans is installed");
+        } else {
+            Log::Info("Comic Neue is not installed; texts use DejaVu Sans");
+        }
+    }
+    return *fontFile;
+}
+
+TTF_Font* FontLibrary::Font(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 1000);
+    if (const auto found = fonts.find(pixelSize); found != fonts.end()) return found->second;
+    if (FontFile().empty() || !EnsureTtf()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(FontFile().c_str(), pixelSize);
+    if (font == nullptr) Log::Error("Font " + FontFile().string() + " cannot be opened: " + TTF_GetError());
+    fonts.emplace(pixelSize, font);
+    return font;
+}
+
+SDL_Surface* FontLibrary::RenderWhite(std::string_view text, int pixelSize, int wrapWidth,
+                                      eHorizontalAlign align) {
+    if (text.empty()) return nullptr;
+    TTF_Font* font = Font(pixelSize);
+    if (font == nullptr) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == eHorizontalAlign::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == eHorizontalAlign::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                     : TTF_WRAPPED_ALIGN_LEFT);
+    const std::string line(text);
+    return TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), {255, 255, 255, 255},
+                                          static_cast<Uint32>(std::max(0, wrapWidth)));
+}
+
+void FontLibrary::Reset() {
+    for (auto& [size, font] : fonts) {
+        if (font != nullptr) TTF_CloseFont(font);
+    }
+    fonts.clear();
+}

@@ -1,0 +1,127 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255.0F + 0.5F);
+}
+
+}  // namespace
+
+SDL_Color Graphics::ToSdlColor(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+namespace {
+SDL_Color ToSdl(Color color) { return Graphics::ToSdlColor(color); }
+
+float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+}  // namespace
+
+void Graphics::SetRenderer(SDL_Renderer* renderer, int width, int height) {
+    if (renderer != current) ++generation;
+    current = renderer;
+    targetWidth = width;
+    targetHeight = height;
+}
+
+void Graphics::Clear(Color color) {
+    if (current == nullptr) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(current, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(current);
+}
+
+void Graphics::FillRect(const Rect& screenRect, Color color) {
+    if (current == nullptr) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(current, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(current, c.r, c.g, c.b, c.a);
+    const SDL_FRect target{screenRect.x, static_cast<float>(targetHeight) - screenRect.y - screenRect.height,
+                           screenRect.width, screenRect.height};
+    SDL_RenderFillRectF(current, &target);
+}
+
+void Graphics::SetClip(const Rect* screenRect) {
+    if (current == nullptr) return;
+    if (screenRect == nullptr) {
+        SDL_RenderSetClipRect(current, nullptr);
+        return;
+    }
+    const int left = static_cast<int>(std::floor(screenRect->x));
+    const int top =
+        static_cast<int>(std::floor(static_cast<float>(targetHeight) - screenRect->y - screenRect->height));
+    const int right = static_cast<int>(std::ceil(screenRect->x + screenRect->width));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(targetHeight) - screenRect->y));
+    // SDL reads an empty clip rectangle as none at all; a one-pixel rectangle off the
+    // surface clips everything.
+    SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    if (clip.w == 0 || clip.h == 0) clip = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(current, &clip);
+}
+
+void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, const Quad& quad, Color color) {
+    if (current == nullptr || texture == nullptr || region.width <= 0 || region.height <= 0) return;
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    const Vector2 origin = ToTarget(quad.origin);
+    const Vector2 axisX{quad.axisX.x, -quad.axisX.y};
+    const Vector2 axisY{quad.axisY.x, -quad.axisY.y};
+    const float width = axisX.Length();
+    const float height = axisY.Length();
+    if (width < 0.01F || height < 0.01F) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (std::fabs(Vector2::Dot(axisX, axisY)) <= 1e-3F * width * height) {
+        // Right angles (any turn about the screen axis, any mirroring) take the filtered copy.
+        const Vector2 center = origin + (axisX + axisY) * 0.5F;
+        const SDL_FRect target{center.x - width * 0.5F, center.y - height * 0.5F, width, height};
+        const SDL_Rect source{region.x, region.y, region.width, region.height};
+        const double angle = std::atan2(axisX.y, axisX.x) * 180.0 / std::numbers::pi;
+        const SDL_RendererFlip flip = Cross(axisX, axisY) > 0.0F ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        SDL_RenderCopyExF(current, texture, &source, &target, angle, nullptr, flip);
+        return;
+    }
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float u0 = static_cast<float>(region.x) / static_cast<float>(textureWidth);
+    const float u1 = static_cast<float>(region.x + region.width) / static_cast<float>(textureWidth);
+    const float vTop = static_cast<float>(region.y) / static_cast<float>(textureHeight);
+    const float vBottom = static_cast<float>(region.y + region.height) / static_cast<float>(textureHeight);
+    const SDL_Color white{255, 255, 255, 255};
+    auto vertex = [&](Vector2 p, float u, float v) { return SDL_Vertex{{p.x, p.y}, white, {u, v}}; };
+    const SDL_Vertex vertices[4] = {vertex(origin, u0, vBottom), vertex(origin + axisX, u1, vBottom),
+                                    vertex(origin + axisX + axisY, u1, vTop),
+                                    vertex(origin + axisY, u0, vTop)};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(current, texture, vertices, 4, indices, 6);
+}
+
+void Graphics::FillQuad(const Quad& quad, Color color) {
+    const SDL_Color c = ToSdl(color);
+    auto vertex = [&c](Vector2 p) { return SDL_Vertex{{p.x, p.y}, c, {0.0F, 0.0F}}; };
+    std::vector<SDL_Vertex> vertices = {vertex(quad.origin), vertex(quad.origin + quad.axisX),
+                                        vertex(quad.origin + quad.axisX + quad.axisY),
+                                        vertex(quad.origin + quad.axisY)};
+    DrawTriangles(nullptr, vertices, {0, 1, 2, 0, 2, 3});
+}
+
+void Graphics::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,
+                             const std::vector<int>& indices) {
+    if (current == nullptr || vertices.empty()) return;
+    for (SDL_Vertex& vertex : vertices)
+        vertex.position.y = static_cast<float>(targetHeight) - vertex.position.y;
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_SetRenderDrawBlendMode(current, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(current, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Rect.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Color;
+
+// A textured parallelogram in screen pixels (origin bottom left): the corner where the
+// picture's lower-left lies and its two edges from there. Mirroring is an edge pointing back.
+struct Quad final {
+    Vector2 origin;
+    Vector2 axisX;
+    Vector2 axisY;
+};
+
+// A part of a texture in its own pixels, measured from its top-left corner.
+struct TextureRegion final {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The drawing surface of the current frame. Callers speak screen pixels with the origin at
+// the bottom left, as cameras and the user interface do; the flip to the renderer's
+// top-left origin happens here alone.
+class Graphics final {
+public:
+    // Called by the display that owns the renderer; null when drawing stops.
+    static void SetRenderer(SDL_Renderer* renderer, int width, int height);
+    static SDL_Renderer* Renderer() { return current; }
+    static bool IsActive() { return current != nullptr; }
+    static int Width() { return targetWidth; }
+    static int Height() { return targetHeight; }
+    // Changes whenever the renderer does: textures made for an older one are gone.
+    static int Generation() { return generation; }
+
+    static void Clear(Color color);
+    static void FillRect(const Rect& screenRect, Color color);
+    // Limits drawing to a rectangle of screen pixels; null lifts the limit.
+    static void SetClip(const Rect* screenRect);
+    static void DrawTexture(SDL_Texture* texture, const TextureRegion& region, const Quad& quad, Color color);
+    static void FillQuad(const Quad& quad, Color color);
+    // Triangles with positions in screen pixels; the texture may be null.
+    static void DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,
+                              const std::vector<int>& indices);
+    static SDL_Color ToSdlColor(Color color);
+    static Vector2 ToTarget(Vector2 screenPoint) {
+        return {screenPoint.x, static_cast<float>(targetHeight) - screenPoint.y};
+    }
+
+private:
+    static inline SDL_Renderer* current = nullptr;
+    static inline int targetWidth = 0;
+    static inline int targetHeight = 0;
+    static inline int generation = 0;
+};

@@ -1,0 +1,103 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace {
+void Notify(GameObject& object, bool becameVisible) {
+    for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
+        if (!behaviour->IsActiveAndEnabled()) continue;
+        if (becameVisible) {
+            behaviour->OnBecameVisible();
+        } else {
+            behaviour->OnBecameInvisible();
+        }
+    }
+}
+}  // namespace
+
+RenderSystem& RenderSystem::Instance() {
+    static RenderSystem instance;
+    return instance;
+}
+
+void RenderSystem::SetDisplay(std::unique_ptr<Display> newDisplay) {
+    currentDisplay = std::move(newDisplay);
+    if (!currentDisplay) {
+        ScreenCapture::SetWriter(nullptr);
+        return;
+    }
+    ScreenCapture::SetWriter([](const std::filesystem::path& file) {
+        Display* display = Instance().display();
+        return display != nullptr && display->WriteFrame(file);
+    });
+}
+
+void RenderSystem::Present() {
+    if (currentDisplay) currentDisplay->Present();
+}
+
+void RenderSystem::AfterLateUpdate() {
+    // Hooks below may enable or disable renderers; objects stay in memory until the frame ends.
+    const std::vector<Renderer*> renderers = Renderer::Enabled();
+    const float dt = Time::DeltaTime();
+    for (Renderer* renderer : renderers) {
+        if (renderer->IsActiveAndEnabled()) renderer->Advance(dt);
+    }
+    UpdateVisibility(renderers);
+    if (currentDisplay && currentDisplay->BeginFrame()) {
+        DrawFrame(Renderer::Enabled());
+        if (overlayPainter) overlayPainter();
+        Graphics::SetClip(nullptr);
+        SpriteLibrary::EndFrame();
+    }
+}
+
+void RenderSystem::UpdateVisibility(const std::vector<Renderer*>& renderers) {
+    std::vector<Bounds> views;
+    for (const Camera* camera : Camera::AllByDepth()) views.push_back(camera->ViewBounds());
+    for (Renderer* renderer : renderers) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        const bool seen = std::any_of(views.begin(), views.end(),
+                                      [&](const Bounds& view) { return view.Intersects(bounds); });
+        if (seen == renderer->visible) continue;
+        renderer->visible = seen;
+        Notify(renderer->gameObject(), seen);
+    }
+}
+
+void RenderSystem::DrawFrame(const std::vector<Renderer*>& renderers) {
+    std::vector<Renderer*> sorted;
+    for (Renderer* renderer : renderers) {
+        if (renderer->IsActiveAndEnabled()) sorted.push_back(renderer);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->transform().position().z > b->transform().position().z;
+    });
+    for (Camera* camera : Camera::AllByDepth()) {
+        const Rect viewport = camera->pixelRect();
+        if (viewport.width <= 0.0F || viewport.height <= 0.0F) continue;
+        Graphics::SetClip(&viewport);
+        if (camera->clearFlags == eCameraClearFlags::SOLID_COLOR) {
+            Color background = camera->backgroundColor;
+            background.a = 1.0F;
+            Graphics::FillRect(viewport, background);
+        }
+        const Bounds view = camera->ViewBounds();
+        for (Renderer* renderer : sorted) {
+            if (view.Intersects(renderer->WorldBounds())) renderer->Draw(*camera);
+        }
+    }
+    Graphics::SetClip(nullptr);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/Display.h"
+
+class Renderer;
+
+// The frame's drawing step, after LateUpdate: effects move on, visibility changes reach the
+// behaviours (OnBecameVisible / OnBecameInvisible), then every camera draws its renderers
+// by depth and the overlay (the user interface) is drawn on top.
+class RenderSystem final : public EngineSystem {
+public:
+    static RenderSystem& Instance();
+
+    // Takes the display frames are drawn on and installs the screenshot writer.
+    void SetDisplay(std::unique_ptr<Display> newDisplay);
+    Display* display() const { return currentDisplay.get(); }
+    // Drawn after every camera, each frame.
+    void SetOverlayPainter(std::function<void()> painter) { overlayPainter = std::move(painter); }
+    // Shows the frame drawn in this tick; the run loop calls it after World::Tick.
+    void Present();
+
+    void AfterLateUpdate() override;
+
+private:
+    RenderSystem() = default;
+    void UpdateVisibility(const std::vector<Renderer*>& renderers);
+    void DrawFrame(const std::vector<Renderer*>& renderers);
+
+    std::unique_ptr<Display> currentDisplay;
+    std::function<void()> overlayPainter;
+};

@@ -1,0 +1,175 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Graphics.h"
+
+namespace {
+constexpr int kMinimumSize = 8;
+constexpr int kMaximumSize = 4096;
+constexpr long kFramesKept = 300;
+
+struct CachedTexture {
+    SpriteTexture sprite;
+    long lastUsed = 0;
+};
+
+std::unordered_map<std::string, Vector2> naturalSizes;
+std::set<std::string, std::less<>> missing;
+std::map<std::pair<std::string, int>, CachedTexture> textures;
+CachedTexture disc;
+int textureGeneration = -1;
+long frame = 0;
+
+void DestroyTexture(SpriteTexture& sprite) {
+    if (sprite.texture != nullptr) SDL_DestroyTexture(sprite.texture);
+    sprite = {};
+}
+
+bool IsSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
+
+SDL_Surface* LoadSurface(const std::filesystem::path& file, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (stream == nullptr) return nullptr;
+    SDL_Surface* surface =
+        IsSvg(file) && width > 0 ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_Load_RW(stream, 0);
+    SDL_RWclose(stream);
+    return surface;
+}
+
+SpriteTexture MakeTexture(SDL_Surface* surface) {
+    SpriteTexture sprite;
+    if (surface == nullptr) return sprite;
+    sprite.texture = SDL_CreateTextureFromSurface(Graphics::Renderer(), surface);
+    sprite.width = surface->w;
+    sprite.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (sprite.texture != nullptr) {
+        SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
+    }
+    return sprite;
+}
+
+// Textures belong to one renderer, which frees them when it goes; a new renderer starts
+// the cache afresh.
+void FollowRenderer() {
+    if (textureGeneration == Graphics::Generation()) return;
+    textures.clear();
+    disc = {};
+    textureGeneration = Graphics::Generation();
+}
+}  // namespace
+
+std::filesystem::path SpriteLibrary::FileOf(std::string_view path) {
+    std::filesystem::path relative = std::filesystem::path("sprites") / std::string(path);
+    if (!relative.has_extension()) relative += ".svg";
+    return Resources::ContentPath(relative.string());
+}
+
+std::optional<Vector2> SpriteLibrary::NaturalSize(std::string_view path) {
+    if (path.empty()) return std::nullopt;
+    const std::string key(path);
+    if (const auto found = naturalSizes.find(key); found != naturalSizes.end()) return found->second;
+    if (missing.contains(path)) return std::nullopt;
+    SDL_Surface* surface = LoadSurface(FileOf(path), 0, 0);
+    if (surface == nullptr) {
+        Log::Error("Sprite not found: " + key + " (" + IMG_GetError() + ")");
+        missing.insert(key);
+        return std::nullopt;
+    }
+    const Vector2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_FreeSurface(surface);
+    naturalSizes.emplace(key, size);
+    return size;
+}
+
+int SpriteLibrary::BucketFor(float longerSidePixels) {
+    const float wanted =
+        std::clamp(longerSidePixels, static_cast<float>(kMinimumSize), static_cast<float>(kMaximumSize));
+    const float rung = std::ceil(std::log2(wanted) * 4.0F - 1e-4F) / 4.0F;
+    return std::clamp(static_cast<int>(std::ceil(std::exp2(rung) - 1e-3F)), kMinimumSize, kMaximumSize);
+}
+
+const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerSidePixels) {
+    if (!Graphics::IsActive()) return nullptr;
+    const std::optional<Vector2> natural = NaturalSize(path);
+    if (!natural) return nullptr;
+    FollowRenderer();
+    const int bucket = BucketFor(longerSidePixels);
+    auto key = std::make_pair(std::string(path), bucket);
+    auto found = textures.find(key);
+    if (found == textures.end()) {
+        const float longer = std::max(natural->x, natural->y);
+        const int width =
+            std::max(1, static_cast<int>(std::ceil(natural->x / longer * static_cast<float>(bucket))));
+        const int height =
+            std::max(1, static_cast<int>(std::ceil(natural->y / longer * static_cast<float>(bucket))));
+        CachedTexture cached{MakeTexture(LoadSurface(FileOf(path), width, height)), frame};
+        if (cached.sprite.texture == nullptr) {
+            Log::Error("Sprite could not be drawn: " + key.first);
+            missing.insert(key.first);
+            naturalSizes.erase(key.first);
+            return nullptr;
+        }
+        found = textures.emplace(std::move(key), cached).first;
+    }
+    found->second.lastUsed = frame;
+    return &found->second.sprite;
+}
+
+const SpriteTexture* SpriteLibrary::Disc() {
+    if (!Graphics::IsActive()) return nullptr;
+    FollowRenderer();
+    if (disc.sprite.texture == nullptr) {
+        constexpr int kSize = 64;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+        const int stride = surface->pitch / 4;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5F) / kSize * 2.0F - 1.0F;
+                const float dy = (static_cast<float>(y) + 0.5F) / kSize * 2.0F - 1.0F;
+                const float edge = std::clamp((1.0F - std::sqrt(dx * dx + dy * dy)) * 6.0F, 0.0F, 1.0F);
+                const auto alpha = static_cast<std::uint32_t>(edge * 255.0F);
+                pixels[y * stride + x] = (alpha << 24U) | 0x00FFFFFFU;
+            }
+        }
+        disc.sprite = MakeTexture(surface);
+    }
+    return &disc.sprite;
+}
+
+void SpriteLibrary::EndFrame() {
+    ++frame;
+    if (frame % kFramesKept != 0) return;
+    for (auto entry = textures.begin(); entry != textures.end();) {
+        if (frame - entry->second.lastUsed > kFramesKept) {
+            DestroyTexture(entry->second.sprite);
+            entry = textures.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void SpriteLibrary::ReleaseTextures() {
+    FollowRenderer();
+    for (auto& [key, cached] : textures) DestroyTexture(cached.sprite);
+    textures.clear();
+    DestroyTexture(disc.sprite);
+}
+
+void SpriteLibrary::Reset() {
+    naturalSizes.clear();
+    missing.clear();
+}

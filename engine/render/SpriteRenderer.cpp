@@ -1,0 +1,44 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+
+Vector2 SpriteRenderer::LocalSize() const {
+    if (size.x != 0.0F || size.y != 0.0F) return size;
+    const std::optional<Vector2> natural = SpriteLibrary::NaturalSize(sprite);
+    if (!natural || pixelsPerUnit <= 0.0F) return {};
+    return *natural / pixelsPerUnit;
+}
+
+Bounds SpriteRenderer::WorldBounds() const {
+    Bounds bounds;
+    const Vector2 local = LocalSize();
+    if (local.x == 0.0F || local.y == 0.0F) return bounds;
+    const Vector2 half = local * 0.5F;
+    for (Vector2 corner : {Vector2(-half.x, -half.y), Vector2(half.x, -half.y), Vector2(half.x, half.y),
+                           Vector2(-half.x, half.y)}) {
+        bounds.Encapsulate(transform().TransformPoint(corner).XY());
+    }
+    return bounds;
+}
+
+void SpriteRenderer::Draw(const Camera& camera) {
+    const Vector2 local = LocalSize();
+    if (local.x == 0.0F || local.y == 0.0F || color.a <= 0.0F) return;
+    Quad quad = ScreenQuad(camera, local * -0.5F, local);
+    const float pixels = std::max(quad.axisX.Length(), quad.axisY.Length());
+    const SpriteTexture* picture = SpriteLibrary::Texture(sprite, pixels);
+    if (picture == nullptr) return;
+    if (flipX) {
+        quad.origin += quad.axisX;
+        quad.axisX = -quad.axisX;
+    }
+    if (flipY) {
+        quad.origin += quad.axisY;
+        quad.axisY = -quad.axisY;
+    }
+    Graphics::DrawTexture(picture->texture, {0, 0, picture->width, picture->height}, quad, color);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Renderer.h"
+
+// Draws a picture centred on its object. Its size in world units is the picture's own
+// size divided by pixelsPerUnit, unless an explicit size is set.
+class SpriteRenderer final : public Renderer {
+public:
+    // Path under content/sprites without the extension ("Players/PigIdle"); empty draws nothing.
+    std::string sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    float pixelsPerUnit = 100.0F;
+    // Explicit size in world units; zero on both axes uses the picture's own size.
+    Vector2 size;
+
+    // The drawn size in the object's own units.
+    Vector2 LocalSize() const;
+    Bounds WorldBounds() const override;
+    void Draw(const Camera& camera) override;
+};

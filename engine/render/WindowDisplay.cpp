@@ -1,0 +1,121 @@
+#include "engine/render/WindowDisplay.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteLibrary.h"
+
+WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        openError = SDL_GetError();
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window =
+        SDL_CreateWindow("Snoutabout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window == nullptr) {
+        openError = SDL_GetError();
+        return;
+    }
+    renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+        Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (renderer == nullptr) {
+        openError = SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+        return;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("Drawing with ") + info.name);
+    SyncScreenSize();
+}
+
+WindowDisplay::~WindowDisplay() {
+    if (renderer != nullptr) {
+        if (Graphics::Renderer() == renderer) {
+            SpriteLibrary::ReleaseTextures();
+            Graphics::SetRenderer(nullptr, 0, 0);
+        }
+        if (frame != nullptr) SDL_DestroyTexture(frame);
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void WindowDisplay::SyncScreenSize() {
+    if (renderer == nullptr) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (width > 0 && height > 0) Screen::SetSize(width, height);
+}
+
+float WindowDisplay::PixelsPerWindowUnitX() const {
+    int units = 0;
+    int unused = 0;
+    SDL_GetWindowSize(window, &units, &unused);
+    return units > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(units) : 1.0F;
+}
+
+float WindowDisplay::PixelsPerWindowUnitY() const {
+    int units = 0;
+    int unused = 0;
+    SDL_GetWindowSize(window, &unused, &units);
+    return units > 0 ? static_cast<float>(Screen::Height()) / static_cast<float>(units) : 1.0F;
+}
+
+void WindowDisplay::ToggleFullscreen() {
+    const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SyncScreenSize();
+}
+
+bool WindowDisplay::BeginFrame() {
+    if (renderer == nullptr) return false;
+    SyncScreenSize();
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    if (frame == nullptr || frameWidth != width || frameHeight != height) {
+        if (frame != nullptr) SDL_DestroyTexture(frame);
+        frame =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        frameWidth = width;
+        frameHeight = height;
+        if (frame == nullptr) Log::Error(std::string("No frame texture: ") + SDL_GetError());
+    }
+    SDL_SetRenderTarget(renderer, frame);
+    Graphics::SetRenderer(renderer, width, height);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    Graphics::Clear(Color::Black());
+    return true;
+}
+
+void WindowDisplay::Present() {
+    if (renderer == nullptr) return;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (frame != nullptr) SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+bool WindowDisplay::WriteFrame(const std::filesystem::path& file) {
+    if (renderer == nullptr || frame == nullptr) {
+        Log::Error("No frame to capture for " + file.string());
+        return false;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, frame);
+    const bool written = SaveTarget(renderer, file);
+    SDL_SetRenderTarget(renderer, previous);
+    return written;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Display.h"
+
+struct SDL_Window;
+struct SDL_Texture;
+
+// A resizable, high-DPI aware SDL window with a vsynced renderer. Frames are drawn into a
+// texture of the window's drawable size and copied to the window when presented, so the
+// last frame can still be read after it is shown.
+class WindowDisplay final : public Display {
+public:
+    // Opens the window at the given size in window units; check IsOpen().
+    WindowDisplay(int width, int height, bool fullscreen);
+    ~WindowDisplay() override;
+
+    bool IsOpen() const { return renderer != nullptr; }
+    const std::string& OpenError() const { return openError; }
+    bool IsWindowed() const override { return true; }
+    bool BeginFrame() override;
+    void Present() override;
+    bool WriteFrame(const std::filesystem::path& file) override;
+
+    void ToggleFullscreen();
+    // Window units to drawable pixels (they differ on high-DPI screens).
+    float PixelsPerWindowUnitX() const;
+    float PixelsPerWindowUnitY() const;
+    // The drawable size in pixels; Screen follows it.
+    void SyncScreenSize();
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* frame = nullptr;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    std::string openError;
+};

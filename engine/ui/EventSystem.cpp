@@ -1,0 +1,146 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiTree.h"
+
+namespace {
+struct PointerPress {
+    int fingerId = 0;
+    Selectable* pressed = nullptr;
+    ScrollRect* scroll = nullptr;
+    Vector2 start;
+    bool dragging = false;
+};
+
+std::vector<PointerPress> presses;
+
+template <class T>
+T* FirstAbove(GameObject* object) {
+    for (GameObject* level = object; level != nullptr; level = level->parent()) {
+        for (T* found : level->GetComponents<T>()) {
+            if (found->IsActiveAndEnabled()) return found;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* TopObjectAt(Vector2 point) {
+    const std::vector<GameObject*> hits = EventSystem::RaycastAll(point);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+// The control a pointer at this point would reach: the first one above the topmost hit.
+Selectable* ControlAt(Vector2 point) { return FirstAbove<Selectable>(TopObjectAt(point)); }
+
+void Begin(const Touch& touch) {
+    std::erase_if(presses, [&](const PointerPress& press) { return press.fingerId == touch.fingerId; });
+    GameObject* top = TopObjectAt(touch.position);
+    PointerPress press{touch.fingerId, FirstAbove<Selectable>(top), FirstAbove<ScrollRect>(top),
+                       touch.position};
+    if (press.pressed != nullptr && !press.pressed->IsInteractable()) press.pressed = nullptr;
+    presses.push_back(press);
+    if (press.pressed != nullptr) press.pressed->PointerDown();
+}
+
+void Follow(PointerPress& press, const Touch& touch) {
+    if (press.scroll != nullptr && !press.dragging &&
+        Vector2::Distance(touch.position, press.start) > EventSystem::DragThreshold()) {
+        press.dragging = true;
+        press.scroll->BeginDrag();
+        // Moving what is under the finger would be a surprise: the press below gives up its tap.
+        if (press.pressed != nullptr) press.pressed->SetPressedLook(false);
+    }
+    if (press.dragging && press.scroll != nullptr)
+        press.scroll->Drag(touch.deltaPosition.y, Time::UnscaledDeltaTime());
+    if (press.pressed != nullptr && !press.dragging)
+        press.pressed->SetPressedLook(ControlAt(touch.position) == press.pressed);
+}
+
+// The press stays listed while its hooks run, so that a control switched off by its own
+// release hook is forgotten before the tap is judged.
+void End(std::size_t index, const Touch& touch) {
+    if (presses[index].dragging && presses[index].scroll != nullptr) presses[index].scroll->EndDrag();
+    Selectable* pressed = presses[index].pressed;
+    if (pressed == nullptr) return;
+    pressed->PointerUp();
+    const bool tapped = touch.phase == eTouchPhase::ENDED && !presses[index].dragging &&
+                        presses[index].pressed == pressed && ControlAt(touch.position) == pressed;
+    if (tapped) pressed->Click();
+}
+}  // namespace
+
+std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) {
+    UiTree::SyncLayout();
+    std::vector<GameObject*> hits;
+    std::vector<Canvas*> canvases = Canvas::RootsBySortingOrder();
+    std::reverse(canvases.begin(), canvases.end());
+    for (Canvas* canvas : canvases) {
+        std::vector<GameObject*> inCanvas;
+        UiTree::Walk(*canvas, [&](Graphic& graphic, const UiTree::State& state) {
+            if (!graphic.raycastTarget || !state.blocksRaycasts) return;
+            if (state.clipped && !state.clip.Contains(screenPoint)) return;
+            RectTransform* frame = graphic.rectTransform();
+            if (frame == nullptr || !frame->ContainsScreenPoint(screenPoint)) return;
+            GameObject* object = &graphic.gameObject();
+            if (std::find(inCanvas.begin(), inCanvas.end(), object) == inCanvas.end())
+                inCanvas.push_back(object);
+        });
+        hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
+    }
+    return hits;
+}
+
+bool EventSystem::IsPointOverUI(Vector2 screenPoint) { return !RaycastAll(screenPoint).empty(); }
+
+bool EventSystem::IsPointerOverUI(int fingerId) {
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+        const Touch& touch = Input::GetTouch(i);
+        if (touch.fingerId == fingerId) return IsPointOverUI(touch.position);
+    }
+    return false;
+}
+
+float EventSystem::DragThreshold() { return std::max(10.0F, static_cast<float>(Screen::Height()) / 96.0F); }
+
+void EventSystem::ProcessInput() {
+    std::vector<int> present;
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+        const Touch touch = Input::GetTouch(i);
+        present.push_back(touch.fingerId);
+        if (touch.phase == eTouchPhase::BEGAN) {
+            Begin(touch);
+            continue;
+        }
+        auto press = std::find_if(presses.begin(), presses.end(),
+                                  [&](const PointerPress& p) { return p.fingerId == touch.fingerId; });
+        if (press == presses.end()) continue;
+        if (touch.phase == eTouchPhase::ENDED || touch.phase == eTouchPhase::CANCELED) {
+            End(static_cast<std::size_t>(press - presses.begin()), touch);
+            std::erase_if(presses, [&](const PointerPress& p) { return p.fingerId == touch.fingerId; });
+        } else {
+            Follow(*press, touch);
+        }
+    }
+    std::erase_if(presses, [&](const PointerPress& press) {
+        return std::find(present.begin(), present.end(), press.fingerId) == present.end();
+    });
+}
+
+void EventSystem::Forget(const Component& control) {
+    for (PointerPress& press : presses) {
+        if (press.pressed == &control) press.pressed = nullptr;
+        if (press.scroll == &control) press.scroll = nullptr;
+    }
+}
+
+void EventSystem::Reset() { presses.clear(); }

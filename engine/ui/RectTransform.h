@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Rect.h"
+
+class Canvas;
+
+// The rectangle of an interface object within its parent's rectangle. The anchors are
+// fractions of the parent's rectangle; the rectangle's size is the anchored span plus
+// sizeDelta; anchoredPosition places the pivot relative to the anchors (lerped by the
+// pivot). The object's Transform holds the result, so moves and tweens of the Transform
+// and the anchored position are two views of one placement; when the parent's rectangle
+// changes (a new screen size) the anchored position is kept.
+class RectTransform final : public Component {
+public:
+    Vector2 anchorMin{0.5F, 0.5F};
+    Vector2 anchorMax{0.5F, 0.5F};
+    Vector2 pivot{0.5F, 0.5F};
+    Vector2 sizeDelta{100.0F, 100.0F};
+
+    Vector2 anchoredPosition();
+    void SetAnchoredPosition(Vector2 position);
+    // Anchors on the parent's corners with no margin: the rectangle fills its parent.
+    void StretchToParent();
+
+    // The rectangle in the object's own units, relative to its pivot.
+    Rect rect() const;
+    // Corners in screen pixels: bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> GetWorldCorners();
+    // The screen-pixel box around the corners.
+    Rect ScreenRect();
+    Vector2 ScreenCenter();
+    bool ContainsScreenPoint(Vector2 screenPoint);
+    // The nearest canvas at or above this object.
+    Canvas* canvas() const;
+
+    // Moves the Transform along when the parent's rectangle has changed; the engine calls
+    // it each frame, parents first.
+    void Sync();
+    void OnCreate() override { Sync(); }
+
+private:
+    Rect ParentRect() const;
+    Vector2 AnchorReference() const;
+
+    Vector2 lastReference;
+};

@@ -1,0 +1,39 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiTree.h"
+
+UiSystem& UiSystem::Instance() {
+    static UiSystem instance;
+    return instance;
+}
+
+void UiSystem::BeforeUpdate() {
+    UiTree::SyncLayout();
+    EventSystem::ProcessInput();
+    // Copied: a value-changed listener may switch lists on or off.
+    const std::vector<ScrollRect*> lists = ScrollRect::Enabled();
+    for (ScrollRect* list : lists) {
+        if (list->IsActiveAndEnabled()) list->Glide(Time::UnscaledDeltaTime());
+    }
+}
+
+void UiSystem::Reset() { EventSystem::Reset(); }
+
+void UiSystem::Paint() {
+    UiTree::SyncLayout();
+    for (Selectable* control : Selectable::Enabled()) control->ApplyTint();
+    for (Canvas* canvas : Canvas::RootsBySortingOrder()) {
+        UiTree::Walk(*canvas, [](Graphic& graphic, const UiTree::State& state) {
+            Graphics::SetClip(state.clipped ? &state.clip : nullptr);
+            graphic.DrawUi(state.alpha);
+        });
+    }
+    Graphics::SetClip(nullptr);
+}
