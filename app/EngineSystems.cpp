@@ -1,5 +1,6 @@
 #include "app/EngineSystems.h"
 
+#include "engine/anim/TweenSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -13,6 +14,7 @@
 
 void InstallEngineSystems(const LaunchOptions& options) {
     World::AddSystem(PhysicsSystem::Instance());
+    World::AddSystem(TweenSystem::Instance());
     AudioSystem::Install(options.headless);
     // Drawing: the interface routes pointers before Update and is painted after the cameras.
     World::AddSystem(UiSystem::Instance());

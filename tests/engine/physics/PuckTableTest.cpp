@@ -63,7 +63,9 @@ TEST(PuckTable, PuckBouncesInsideAHexagonalTableForAMinute) {
         const Vector2 position = puck.transform().position().XY();
         ASSERT_LT(FarthestSideDistance(position), kApothem - kPuckRadius + 0.02F) << "frame " << frame;
         // The first fixed step comes with the second frame.
-        if (frame >= 1) ASSERT_LE(body->velocity().Length(), kMaxSpeed + 1e-3F) << "frame " << frame;
+        if (frame >= 1) {
+            ASSERT_LE(body->velocity().Length(), kMaxSpeed + 1e-3F) << "frame " << frame;
+        }
     }
     EXPECT_GT(counter.bounces, 100);
     EXPECT_GT(body->velocity().Length(), 10.0F);

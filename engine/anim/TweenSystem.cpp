@@ -1,0 +1,175 @@
+#include "engine/anim/TweenSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/anim/ShakePath.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace {
+constexpr float kTimeSlack = 1e-4F;
+}  // namespace
+
+TweenSystem& TweenSystem::Instance() {
+    // Never destroyed: objects that outlive static destruction may still reach it.
+    static TweenSystem* const system = new TweenSystem();
+    return *system;
+}
+
+Tween TweenSystem::Add(GameObject& target, Driver driver, float duration, eEase ease) {
+    auto state = std::make_unique<State>();
+    state->id = ++nextId;
+    state->target = &target;
+    state->driver = std::move(driver);
+    state->duration = std::max(0.0F, duration);
+    state->ease = ease;
+    byId[state->id] = state.get();
+    tweens.push_back(std::move(state));
+    return Tween(nextId);
+}
+
+TweenSystem::State* TweenSystem::Find(int id) {
+    const auto found = byId.find(id);
+    return found == byId.end() || found->second->killed ? nullptr : found->second;
+}
+
+void TweenSystem::AfterRoutines() {
+    // Tweens made by callbacks during the pass wait for the next one.
+    const std::size_t count = tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        State& state = *tweens[i];
+        if (state.killed) continue;
+        Advance(state, state.realTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    }
+    Sweep();
+}
+
+void TweenSystem::Advance(State& state, float dt) {
+    if (!state.playing || state.complete) return;
+    if (state.delayElapsed < state.delay) {
+        state.delayElapsed += dt;
+        if (state.delayElapsed < state.delay - kTimeSlack) return;
+        state.delayElapsed = std::max(state.delayElapsed, state.delay);
+        dt = state.delayElapsed - state.delay;
+        state.delayElapsed = state.delay;
+    }
+    if (!state.captured) {
+        state.captured = true;
+        state.startOrder = ++nextStartOrder;
+        orderChanged = true;
+        if (state.driver.capture) state.driver.capture();
+    }
+    if (!state.startNotified) {
+        state.startNotified = true;
+        if (state.onStart) state.onStart();
+        if (state.killed || !state.playing) return;
+    }
+    const float total = state.loops < 0 ? INFINITY : state.duration * static_cast<float>(state.loops);
+    state.elapsed = std::min(state.elapsed + dt, total);
+    // Frame times do not add up exactly: sixty frames of 1/60 s end a one-second tween.
+    if (state.elapsed >= total - kTimeSlack) {
+        Complete(state);
+        return;
+    }
+    ApplyAt(state, state.elapsed);
+}
+
+void TweenSystem::ApplyAt(State& state, float time) {
+    if (!state.captured || !state.driver.apply) return;
+    float progress = 1.0F;
+    int loop = 0;
+    if (state.duration > 0.0F) {
+        const float total = state.loops < 0 ? INFINITY : state.duration * static_cast<float>(state.loops);
+        if (time >= total) {
+            loop = state.loops - 1;
+        } else {
+            loop = static_cast<int>(std::floor(time / state.duration));
+            progress = (time - static_cast<float>(loop) * state.duration) / state.duration;
+        }
+    }
+    if (state.loopType == eLoopType::YOYO && loop % 2 == 1) progress = 1.0F - progress;
+    state.driver.apply(Easing::Evaluate(state.ease, progress));
+}
+
+void TweenSystem::Restart(State& state) {
+    state.delayElapsed = 0.0F;
+    state.elapsed = 0.0F;
+    state.complete = false;
+    state.playing = true;
+    ApplyAt(state, 0.0F);
+    if (state.captured) {
+        state.startOrder = ++nextStartOrder;
+        orderChanged = true;
+    }
+}
+
+void TweenSystem::Rewind(State& state) {
+    state.delayElapsed = 0.0F;
+    state.elapsed = 0.0F;
+    state.complete = false;
+    state.playing = false;
+    ApplyAt(state, 0.0F);
+}
+
+void TweenSystem::Complete(State& state) {
+    if (state.complete) return;
+    if (!state.captured) {
+        state.captured = true;
+        if (state.driver.capture) state.driver.capture();
+    }
+    if (state.loops >= 0) {
+        state.elapsed = state.duration * static_cast<float>(state.loops);
+        ApplyAt(state, state.elapsed);
+    }
+    state.complete = true;
+    state.playing = false;
+    if (state.autoKill) state.killed = true;
+    if (state.onComplete) state.onComplete();
+}
+
+void TweenSystem::Kill(State& state) { state.killed = true; }
+
+int TweenSystem::KillAll(const GameObject& target, bool complete) {
+    int killed = 0;
+    for (std::size_t i = 0; i < tweens.size(); ++i) {
+        State& state = *tweens[i];
+        if (state.killed || state.target != &target) continue;
+        ++killed;
+        if (complete) Complete(state);
+        state.killed = true;
+    }
+    return killed;
+}
+
+void TweenSystem::ObjectDestroying(GameObject& /*object*/) {
+    // The whole destroyed subtree is already marked: no callback of a dead target runs.
+    for (const auto& state : tweens) {
+        if (!state->killed && state->target->IsDestroyed()) state->killed = true;
+    }
+}
+
+// Killed tweens are only marked until here, so that no callback pulls one from under a loop.
+void TweenSystem::Sweep() {
+    std::erase_if(tweens, [this](const std::unique_ptr<State>& state) {
+        if (!state->killed) return false;
+        byId.erase(state->id);
+        return true;
+    });
+    if (!orderChanged) return;
+    orderChanged = false;
+    std::stable_sort(tweens.begin(), tweens.end(), [](const auto& a, const auto& b) {
+        const long orderA = a->captured ? a->startOrder : LONG_MAX;
+        const long orderB = b->captured ? b->startOrder : LONG_MAX;
+        return orderA < orderB;
+    });
+}
+
+void TweenSystem::Reset() {
+    tweens.clear();
+    byId.clear();
+    nextStartOrder = 0;
+    orderChanged = false;
+    ShakePath::Reseed(0);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/EngineSystem.h"
+
+// Runs every tween once a frame, after routines and delayed calls.
+class TweenSystem final : public EngineSystem {
+public:
+    // What a tween changes: `capture` takes the start value, `apply` sets the value at an
+    // eased progress from 0 to 1.
+    struct Driver {
+        std::function<void()> capture;
+        std::function<void(float)> apply;
+    };
+
+    struct State {
+        int id = 0;
+        GameObject* target = nullptr;
+        Driver driver;
+        float duration = 0.0F;
+        float delay = 0.0F;
+        eEase ease = kDefaultEase;
+        int loops = 1;
+        eLoopType loopType = eLoopType::RESTART;
+        bool realTime = false;
+        bool autoKill = true;
+        std::function<void()> onStart;
+        std::function<void()> onComplete;
+        float delayElapsed = 0.0F;
+        float elapsed = 0.0F;
+        bool captured = false;
+        bool startNotified = false;
+        bool playing = true;
+        bool complete = false;
+        bool killed = false;
+        // Order of starting: later-started tweens write after earlier ones.
+        long startOrder = 0;
+    };
+
+    static TweenSystem& Instance();
+
+    void AfterRoutines() override;
+    void ObjectDestroying(GameObject& object) override;
+    void Reset() override;
+
+    Tween Add(GameObject& target, Driver driver, float duration, eEase ease);
+    State* Find(int id);
+    void Restart(State& state);
+    void Rewind(State& state);
+    void Complete(State& state);
+    void Kill(State& state);
+    int KillAll(const GameObject& target, bool complete);
+    std::size_t Count() const { return tweens.size(); }
+
+private:
+    TweenSystem() = default;
+    void Advance(State& state, float dt);
+    void ApplyAt(State& state, float time);
+    void Sweep();
+
+    std::vector<std::unique_ptr<State>> tweens;
+    std::unordered_map<int, State*> byId;
+    int nextId = 0;
+    long nextStartOrder = 0;
+    bool orderChanged = false;
+};
