@@ -1,0 +1,20 @@
+#include "game/services/AdNetworks.h"
+
+#include "game/services/EmptyChildSafeAdNetwork.h"
+#include "game/services/EmptyPrimaryAdNetwork.h"
+#include "game/services/EmptySecondAdNetwork.h"
+
+AdNetworks AdNetworks::ForLaunch() {
+    AdNetworks networks;
+    networks.primary = std::make_unique<EmptyPrimaryAdNetwork>();
+    networks.childSafe = std::make_unique<EmptyChildSafeAdNetwork>();
+    networks.second = std::make_unique<EmptySecondAdNetwork>();
+    return networks;
+}
+
+void AdNetworks::CompleteWithLaunchStandIns() {
+    AdNetworks launch = ForLaunch();
+    if (!primary) primary = std::move(launch.primary);
+    if (!childSafe) childSafe = std::move(launch.childSafe);
+    if (!second) second = std::move(launch.second);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "game/services/ChildSafeAdNetwork.h"
+#include "game/services/PrimaryAdNetwork.h"
+#include "game/services/SecondAdNetwork.h"
+
+// The clients of the three advertising networks that the controller talks to.
+struct AdNetworks {
+    std::unique_ptr<PrimaryAdNetwork> primary;
+    std::unique_ptr<ChildSafeAdNetwork> childSafe;
+    std::unique_ptr<SecondAdNetwork> second;
+
+    // The desktop stand-ins: none ever has an advert, unless --demo-ads asked for the
+    // demonstration primary network.
+    static AdNetworks ForLaunch();
+    // Gives every kind still missing its launch stand-in.
+    void CompleteWithLaunchStandIns();
+};

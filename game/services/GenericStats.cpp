@@ -1,0 +1,12 @@
+#include "game/services/GenericStats.h"
+
+#include "engine/platform/LaunchOptions.h"
+
+std::string GenericStats::TargetStore = SNOUT_TARGET_STORE;
+
+void GenericStats::ApplyLaunchOptions() {
+    const std::string& store = LaunchOptions::Current().store;
+    TargetStore = store.empty() ? SNOUT_TARGET_STORE : store;
+}
+
+void GenericStats::Reset() { TargetStore = SNOUT_TARGET_STORE; }
