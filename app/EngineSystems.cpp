@@ -1,5 +1,6 @@
 #include "app/EngineSystems.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
@@ -15,6 +16,7 @@
 void InstallEngineSystems(const LaunchOptions& options) {
     World::AddSystem(PhysicsSystem::Instance());
     World::AddSystem(TweenSystem::Instance());
+    World::AddSystem(AnimationSystem::Instance());
     AudioSystem::Install(options.headless);
     // Drawing: the interface routes pointers before Update and is painted after the cameras.
     World::AddSystem(UiSystem::Instance());

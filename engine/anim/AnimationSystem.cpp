@@ -1,0 +1,46 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Time.h"
+
+AnimationSystem& AnimationSystem::Instance() {
+    // Never destroyed: components that outlive static destruction still reach it.
+    static AnimationSystem* const system = new AnimationSystem();
+    return *system;
+}
+
+void AnimationSystem::AfterRoutines() {
+    // Entries that leave during the pass are blanked, and those that join wait a frame.
+    const std::size_t animatorCount = animators.size();
+    for (std::size_t i = 0; i < animatorCount; ++i) {
+        if (Animator* animator = animators[i]) {
+            animator->Advance(animator->IsRealTime() ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+        }
+    }
+    const std::size_t skeletonCount = skeletons.size();
+    for (std::size_t i = 0; i < skeletonCount; ++i) {
+        if (SkeletonAnimation* skeleton = skeletons[i]) skeleton->Advance(Time::DeltaTime());
+    }
+    std::erase(animators, nullptr);
+    std::erase(skeletons, nullptr);
+}
+
+void AnimationSystem::Reset() {
+    animators.clear();
+    skeletons.clear();
+}
+
+void AnimationSystem::Add(Animator& animator) { animators.push_back(&animator); }
+
+void AnimationSystem::Remove(Animator& animator) {
+    std::replace(animators.begin(), animators.end(), &animator, static_cast<Animator*>(nullptr));
+}
+
+void AnimationSystem::Add(SkeletonAnimation& skeleton) { skeletons.push_back(&skeleton); }
+
+void AnimationSystem::Remove(SkeletonAnimation& skeleton) {
+    std::replace(skeletons.begin(), skeletons.end(), &skeleton, static_cast<SkeletonAnimation*>(nullptr));
+}

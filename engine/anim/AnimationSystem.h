@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+class Animator;
+class SkeletonAnimation;
+
+// Advances every enabled Animator and SkeletonAnimation once a frame, after the tweens.
+class AnimationSystem final : public EngineSystem {
+public:
+    static AnimationSystem& Instance();
+
+    void AfterRoutines() override;
+    void Reset() override;
+
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+    void Add(SkeletonAnimation& skeleton);
+    void Remove(SkeletonAnimation& skeleton);
+
+private:
+    AnimationSystem() = default;
+
+    std::vector<Animator*> animators;
+    std::vector<SkeletonAnimation*> skeletons;
+};
