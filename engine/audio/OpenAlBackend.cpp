@@ -19,12 +19,17 @@ namespace {
 // More voices than this at once are not worth hearing; the oldest one-shots make room.
 constexpr std::size_t kMaxVoices = 48;
 
-// Pitch 0 means silence; OpenAL refuses a pitch of 0.
-void ApplyPitchAndVolume(ALuint source, float volume, float pitch) {
-    alSourcef(source, AL_GAIN, pitch > 0.0F ? std::max(0.0F, volume) : 0.0F);
-    alSourcef(source, AL_PITCH, pitch > 0.0F ? pitch : 1.0F);
-}
 }  // namespace
+
+void OpenAlBackend::Apply(const Voice& voice) {
+    alSourcef(voice.source, AL_GAIN, std::max(0.0F, voice.volume));
+    if (voice.pitch > 0.0F) alSourcef(voice.source, AL_PITCH, voice.pitch);
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    const bool held = voice.paused || voice.pitch <= 0.0F;
+    if (held && state == AL_PLAYING) alSourcePause(voice.source);
+    if (!held && state == AL_PAUSED) alSourcePlay(voice.source);
+}
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
     auto device = std::make_unique<Device>();
@@ -42,7 +47,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
 OpenAlBackend::OpenAlBackend(std::unique_ptr<Device> openedDevice) : device(std::move(openedDevice)) {}
 
 OpenAlBackend::~OpenAlBackend() {
-    for (const auto& [voice, source] : sources) alDeleteSources(1, &source);
+    for (const auto& [id, voice] : sources) alDeleteSources(1, &voice.source);
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(device->context);
@@ -65,63 +70,78 @@ unsigned OpenAlBackend::BufferFor(const AudioClip& clip) {
 int OpenAlBackend::Start(const AudioClip& clip, bool loop, float volume, float pitch,
                          const char* /*sourceName*/) {
     Update();
-    if (sources.size() >= kMaxVoices) Stop(sources.begin()->first);
+    if (sources.size() >= kMaxVoices) {
+        // The oldest one-shot makes room; looping music is never cut for an effect.
+        const auto oldest =
+            std::find_if(sources.begin(), sources.end(), [](const auto& e) { return !e.second.loop; });
+        Stop(oldest != sources.end() ? oldest->first : sources.begin()->first);
+    }
     ALuint source = 0;
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) return 0;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(clip)));
     alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    ApplyPitchAndVolume(source, volume, pitch);
+    const Voice voice{source, volume, pitch, loop, false};
+    alSourcef(source, AL_GAIN, std::max(0.0F, volume));
+    alSourcef(source, AL_PITCH, pitch > 0.0F ? pitch : 1.0F);
     alSourcePlay(source);
-    const int voice = nextVoice++;
-    sources.emplace(voice, source);
-    return voice;
+    Apply(voice);
+    const int id = nextVoice++;
+    sources.emplace(id, voice);
+    return id;
 }
 
 void OpenAlBackend::SetVolume(int voice, float volume) {
     if (const auto found = sources.find(voice); found != sources.end()) {
-        alSourcef(found->second, AL_GAIN, std::max(0.0F, volume));
+        found->second.volume = volume;
+        Apply(found->second);
     }
 }
 
 void OpenAlBackend::SetPitch(int voice, float pitch) {
     if (const auto found = sources.find(voice); found != sources.end()) {
-        float volume = 1.0F;
-        alGetSourcef(found->second, AL_GAIN, &volume);
-        ApplyPitchAndVolume(found->second, volume, pitch);
+        found->second.pitch = pitch;
+        Apply(found->second);
     }
 }
 
 void OpenAlBackend::Pause(int voice) {
-    if (const auto found = sources.find(voice); found != sources.end()) alSourcePause(found->second);
+    if (const auto found = sources.find(voice); found != sources.end()) {
+        found->second.paused = true;
+        Apply(found->second);
+    }
 }
 
 void OpenAlBackend::Resume(int voice) {
-    if (const auto found = sources.find(voice); found != sources.end()) alSourcePlay(found->second);
+    if (const auto found = sources.find(voice); found != sources.end()) {
+        found->second.paused = false;
+        Apply(found->second);
+    }
 }
 
 void OpenAlBackend::Stop(int voice) {
     const auto found = sources.find(voice);
     if (found == sources.end()) return;
-    alSourceStop(found->second);
-    alDeleteSources(1, &found->second);
+    alSourceStop(found->second.source);
+    alDeleteSources(1, &found->second.source);
     sources.erase(found);
 }
 
 bool OpenAlBackend::IsPlaying(int voice) const {
     const auto found = sources.find(voice);
     if (found == sources.end()) return false;
+    if (found->second.paused) return false;
     ALint state = AL_STOPPED;
-    alGetSourcei(found->second, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    alGetSourcei(found->second.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || (state == AL_PAUSED && found->second.pitch <= 0.0F);
 }
 
 void OpenAlBackend::Update() {
     for (auto it = sources.begin(); it != sources.end();) {
         ALint state = AL_STOPPED;
-        alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+        alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
         if (state == AL_STOPPED) {
-            alDeleteSources(1, &it->second);
+            alDeleteSources(1, &it->second.source);
             it = sources.erase(it);
         } else {
             ++it;

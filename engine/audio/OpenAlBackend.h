@@ -28,7 +28,17 @@ private:
     unsigned BufferFor(const AudioClip& clip);
 
     std::unique_ptr<Device> device;
+    // A voice at pitch 0 is held paused: OpenAL refuses that pitch, and time stands still.
+    struct Voice {
+        unsigned source = 0;
+        float volume = 1.0F;
+        float pitch = 1.0F;
+        bool loop = false;
+        bool paused = false;
+    };
+    void Apply(const Voice& voice);
+
     std::map<const AudioClip*, unsigned> buffers;
-    std::map<int, unsigned> sources;
+    std::map<int, Voice> sources;
     int nextVoice = 1;
 };
