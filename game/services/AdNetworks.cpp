@@ -1,12 +1,18 @@
 #include "game/services/AdNetworks.h"
 
+#include "engine/platform/LaunchOptions.h"
+#include "game/services/DemoPrimaryAdNetwork.h"
 #include "game/services/EmptyChildSafeAdNetwork.h"
 #include "game/services/EmptyPrimaryAdNetwork.h"
 #include "game/services/EmptySecondAdNetwork.h"
 
 AdNetworks AdNetworks::ForLaunch() {
     AdNetworks networks;
-    networks.primary = std::make_unique<EmptyPrimaryAdNetwork>();
+    if (LaunchOptions::Current().demoAds) {
+        networks.primary = std::make_unique<DemoPrimaryAdNetwork>();
+    } else {
+        networks.primary = std::make_unique<EmptyPrimaryAdNetwork>();
+    }
     networks.childSafe = std::make_unique<EmptyChildSafeAdNetwork>();
     networks.second = std::make_unique<EmptySecondAdNetwork>();
     return networks;

@@ -29,6 +29,7 @@ public:
     std::string primaryBannerID = "ca-app-pub-1000000000000000/1000000002";
     std::string secondNetworkGameID = "4000001";
     // The network clients; those left empty by the builder are the launch's stand-ins.
+    // Declared before the adverts, which may refer to their network while they are freed.
     AdNetworks networks;
 
     std::unique_ptr<PrimaryInterstitialAd> primaryInterstitial;

@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/services/Ads.h"
+#include "game/templates/PanelLoadingTemplate.h"
 #include "tests/game/services/AdsTestNetworks.h"
 #include "tests/harness/TestApp.h"
 
@@ -87,4 +93,30 @@ TEST(PanelLoading, AsksForAnUnknownSceneOnlyOnce) {
     for (const std::string& line : TestApp::LogLines())
         errors += line.find("NoSuchScene") != std::string::npos;
     EXPECT_EQ(errors, 1);
+}
+
+TEST(PanelLoading, TemplateCoversTheCanvasAndWorksTheSameWay) {
+    TestApp app;
+    PanelLoadingTemplate::Register();
+    SceneManager::Register("NextScene", [] {});
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.SetTag("Canvas");
+    canvas.AddComponent<Canvas>();
+    const std::optional<Template> panelTemplate = Resources::LoadTemplate("Prefabs/UI/PanelLoading");
+    ASSERT_TRUE(panelTemplate);
+    GameObject& panelObject = GameObject::Instantiate(*panelTemplate, {}, {}, &canvas);
+    PanelLoading* panel = panelObject.GetComponent<PanelLoading>();
+    ASSERT_NE(panel, nullptr);
+    app.StepFrames(1);
+    EXPECT_FALSE(panelObject.activeSelf());
+
+    panelObject.SetActive(true);
+    panel->SceneToLoad("NextScene");
+    app.StepFrames(1);
+    const Rect covered = panelObject.GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(covered.width, static_cast<float>(Screen::Width()), 0.5F);
+    EXPECT_NEAR(covered.height, static_cast<float>(Screen::Height()), 0.5F);
+    EXPECT_TRUE(panelObject.GetComponent<Image>()->raycastTarget);
+    app.StepSeconds(2.0);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "NextScene");
 }

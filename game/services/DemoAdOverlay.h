@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+class DemoPrimaryAdNetwork;
+class GameObject;
+
+// Draws the demonstration network's adverts on a canvas above every other: banner strips
+// along the top and a full-screen card that closes on its button or by itself. It survives
+// scene loads; the network and the overlay forget each other when either goes.
+class DemoAdOverlay final : public Behaviour {
+public:
+    static constexpr double kCardSeconds = 5.0;
+
+    // Builds the overlay's persistent root with its hidden card.
+    static DemoAdOverlay& Create(DemoPrimaryAdNetwork& network);
+
+    void AddBanner(int id, float heightInPixels);
+    void SetBannerVisible(int id, bool visible);
+    void RemoveBanner(int id);
+    void ShowCard();
+    bool IsCardShowing() const;
+
+    void Update() override;
+    void OnDestroy() override;
+
+    // Cleared by the network when it goes first.
+    DemoPrimaryAdNetwork* network = nullptr;
+
+private:
+    GameObject* Banner(int id) const;
+    GameObject* Card() const;
+
+    double cardClosesAt = 0.0;
+};
