@@ -1,0 +1,28 @@
+#include "game/maze/EndPoint.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/maze/GameplayManager.h"
+#include "game/services/SoundManager.h"
+
+void EndPoint::OnCreate() {
+    spriteRenderer = gameObject().GetComponent<SpriteRenderer>();
+    Invoke(&EndPoint::PopIn, kPopInDelay);
+}
+
+void EndPoint::PopIn() {
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayEnemyPopInSound();
+}
+
+void EndPoint::OnTriggerEnter(Collider2D& other) {
+    if (!other.gameObject().CompareTag("Player")) return;
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayEndReachSound();
+    StartRoutine(EndWithDelay());
+}
+
+Routine EndPoint::EndWithDelay() {
+    co_await NextFrame();
+    co_await WaitSeconds(kEndDelay);
+    if (auto* manager = GameObject::FindObjectOfType<GameplayManager>()) manager->GameOver(true);
+}

@@ -1,0 +1,275 @@
+#include "game/maze/GameplayManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/maze/MazeHolder.h"
+#include "game/mazegen/MazeTileThinMaze.h"
+#include "game/services/Ads.h"
+#include "game/services/Analytics.h"
+#include "game/services/PreferenceKeys.h"
+#include "game/services/SoundManager.h"
+
+namespace {
+constexpr Vector3 kUp{0, 1, 0};
+constexpr Vector3 kDown{0, -1, 0};
+constexpr Vector3 kLeft{-1, 0, 0};
+constexpr Vector3 kRight{1, 0, 0};
+constexpr float kArrivalDistance = 0.00001F;
+constexpr Color kTrapsLabelGrey{135.0F / 255.0F, 135.0F / 255.0F, 135.0F / 255.0F, 1.0F};
+}  // namespace
+
+void GameplayManager::OnCreate() {
+    if (const Camera* camera = Camera::Main()) Log::Info("Aspect " + std::to_string(camera->aspect()));
+    if (mazeHolder == nullptr) {
+        const std::string theme = Prefs::GetString(PreferenceKeys::kThemeSelected, "Classic");
+        const int level = Prefs::GetInt(PreferenceKeys::kLevelSelected, 1);
+        if (const auto levelTemplate =
+                Resources::LoadTemplate("Mazes/" + theme + "-R/" + std::to_string(level))) {
+            mazeGO = &GameObject::Instantiate(*levelTemplate);
+        }
+    }
+    if (mazeGO != nullptr) mazeHolder = mazeGO->GetComponent<MazeHolder>();
+    if (levelText != nullptr) {
+        levelText->text = "Level " + std::to_string(Prefs::GetInt(PreferenceKeys::kLevelSelected, 1));
+        if (Prefs::GetString(PreferenceKeys::kThemeSelected) == "Traps") levelText->color = kTrapsLabelGrey;
+    }
+    Invoke(&GameplayManager::SpawnPlayer, kSpawnDelay);
+}
+
+void GameplayManager::OnStart() {
+    if (Ads::instance == nullptr) return;
+    Ads::instance->RequestInterstitialAd();
+    Ads::instance->RequestBanner();
+}
+
+void GameplayManager::SpawnPlayer() {
+    if (playerGO == nullptr) {
+        if (const auto playerTemplate = Resources::LoadTemplate("Players/Player1")) {
+            playerGO = &GameObject::Instantiate(*playerTemplate);
+            if (SoundManager::instance != nullptr) SoundManager::instance->PlayPiggyPopInSound();
+        }
+    }
+    if (mazeHolder != nullptr && playerGO != nullptr) {
+        const float z = mazeHolder->allTiles.empty() || mazeHolder->allTiles.front() == nullptr
+                            ? 0.0F
+                            : mazeHolder->allTiles.front()->transform().position().z;
+        playerGO->transform().SetPosition(
+            {static_cast<float>(mazeHolder->startX), static_cast<float>(mazeHolder->startY), z});
+    }
+    if (playerGO != nullptr) {
+        playerSpawned = true;
+        if (playerGO->childCount() >= 4) {
+            arrowUp = &playerGO->GetChild(0);
+            arrowDown = &playerGO->GetChild(1);
+            arrowLeft = &playerGO->GetChild(2);
+            arrowRight = &playerGO->GetChild(3);
+        }
+        playerTransform = &playerGO->transform();
+        playerSpriteRenderer = playerGO->GetComponentInChildren<SpriteRenderer>(true);
+    }
+    GetAvailableDirections();
+    DisplayMovementArrows();
+}
+
+void GameplayManager::Update() {
+    if (Input::GetKeyDown(eKey::ESCAPE)) TogglePausedScreen();
+    if (!playerSpawned) return;
+    if (!isMoving) {
+        ReadSwipe();
+        ReadArrowKeys();
+    }
+    if (isMoving) Travel();
+}
+
+void GameplayManager::ReadSwipe() {
+    if (Input::TouchCount() == 0) return;
+    touch = Input::GetTouch(0);
+    const Vector3 position{touch.position.x, touch.position.y, 0.0F};
+    if (touch.phase == eTouchPhase::BEGAN) {
+        if (EventSystem::IsPointerOverUI(touch.fingerId)) return;
+        swipeStartPosition = position;
+        swipeBegan = true;
+    } else if (swipeBegan && touch.phase == eTouchPhase::MOVED) {
+        swipeEndPosition = position;
+        swipeDistance = swipeEndPosition - swipeStartPosition;
+        if (std::fabs(swipeDistance.x) > swipeTreshold || std::fabs(swipeDistance.y) > swipeTreshold) {
+            swipeBegan = false;
+            HandleSwipe();
+        }
+    }
+}
+
+void GameplayManager::ReadArrowKeys() {
+    // A panel over the maze takes touches before they become swipes; keys must stop there too.
+    if (!AcceptsSwipe()) return;
+    if (Input::GetKeyDown(eKey::UP)) {
+        SwipeTowards(kUp);
+    } else if (Input::GetKeyDown(eKey::DOWN)) {
+        SwipeTowards(kDown);
+    } else if (Input::GetKeyDown(eKey::LEFT)) {
+        SwipeTowards(kLeft);
+    } else if (Input::GetKeyDown(eKey::RIGHT)) {
+        SwipeTowards(kRight);
+    }
+}
+
+bool GameplayManager::AcceptsSwipe() const {
+    return playerSpawned && !isMoving && !IsShown(pausedScreen) && !IsShown(completedScreen);
+}
+
+void GameplayManager::SwipeTowards(Vector3 direction) {
+    swipeStartPosition = Vector3::Zero();
+    swipeEndPosition = direction * (swipeTreshold + 1.0F);
+    swipeDistance = swipeEndPosition - swipeStartPosition;
+    HandleSwipe();
+}
+
+void GameplayManager::Travel() {
+    if (playerTransform == nullptr) return;
+    const Vector3 position = Vector3::MoveTowards(playerTransform->position(), targetTilePosition,
+                                                  kTravelSpeed * Time::DeltaTime());
+    playerTransform->SetPosition(position);
+    if (Vector3::Distance(position, targetTilePosition) >= kArrivalDistance) return;
+    if (isAtDestination) {
+        isMoving = false;
+        GetAvailableDirections();
+        DisplayMovementArrows();
+    } else {
+        MoveToNextIntersection(movementDirection);
+    }
+}
+
+void GameplayManager::HandleSwipe() {
+    isMoving = true;
+    const Vector3 extent = swipeEndPosition - swipeStartPosition;
+    Vector3 direction;
+    bool open = false;
+    if (std::fabs(extent.x) > std::fabs(extent.y)) {
+        direction = extent.x > 0 ? kRight : kLeft;
+        open = extent.x > 0 ? canMoveRight : canMoveLeft;
+    } else {
+        direction = extent.y > 0 ? kUp : kDown;
+        open = extent.y > 0 ? canMoveUp : canMoveDown;
+    }
+    if (!open) {
+        isMoving = false;
+        return;
+    }
+    ++playerMoves;
+    movementDirection = direction;
+    MoveToNextIntersection(direction);
+}
+
+void GameplayManager::MoveToNextIntersection(Vector3 direction) {
+    for (GameObject* arrow : {arrowUp, arrowDown, arrowLeft, arrowRight}) {
+        if (arrow != nullptr) arrow->SetActive(false);
+    }
+    GameObject* cell = nullptr;
+    if (playerTransform != nullptr && ProbeGround(playerTransform->position(), direction, &cell)) {
+        targetTilePosition = cell->transform().position();
+        const auto* tile = cell->GetComponent<MazeTileThinMaze>();
+        isAtDestination = tile != nullptr && tile->isIntersection;
+    } else {
+        if (SoundManager::instance != nullptr) SoundManager::instance->PlayPiggyTurnSound();
+        GetAvailableDirections();
+        if (canMoveUp && direction != kDown) {
+            direction = kUp;
+        } else if (canMoveDown && direction != kUp) {
+            direction = kDown;
+        } else if (canMoveLeft && direction != kRight) {
+            direction = kLeft;
+        } else if (canMoveRight && direction != kLeft) {
+            direction = kRight;
+        }
+        movementDirection = direction;
+    }
+    if (playerSpriteRenderer != nullptr && !isAtDestination) {
+        if (movementDirection == kLeft) playerSpriteRenderer->flipX = false;
+        if (movementDirection == kRight) playerSpriteRenderer->flipX = true;
+    }
+}
+
+void GameplayManager::GetAvailableDirections() {
+    if (playerTransform == nullptr) return;
+    const Vector3 from = playerTransform->position();
+    canMoveUp = ProbeGround(from, kUp);
+    canMoveDown = ProbeGround(from, kDown);
+    canMoveLeft = ProbeGround(from, kLeft);
+    canMoveRight = ProbeGround(from, kRight);
+}
+
+void GameplayManager::DisplayMovementArrows() {
+    if (arrowUp != nullptr) arrowUp->SetActive(canMoveUp);
+    if (arrowDown != nullptr) arrowDown->SetActive(canMoveDown);
+    if (arrowLeft != nullptr) arrowLeft->SetActive(canMoveLeft);
+    if (arrowRight != nullptr) arrowRight->SetActive(canMoveRight);
+}
+
+bool GameplayManager::ProbeGround(Vector3 from, Vector3 direction, GameObject** cell) {
+    const RaycastHit2D hit =
+        Physics2D::Raycast(from.XY(), direction.XY(), kProbeLength, Physics2D::kAllLayers);
+    if (!hit || !hit.collider->gameObject().CompareTag("GroundTile")) return false;
+    if (cell != nullptr) *cell = &hit.collider->gameObject();
+    return true;
+}
+
+bool GameplayManager::IsShown(const GameObject* object) { return object != nullptr && object->activeSelf(); }
+
+void GameplayManager::GameOver(bool won) {
+    Time::SetTimeScale(0.0F);
+    if (!won) {
+        ReloadScene();
+        return;
+    }
+    Prefs::SetInt(PreferenceKeys::kPlayerMovesLastLevel, playerMoves);
+    if (Random::Value() <= 0.5F) {
+        LoadScene("GameplayRPS");
+    } else if (completedScreen != nullptr) {
+        completedScreen->SetActive(true);
+    }
+}
+
+void GameplayManager::ReloadScene() {
+    Time::SetTimeScale(1.0F);
+    LoadScene(SceneManager::ActiveSceneBuildIndex());
+}
+
+void GameplayManager::LoadScene(std::string_view sceneName) {
+    Time::SetTimeScale(1.0F);
+    SceneManager::LoadScene(sceneName);
+}
+
+void GameplayManager::LoadScene(int sceneNo) {
+    Time::SetTimeScale(1.0F);
+    SceneManager::LoadScene(sceneNo);
+}
+
+void GameplayManager::TogglePausedScreen() {
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    if (pausedScreen == nullptr) return;
+    if (pausedScreen->activeSelf()) {
+        // A level that has ended stays frozen under its panel, so that nothing can still
+        // hit the pig and restart it while the stars are shown.
+        if (!IsShown(completedScreen)) Time::SetTimeScale(1.0F);
+        pausedScreen->SetActive(false);
+    } else {
+        Time::SetTimeScale(0.0F);
+        Analytics::SelectContent("pause_panel_button_clicked", "pause_button");
+        pausedScreen->SetActive(true);
+    }
+}

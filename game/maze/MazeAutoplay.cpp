@@ -1,0 +1,67 @@
+#include "game/maze/MazeAutoplay.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/maze/GameplayManager.h"
+#include "game/maze/LevelEnd.h"
+#include "game/services/PreferenceKeys.h"
+
+namespace {
+Vector3 DirectionOf(WallPosition side) {
+    switch (side) {
+        case WallPosition::Top:
+            return {0, 1, 0};
+        case WallPosition::Bottom:
+            return {0, -1, 0};
+        case WallPosition::Left:
+            return {-1, 0, 0};
+        case WallPosition::Right:
+            break;
+    }
+    return {1, 0, 0};
+}
+}  // namespace
+
+void MazeAutoplay::OnCreate() {
+    const auto level = LevelData::LoadShipped(Prefs::GetString(PreferenceKeys::kThemeSelected, "Classic"),
+                                              Prefs::GetInt(PreferenceKeys::kLevelSelected, 1));
+    if (!level) return;
+    route.emplace(*level);
+    goal = level->goal;
+}
+
+void MazeAutoplay::Update() {
+    PressNextOnPanel();
+    SwipeTowardsGoal();
+}
+
+void MazeAutoplay::SwipeTowardsGoal() {
+    if (gameplayManager == nullptr || !route || !gameplayManager->AcceptsSwipe() ||
+        gameplayManager->playerTransform == nullptr) {
+        readySince = -1.0;
+        return;
+    }
+    if (readySince < 0.0) readySince = Time::UnscaledNow();
+    if (Time::UnscaledNow() - readySince < kSwipePause) return;
+    readySince = -1.0;
+    const Vector3 position = gameplayManager->playerTransform->position();
+    const GridCell here{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y))};
+    const auto swipes = route->BestSwipes(here, goal);
+    if (swipes && !swipes->empty()) gameplayManager->SwipeTowards(DirectionOf(swipes->front()));
+}
+
+void MazeAutoplay::PressNextOnPanel() {
+    const LevelEnd* panel = GameObject::FindObjectOfType<LevelEnd>();
+    if (panel == nullptr || panel->buttonNextLevel == nullptr || !panel->HasStarted()) {
+        panelSince = -1.0;
+        return;
+    }
+    if (panelSince < 0.0) panelSince = Time::UnscaledNow();
+    if (Time::UnscaledNow() - panelSince < kPanelPause) return;
+    panelSince = -1.0;
+    panel->buttonNextLevel->onClick.Invoke();
+}

@@ -1,0 +1,127 @@
+#include "game/scenes/GameplayScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/maze/CameraController.h"
+#include "game/maze/GameplayManager.h"
+#include "game/maze/MazeAutoplay.h"
+#include "game/maze/PointerHelper.h"
+#include "game/scenes/MazeUi.h"
+#include "game/services/PreferenceKeys.h"
+#include "game/templates/MazeLevelTemplate.h"
+#include "game/templates/PlayerTemplate.h"
+
+namespace {
+constexpr float kCameraDepth = -10.0F;
+// The background sits behind everything the camera draws.
+constexpr float kBackgroundDistance = 20.0F;
+
+GameObject& BuildCamera(bool fitted) {
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0, 0, kCameraDepth});
+    cameraObject.AddComponent<Camera>();
+    if (fitted) cameraObject.AddComponent<CameraController>();
+    GameObject& background = GameObject::Create("Background", &cameraObject);
+    background.transform().SetLocalPosition({0, 0, kBackgroundDistance});
+    auto& picture = background.AddComponent<SpriteRenderer>();
+    picture.sortingLayer = eSortingLayer::BACKGROUND;
+    picture.sprite = "UI/" + Prefs::GetString(PreferenceKeys::kThemeSelected, "Classic");
+    picture.size = {11.25F, 20.0F};
+    return cameraObject;
+}
+
+GameObject& BuildCanvas() {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.SetTag("Canvas");
+    canvas.AddComponent<Canvas>();
+    return canvas;
+}
+
+void BuildTopHud(GameObject& canvas, GameplayManager& manager) {
+    GameObject& hud = GameObject::Create("TopHUD", &canvas);
+    hud.SetTag("TopHUD");
+    auto& rect = hud.AddComponent<RectTransform>();
+    rect.anchorMin = {0.0F, 1.0F};
+    rect.anchorMax = {1.0F, 1.0F};
+    rect.pivot = {0.5F, 1.0F};
+    rect.sizeDelta = {0.0F, 320.0F};
+    rect.SetAnchoredPosition({0, 0});
+    // The advert banner's room: Ads makes the first child as tall as the banner.
+    MazeUi::CreateRect("BannerSpace", hud, {{0.5F, 1.0F}, {0, 0}, {1080, 0}});
+    Image& plate =
+        MazeUi::CreateImage("LevelPlate", hud, "UI/LevelPlate", {{0.5F, 1.0F}, {0, -150}, {480, 128}});
+    manager.levelText =
+        &MazeUi::CreateLabel("levelText", plate.gameObject(), {{0.5F, 0.5F}, {0, 4}, {440, 110}}, 72);
+    Button& pause =
+        MazeUi::CreateButton("PauseButton", hud, "UI/ButtonPause", {{1.0F, 1.0F}, {-130, -150}, {180, 180}});
+    pause.onClick.AddListener([&manager] { manager.TogglePausedScreen(); });
+}
+
+void BuildPointer(GameObject& canvas) {
+    Image& hand =
+        MazeUi::CreateImage("PointerHelper", canvas, "UI/PointerHand", {{0.5F, 0.5F}, {0, 0}, {200, 200}});
+    // The fingertip, at (61, 28) of the picture from its top left, lands on the pig.
+    hand.gameObject().GetComponent<RectTransform>()->pivot = {61.0F / 200.0F, 1.0F - 28.0F / 200.0F};
+    auto& group = hand.gameObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.0F;
+    group.blocksRaycasts = false;
+    hand.gameObject().AddComponent<PointerHelper>();
+}
+
+void AddAutoplay(GameplayManager* manager) {
+    if (!LaunchOptions::Current().autoplay) return;
+    GameObject::Create("MazeAutoplay").AddComponent<MazeAutoplay>().gameplayManager = manager;
+}
+
+// Until the duel exists, a won level that draws the duel ends on the same panel.
+void BuildDuelStandIn() {
+    BuildCamera(false);
+    GameObject& canvas = BuildCanvas();
+    MazeUi::BuildCompletedScreen(canvas, true);
+    AddAutoplay(nullptr);
+}
+
+// Until the level select exists: the theme's background and one button into the next level.
+void BuildLevelSelectStandIn() {
+    BuildCamera(false);
+    GameObject& canvas = BuildCanvas();
+    Button& play =
+        MazeUi::CreateButton("buttonPlay", canvas, "UI/ButtonNext", {{0.5F, 0.5F}, {0, 0}, {320, 320}});
+    play.onClick.AddListener([] { SceneManager::LoadScene("Gameplay"); });
+}
+}  // namespace
+
+void GameplayScene::Build() {
+    BuildCamera(true);
+    GameObject& canvas = BuildCanvas();
+    GameObject& managerObject = GameObject::Create("GameplayManager");
+    auto& manager = managerObject.AddComponent<GameplayManager>();
+    BuildTopHud(canvas, manager);
+    BuildPointer(canvas);
+    manager.completedScreen = &MazeUi::BuildCompletedScreen(canvas, false);
+    manager.pausedScreen = &MazeUi::BuildPausedScreen(canvas);
+    AddAutoplay(&manager);
+}
+
+void GameplayScene::Register() {
+    SceneManager::Register("Gameplay", &Build);
+    if (!SceneManager::HasScene("GameplayRPS")) SceneManager::Register("GameplayRPS", &BuildDuelStandIn);
+    if (!SceneManager::HasScene("LevelSelect"))
+        SceneManager::Register("LevelSelect", &BuildLevelSelectStandIn);
+}
+
+void GameplayScene::RegisterTemplates() {
+    MazeLevelTemplate::Register();
+    PlayerTemplate::Register();
+}

@@ -1,0 +1,125 @@
+#include "game/templates/MazeLevelTemplate.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/maze/EndPoint.h"
+#include "game/maze/LevelData.h"
+#include "game/maze/MazeHolder.h"
+#include "game/maze/SwipeRoute.h"
+#include "game/mazegen/MazeTileThinMaze.h"
+
+namespace {
+// Sizes in world units; cells stand one unit apart.
+constexpr float kWallLength = 1.12F;
+constexpr float kWallThickness = 0.14F;
+constexpr float kGoalSize = 0.9F;
+// Small enough that a probe from the next cell meets that cell's floor first.
+constexpr float kGoalTriggerRadius = 0.3F;
+
+// Draw order on the default layer: floor, trail marks, walls, goal.
+constexpr int kFloorOrder = 0;
+constexpr int kWallOrder = 2;
+constexpr int kGoalOrder = 3;
+
+MazeLevelTemplate::HazardBuilder& Hazards() {
+    static MazeLevelTemplate::HazardBuilder builder;
+    return builder;
+}
+
+bool IsTheme(std::string_view theme) { return theme == "Classic" || theme == "Enemies" || theme == "Traps"; }
+
+SpriteRenderer& AddSprite(GameObject& object, std::string sprite, Vector2 size, int order) {
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.size = size;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+void AddWall(GameObject& parent, std::string_view theme, Vector2 centre, bool vertical) {
+    GameObject& wall = GameObject::Create("Wall", &parent);
+    wall.transform().SetLocalPosition(centre);
+    if (vertical) wall.transform().SetLocalEulerAngles({0, 0, 90});
+    wall.AddComponent<BoxCollider2D>().SetSize({kWallLength, kWallThickness});
+    AddSprite(wall, "Maze/Wall" + std::string(theme), {kWallLength, kWallThickness}, kWallOrder);
+}
+
+GameObject& AddCell(GameObject& parent, std::string_view theme, GridCell cell, bool isIntersection) {
+    GameObject& tile =
+        GameObject::Create("Tile_" + std::to_string(cell.x) + "_" + std::to_string(cell.y), &parent);
+    tile.SetTag("GroundTile");
+    tile.transform().SetLocalPosition({static_cast<float>(cell.x), static_cast<float>(cell.y)});
+    tile.AddComponent<BoxCollider2D>().SetSize({1.0F, 1.0F});
+    tile.AddComponent<MazeTileThinMaze>().isIntersection = isIntersection;
+    AddSprite(tile, "Maze/Floor" + std::string(theme), {1.0F, 1.0F}, kFloorOrder);
+    return tile;
+}
+
+void AddGoal(GameObject& parent, GridCell cell) {
+    GameObject& goal = GameObject::Create("Goal", &parent);
+    goal.transform().SetLocalPosition({static_cast<float>(cell.x), static_cast<float>(cell.y)});
+    auto& trigger = goal.AddComponent<CircleCollider2D>();
+    trigger.SetRadius(kGoalTriggerRadius);
+    trigger.SetTrigger(true);
+    AddSprite(goal, "Maze/Goal", {kGoalSize, kGoalSize}, kGoalOrder);
+    goal.AddComponent<EndPoint>();
+}
+}  // namespace
+
+void MazeLevelTemplate::Register() { Resources::RegisterTemplateFamily("Mazes/", &ForPath); }
+
+void MazeLevelTemplate::SetHazardBuilder(HazardBuilder builder) { Hazards() = std::move(builder); }
+
+std::optional<Template> MazeLevelTemplate::ForPath(std::string_view rest) {
+    const std::size_t split = rest.find("-R/");
+    if (split == std::string_view::npos) return std::nullopt;
+    const std::string theme(rest.substr(0, split));
+    const std::string_view digits = rest.substr(split + 3);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (!IsTheme(theme) || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    std::optional<LevelData> level = LevelData::LoadShipped(theme, number);
+    if (!level) return std::nullopt;
+    return Template([level = std::move(*level), theme](GameObject* parent) -> GameObject& {
+        return Build(level, theme, parent);
+    });
+}
+
+GameObject& MazeLevelTemplate::Build(const LevelData& level, std::string_view theme, GameObject* parent) {
+    const SwipeRoute route(level);
+    GameObject& root = GameObject::Create("Maze", parent);
+    auto& holder = root.AddComponent<MazeHolder>();
+    holder.rows = level.rows;
+    holder.columns = level.columns;
+    holder.CellWidth = level.CellWidth;
+    holder.startX = level.startX;
+    holder.startY = level.startY;
+    holder.allTiles.resize(static_cast<std::size_t>(level.columns * level.rows), nullptr);
+
+    GameObject& cells = GameObject::Create("Cells", &root);
+    GameObject& walls = GameObject::Create("Walls", &root);
+    for (int x = 0; x < level.columns; ++x) {
+        for (int y = 0; y < level.rows; ++y) {
+            const GridCell cell{x, y};
+            holder.allTiles[static_cast<std::size_t>(route.Index(cell))] =
+                &AddCell(cells, theme, cell, route.IsIntersection(cell));
+            const Vector2 centre{static_cast<float>(x), static_cast<float>(y)};
+            // Each cell owns its top and right borders; the first row and column also close
+            // the frame below and to the left.
+            if (!route.IsOpen(cell, WallPosition::Top))
+                AddWall(walls, theme, centre + Vector2(0, 0.5F), false);
+            if (!route.IsOpen(cell, WallPosition::Right))
+                AddWall(walls, theme, centre + Vector2(0.5F, 0), true);
+            if (y == 0) AddWall(walls, theme, centre - Vector2(0, 0.5F), false);
+            if (x == 0) AddWall(walls, theme, centre - Vector2(0.5F, 0), true);
+        }
+    }
+    AddGoal(root, level.goal);
+    if (Hazards()) Hazards()(root, level, theme);
+    return root;
+}

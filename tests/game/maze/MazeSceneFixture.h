@@ -1,0 +1,96 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "game/maze/GameplayManager.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/services/Analytics.h"
+#include "game/services/PreferenceKeys.h"
+#include "game/services/SoundManager.h"
+#include "game/services/UserData.h"
+#include "tests/harness/TestApp.h"
+
+// Boots the game headless and opens "Gameplay" on a chosen theme and level, with the global
+// sound manager and recorded analytics.
+class MazeSceneFixture : public ::testing::Test {
+protected:
+    void OpenLevel(std::string_view theme, int level, LaunchOptions options = {}) {
+        app = std::make_unique<TestApp>("MainMenu", 1234, options);
+        GameplayScene::RegisterTemplates();
+        if (!SceneManager::HasScene("Gameplay")) GameplayScene::Register();
+        if (SoundManager::instance == nullptr) SoundManager::CreateWithContent();
+        UserData::ResetForTests();
+        events = &Analytics::StartRecording();
+        Prefs::SetString(PreferenceKeys::kThemeSelected, theme);
+        Prefs::SetInt(PreferenceKeys::kLevelSelected, level);
+        SceneManager::LoadSceneNow("Gameplay");
+        AudioSystem::ClearRecorded();
+    }
+
+    void TearDown() override {
+        Analytics::Reset();
+        app.reset();
+    }
+
+    static GameplayManager& Manager() {
+        auto* manager = GameObject::FindObjectOfType<GameplayManager>();
+        EXPECT_NE(manager, nullptr);
+        return *manager;
+    }
+
+    // Steps past the pig's arrival on its start cell.
+    void WaitForPig() { app->StepSeconds(GameplayManager::kSpawnDelay + 0.1); }
+
+    // Steps until the pig stands still again (at most a few seconds).
+    void WaitForStop() {
+        for (int frame = 0; frame < 600 && Manager().isMoving; ++frame) app->StepFrames(1);
+    }
+
+    static int SoundsPlayed(std::string_view clip) {
+        int count = 0;
+        for (const AudioEvent& event : AudioSystem::Recorded()) {
+            if (event.kind == AudioEvent::eKind::PLAY && event.clip.find(clip) != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+    // Window pixels (top-left origin) of a point given in screen pixels from the bottom left.
+    static Vector2 Window(Vector2 screen) {
+        return {screen.x, static_cast<float>(Screen::Height()) - screen.y};
+    }
+
+    // A one-finger drag by the given screen-pixel offset, from the screen's centre.
+    void Drag(Vector2 offset, int finger = 0) {
+        const Vector2 centre{static_cast<float>(Screen::Width()) / 2,
+                             static_cast<float>(Screen::Height()) / 2};
+        Input::PointerDown(finger, Window(centre));
+        app->StepFrames(1);
+        Input::PointerMove(finger, Window(centre + offset));
+        app->StepFrames(1);
+        Input::PointerUp(finger, Window(centre + offset));
+        app->StepFrames(1);
+    }
+
+    void Key(eKey key) { app->PressKey(key); }
+
+    int EventCount(std::string_view key, std::string_view value) const {
+        int count = 0;
+        for (const AnalyticsEvent& event : events->Events()) {
+            const auto found = event.parameters.find(std::string(key));
+            if (found != event.parameters.end() && found->second == value) ++count;
+        }
+        return count;
+    }
+
+    std::unique_ptr<TestApp> app;
+    RecordingAnalyticsSink* events = nullptr;
+};
