@@ -452,7 +452,9 @@ def save_backgrounds(cat):
 
 
 def save_all(cat):
-    for r in ch.rigs():
+    """Writes every duel picture; returns the rigs for the catalogue."""
+    rigs = ch.rigs()
+    for r in rigs:
         r.save(cat, "Duel")
     save_hands(cat)
     save_rocks(cat)
@@ -462,3 +464,4 @@ def save_all(cat):
     save_banners(cat)
     save_sign_buttons(cat)
     save_backgrounds(cat)
+    return rigs

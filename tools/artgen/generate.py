@@ -10,9 +10,13 @@ rows for content/sprites/README.md come from the same run.
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import duel  # noqa: E402
+import minigames  # noqa: E402
+import readme  # noqa: E402
+import tictactoe  # noqa: E402
 from svg import Catalogue  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -21,10 +25,12 @@ SPRITES = os.path.join(ROOT, "content", "sprites")
 
 def main():
     cat = Catalogue(SPRITES)
-    duel.save_all(cat)
+    rigs = duel.save_all(cat)
+    minigames.save_all(cat)
+    tictactoe.save_all(cat)
+    readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
-        print(folder, len(rows))
-    return cat
+        print(f"{folder}/: {len(rows)} files")
 
 
 if __name__ == "__main__":
