@@ -124,6 +124,9 @@ private:
 
 void WindowLoop::InstallDisplay(const LaunchOptions& options) {
     RenderSystem& rendering = RenderSystem::Instance();
+    // A run from the command line that takes pictures draws every frame, so that each one
+    // shows its frame exactly; tests draw when they capture.
+    rendering.SetDrawEveryFrame(!options.headless || !options.screenshot.empty() || !options.script.empty());
     if (options.headless) {
         // Tests boot many times; the surface and its textures are kept across boots.
         if (rendering.display() == nullptr || rendering.display()->IsWindowed()) {

@@ -40,7 +40,7 @@ void Graphics::Clear(Color color) {
 void Graphics::FillRect(const Rect& screenRect, Color color) {
     if (current == nullptr) return;
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(current, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(current, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(current, c.r, c.g, c.b, c.a);
     const SDL_FRect target{screenRect.x, static_cast<float>(targetHeight) - screenRect.y - screenRect.height,
                            screenRect.width, screenRect.height};

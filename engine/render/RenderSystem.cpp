@@ -36,8 +36,10 @@ void RenderSystem::SetDisplay(std::unique_ptr<Display> newDisplay) {
         return;
     }
     ScreenCapture::SetWriter([](const std::filesystem::path& file) {
-        Display* display = Instance().display();
-        return display != nullptr && display->WriteFrame(file);
+        RenderSystem& rendering = Instance();
+        if (!rendering.currentDisplay) return false;
+        if (!rendering.frameDrawn) rendering.Draw();
+        return rendering.currentDisplay->WriteFrame(file);
     });
 }
 
@@ -53,12 +55,17 @@ void RenderSystem::AfterLateUpdate() {
         if (renderer->IsActiveAndEnabled()) renderer->Advance(dt);
     }
     UpdateVisibility(renderers);
-    if (currentDisplay && currentDisplay->BeginFrame()) {
-        DrawFrame(Renderer::Enabled());
-        if (overlayPainter) overlayPainter();
-        Graphics::SetClip(nullptr);
-        SpriteLibrary::EndFrame();
-    }
+    frameDrawn = false;
+    if (drawEveryFrame) Draw();
+}
+
+void RenderSystem::Draw() {
+    frameDrawn = true;
+    if (!currentDisplay || !currentDisplay->BeginFrame()) return;
+    DrawFrame(Renderer::Enabled());
+    if (overlayPainter) overlayPainter();
+    Graphics::SetClip(nullptr);
+    SpriteLibrary::EndFrame();
 }
 
 void RenderSystem::UpdateVisibility(const std::vector<Renderer*>& renderers) {

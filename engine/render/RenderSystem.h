@@ -23,14 +23,22 @@ public:
     void SetOverlayPainter(std::function<void()> painter) { overlayPainter = std::move(painter); }
     // Shows the frame drawn in this tick; the run loop calls it after World::Tick.
     void Present();
+    // Headless runs that nobody watches draw a frame only when it is captured, after the
+    // tick that made it: software drawing costs milliseconds a frame.
+    void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame = everyFrame; }
 
     void AfterLateUpdate() override;
+    // A fresh world has no frame yet.
+    void Reset() override { frameDrawn = false; }
 
 private:
     RenderSystem() = default;
     void UpdateVisibility(const std::vector<Renderer*>& renderers);
+    void Draw();
     void DrawFrame(const std::vector<Renderer*>& renderers);
 
     std::unique_ptr<Display> currentDisplay;
     std::function<void()> overlayPainter;
+    bool drawEveryFrame = true;
+    bool frameDrawn = false;
 };

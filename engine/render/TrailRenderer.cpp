@@ -7,7 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
-void TrailRenderer::Clear() { points.clear(); }
+void TrailRenderer::Clear() {
+    points.clear();
+    lastLaid.reset();
+}
 
 void TrailRenderer::AddPosition(Vector2 position, float age) {
     const auto older =
@@ -18,7 +21,7 @@ void TrailRenderer::AddPosition(Vector2 position, float age) {
 void TrailRenderer::OnEnable() {
     Renderer::OnEnable();
     // A trail that was off starts from where the object is now, not from where it was.
-    points.clear();
+    Clear();
 }
 
 void TrailRenderer::Advance(float dt) {
@@ -26,11 +29,10 @@ void TrailRenderer::Advance(float dt) {
     while (!points.empty() && points.back().age >= time) points.pop_back();
     if (!emitting) return;
     const Vector2 here = transform().position().XY();
-    if (points.size() >= 2 && Vector2::Distance(points[1].position, here) < minVertexDistance) {
-        points.front() = {here, 0.0F};
-        return;
+    if (!lastLaid || Vector2::Distance(*lastLaid, here) >= minVertexDistance) {
+        points.push_front({here, 0.0F});
+        lastLaid = here;
     }
-    points.push_front({here, 0.0F});
 }
 
 Bounds TrailRenderer::WorldBounds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
@@ -35,6 +36,8 @@ private:
         Vector2 position;
         float age = 0.0F;
     };
-    // Newest first; the head follows the object between laid points.
+    // Newest first.
     std::deque<Point> points;
+    // Where the last point was laid, even once it has faded: standing still lays nothing.
+    std::optional<Vector2> lastLaid;
 };

@@ -17,6 +17,7 @@ UiSystem& UiSystem::Instance() {
 void UiSystem::BeforeUpdate() {
     UiTree::SyncLayout();
     EventSystem::ProcessInput();
+    for (Selectable* control : Selectable::Enabled()) control->ApplyTint();
     // Copied: a value-changed listener may switch lists on or off.
     const std::vector<ScrollRect*> lists = ScrollRect::Enabled();
     for (ScrollRect* list : lists) {

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/harness/TestApp.h"
+
+namespace {
+constexpr Rgb kSky{142, 214, 240};
+// The pig's skin colour in its picture.
+constexpr Rgb kPigSkin{255, 182, 201};
+
+Camera& MakeCamera(float halfHeight = 5.0F) {
+    GameObject& object = GameObject::Create("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().SetPosition({0.0F, 0.0F, -10.0F});
+    auto& camera = object.AddComponent<Camera>();
+    camera.orthographicSize = halfHeight;
+    camera.backgroundColor = Color::FromBytes(kSky.r, kSky.g, kSky.b);
+    return camera;
+}
+
+SpriteRenderer& MakeSprite(const std::string& name, const char* picture, Vector2 position, float size = 2.0F) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetPosition(position);
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.sprite = picture;
+    sprite.size = {size, size};
+    return sprite;
+}
+
+Rgb Scaled(Rgb color, Color tint) {
+    return {static_cast<int>(color.r * tint.r + 0.5F), static_cast<int>(color.g * tint.g + 0.5F),
+            static_cast<int>(color.b * tint.b + 0.5F)};
+}
+
+// Logs the visibility hooks of its object.
+class VisibilityLog final : public Behaviour {
+public:
+    std::vector<std::string> entries;
+    void OnBecameVisible() override { entries.push_back("visible"); }
+    void OnBecameInvisible() override { entries.push_back("invisible"); }
+};
+}  // namespace
+
+TEST(SpriteRenderer, DrawsThePictureTintedAtItsPlace) {
+    TestApp app;
+    SpriteRenderer* plain = nullptr;
+    SpriteRenderer* tinted = nullptr;
+    const Color tint = Color::FromBytes(120, 170, 255);
+    LoadBuiltScene([&] {
+        MakeCamera();
+        plain = &MakeSprite("plain", "Players/PigIdle", {-1.5F, 0.0F});
+        tinted = &MakeSprite("tinted", "Players/PigIdle", {1.5F, 0.0F});
+        tinted->color = tint;
+    });
+    app.StepFrames(1);
+    const Camera& camera = *Camera::Main();
+    const Screenshot shot(app.DataFolder());
+    // The forehead lies a quarter of the picture above its centre.
+    const Vector3 plainForehead = camera.WorldToScreenPoint({-1.5F, 0.5F, 0.0F});
+    const Vector3 tintedForehead = camera.WorldToScreenPoint({1.5F, 0.5F, 0.0F});
+    EXPECT_PRED2(Close, shot.At(plainForehead.x, plainForehead.y), kPigSkin) << shot.At(plainForehead.x, plainForehead.y);
+    EXPECT_PRED2(Close, shot.At(tintedForehead.x, tintedForehead.y), Scaled(kPigSkin, tint));
+    EXPECT_PRED2(Close, shot.At(5.0F, 5.0F), kSky);
+    EXPECT_TRUE(plain->isVisible());
+    const Bounds bounds = plain->WorldBounds();
+    EXPECT_NEAR(bounds.min.x, -2.5F, 1e-4F);
+    EXPECT_NEAR(bounds.max.y, 1.0F, 1e-4F);
+}
+
+TEST(SpriteRenderer, FlipXMirrorsThePicture) {
+    TestApp app;
+    SpriteRenderer* mirrored = nullptr;
+    LoadBuiltScene([&] {
+        MakeCamera();
+        MakeSprite("plain", "Players/PigSide1", {-1.5F, 0.0F});
+        mirrored = &MakeSprite("mirrored", "Players/PigSide1", {1.5F, 0.0F});
+        mirrored->flipX = true;
+    });
+    app.StepFrames(1);
+    const Camera& camera = *Camera::Main();
+    const Screenshot shot(app.DataFolder());
+    int differingHalves = 0;
+    for (float dx = 0.1F; dx < 1.0F; dx += 0.1F) {
+        for (float y = -0.8F; y < 0.8F; y += 0.2F) {
+            const Vector3 left = camera.WorldToScreenPoint({-1.5F - dx, y, 0.0F});
+            const Vector3 right = camera.WorldToScreenPoint({-1.5F + dx, y, 0.0F});
+            const Vector3 mirroredLeft = camera.WorldToScreenPoint({1.5F + dx, y, 0.0F});
+            // Pixel edges of the two copies may fall a pixel or two apart.
+            const Rgb wanted = shot.At(left.x, left.y);
+            bool matched = false;
+            for (float nudgeX = -2.0F; nudgeX <= 2.0F; nudgeX += 1.0F) {
+                for (float nudgeY = -2.0F; nudgeY <= 2.0F; nudgeY += 1.0F) {
+                    matched = matched || Near(shot.At(mirroredLeft.x + nudgeX, mirroredLeft.y + nudgeY), wanted, 40);
+                }
+            }
+            EXPECT_TRUE(matched) << wanted << " at " << dx << ", " << y;
+            differingHalves += Near(shot.At(left.x, left.y), shot.At(right.x, right.y), 40) ? 0 : 1;
+        }
+    }
+    // The side view is far from symmetric, so the comparison above means something.
+    EXPECT_GT(differingHalves, 10);
+}
+
+TEST(SpriteRenderer, LayersThenOrderDecideWhatIsOnTop) {
+    struct Case {
+        eSortingLayer redLayer;
+        int redOrder;
+        eSortingLayer blueLayer;
+        int blueOrder;
+        bool redOnTop;
+    };
+    const Case cases[] = {
+        {eSortingLayer::FRONT, 0, eSortingLayer::BEHIND, 5, true},
+        {eSortingLayer::BACKGROUND, 9, eSortingLayer::DEFAULT, 0, false},
+        {eSortingLayer::FOREGROUND, 0, eSortingLayer::FRONT, 0, true},
+        {eSortingLayer::DEFAULT, 2, eSortingLayer::DEFAULT, 1, true},
+        {eSortingLayer::DEFAULT, -1, eSortingLayer::DEFAULT, 0, false},
+    };
+    for (const Case& c : cases) {
+        TestApp app;
+        LoadBuiltScene([&c] {
+            MakeCamera();
+            SpriteRenderer& red = MakeSprite("red", "Players/PigIdle", {0.0F, 0.0F});
+            red.color = {1.0F, 0.0F, 0.0F, 1.0F};
+            red.sortingLayer = c.redLayer;
+            red.sortingOrder = c.redOrder;
+            SpriteRenderer& blue = MakeSprite("blue", "Players/PigIdle", {0.0F, 0.0F});
+            blue.color = {0.0F, 0.0F, 1.0F, 1.0F};
+            blue.sortingLayer = c.blueLayer;
+            blue.sortingOrder = c.blueOrder;
+        });
+        app.StepFrames(1);
+        const Vector3 forehead = Camera::Main()->WorldToScreenPoint({0.0F, 0.5F, 0.0F});
+        const Rgb seen = Screenshot(app.DataFolder()).At(forehead.x, forehead.y);
+        EXPECT_EQ(seen.r > seen.b, c.redOnTop) << seen;
+    }
+}
+
+TEST(SpriteRenderer, CamerasDrawByDepthInTheirViewports) {
+    TestApp app("MainMenu", 1, ScreenOfSize(400, 800));
+    LoadBuiltScene([] {
+        Camera& full = MakeCamera();
+        full.depth = 0.0F;
+        GameObject& insetObject = GameObject::Create("Inset");
+        insetObject.transform().SetPosition({100.0F, 100.0F, -10.0F});
+        auto& inset = insetObject.AddComponent<Camera>();
+        inset.rect = {0.0F, 0.0F, 0.5F, 0.25F};
+        inset.depth = 1.0F;
+        inset.backgroundColor = Color::FromBytes(20, 20, 20);
+        MakeSprite("pig", "Players/PigIdle", {0.0F, 0.0F}, 4.0F);
+    });
+    app.StepFrames(1);
+    const Screenshot shot(app.DataFolder());
+    EXPECT_PRED2(Close, shot.At(100.0F, 100.0F), (Rgb{20, 20, 20}));
+    EXPECT_PRED2(Close, shot.At(300.0F, 100.0F), kSky);
+    const Vector3 forehead = Camera::Main()->WorldToScreenPoint({0.0F, 1.0F, 0.0F});
+    EXPECT_PRED2(Close, shot.At(forehead.x, forehead.y), kPigSkin);
+}
+
+TEST(SpriteRenderer, VisibilityChangesReachTheObjectsBehaviours) {
+    TestApp app;
+    SpriteRenderer* sprite = nullptr;
+    VisibilityLog* log = nullptr;
+    LoadBuiltScene([&] {
+        MakeCamera();
+        sprite = &MakeSprite("pig", "Players/PigIdle", {0.0F, 0.0F}, 1.0F);
+        log = &sprite->gameObject().AddComponent<VisibilityLog>();
+    });
+    app.StepFrames(2);
+    EXPECT_EQ(log->entries, std::vector<std::string>{"visible"});
+    // Half a unit over the edge of the view (5 × 9/16 wide) is still seen.
+    sprite->transform().SetPosition({3.2F, 0.0F});
+    app.StepFrames(1);
+    EXPECT_EQ(log->entries.size(), 1U);
+    sprite->transform().SetPosition({3.4F, 0.0F});
+    app.StepFrames(1);
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"visible", "invisible"}));
+    EXPECT_FALSE(sprite->isVisible());
+    sprite->transform().SetPosition({0.0F, -5.4F});
+    app.StepFrames(1);
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"visible", "invisible", "visible"}));
+}
+
+TEST(SpriteRenderer, VisibilityIsDecidedAfterLateUpdate) {
+    // A behaviour that moves the sprite out of view in LateUpdate hears of it in the same frame.
+    class LeaveInLateUpdate final : public Behaviour {
+    public:
+        std::vector<std::string> entries;
+        void LateUpdate() override {
+            entries.push_back("late");
+            transform().SetPosition({50.0F, 0.0F});
+        }
+        void OnBecameInvisible() override { entries.push_back("invisible"); }
+        void OnBecameVisible() override { entries.push_back("visible"); }
+    };
+    TestApp app;
+    LeaveInLateUpdate* probe = nullptr;
+    LoadBuiltScene([&] {
+        MakeCamera();
+        SpriteRenderer& sprite = MakeSprite("pig", "Players/PigIdle", {50.0F, 0.0F});
+        probe = &sprite.gameObject().AddComponent<LeaveInLateUpdate>();
+    });
+    app.StepFrames(1);
+    EXPECT_EQ(probe->entries, std::vector<std::string>{"late"});
+}
+
+TEST(SpriteLibrary, SizesClimbAQuarterOctaveLadder) {
+    EXPECT_EQ(SpriteLibrary::BucketFor(1.0F), 8);
+    EXPECT_EQ(SpriteLibrary::BucketFor(64.0F), 64);
+    EXPECT_EQ(SpriteLibrary::BucketFor(65.0F), 77);
+    EXPECT_EQ(SpriteLibrary::BucketFor(100.0F), 108);
+    EXPECT_EQ(SpriteLibrary::BucketFor(1e6F), 4096);
+    for (float wanted = 9.0F; wanted < 4000.0F; wanted *= 1.07F) {
+        const int bucket = SpriteLibrary::BucketFor(wanted);
+        EXPECT_GE(static_cast<float>(bucket), wanted);
+        EXPECT_LT(static_cast<float>(bucket), wanted * 1.25F);
+    }
+}
+
+TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
+    TestApp app;
+    const std::optional<Vector2> pig = SpriteLibrary::NaturalSize("Players/PigIdle");
+    ASSERT_TRUE(pig.has_value());
+    EXPECT_EQ(*pig, Vector2(100.0F, 100.0F));
+    EXPECT_FALSE(SpriteLibrary::NaturalSize("Players/NoSuchPig").has_value());
+    EXPECT_FALSE(SpriteLibrary::Exists("Players/NoSuchPig"));
+    int lines = 0;
+    for (const LogLine& line : Log::Lines()) lines += line.text.find("Players/NoSuchPig") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+    LoadBuiltScene([] {
+        MakeCamera();
+        MakeSprite("ghost", "Players/NoSuchPig", {0.0F, 0.0F});
+    });
+    app.StepFrames(2);
+    EXPECT_PRED2(Close, Screenshot(app.DataFolder()).At(270.0F, 480.0F), kSky);
+}
