@@ -3,7 +3,7 @@
 import math
 import random
 
-from svg import INK, Canvas, blob, cloud_path, num, rgrad, vgrad
+from svg import INK, Canvas, blob, cloud_path, num, vgrad
 import characters as ch
 
 HANDS = {  # owner: skin, wristband, band detail, claws

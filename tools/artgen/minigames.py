@@ -1,6 +1,5 @@
 """The minigames page and the frame every minigame shares: panels, star row, progress bar, hearts."""
 
-import math
 import random
 
 from svg import INK, Canvas, cloud_path, num, vgrad

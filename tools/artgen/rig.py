@@ -6,7 +6,6 @@ space is the part's offset. Pivots are given in rig space and in the part's own 
 """
 
 import math
-import os
 
 from svg import Canvas, num, write_svg
 

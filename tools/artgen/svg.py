@@ -29,9 +29,6 @@ class Bounds:
         self.x1 = max(self.x1, x + margin)
         self.y1 = max(self.y1, y + margin)
 
-    def empty(self):
-        return self.x0 == math.inf
-
 
 _TOKEN = re.compile(r"[A-Za-z]|-?(?:\d+\.?\d*|\.\d+)(?:e-?\d+)?")
 _PAIRS = {"M": 1, "L": 1, "T": 1, "Q": 2, "S": 2, "C": 3}
@@ -86,9 +83,6 @@ class Canvas:
 
     def _margin(self, stroke, sw):
         return ((self.sw if sw is None else sw) / 2) if stroke else 0.0
-
-    def raw(self, text):
-        self.items.append(text)
 
     # Groups ------------------------------------------------------------------------------
     def group(self, transform=None, opacity=None):
@@ -221,14 +215,6 @@ def vgrad(gid, y0, y1, stops, x=0):
     s = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
     return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{num(x)}" y1="{num(y0)}" '
             f'x2="{num(x)}" y2="{num(y1)}">{s}</linearGradient>')
-
-
-def rgrad(gid, cx, cy, r, stops):
-    s = "".join(f'<stop offset="{num(o)}" stop-color="{c}"'
-                + (f' stop-opacity="{num(a)}"' if a is not None else "") + "/>"
-                for o, c, a in stops)
-    return (f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{num(cx)}" cy="{num(cy)}" '
-            f'r="{num(r)}">{s}</radialGradient>')
 
 
 class Catalogue:
