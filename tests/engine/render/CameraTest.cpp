@@ -40,11 +40,13 @@ TEST_P(CameraOnScreen, WorldAndScreenPointsRoundTrip) {
 
     const float halfWidth = 6.5F * shape.aspect;
     // The view's centre, its corners and a point beyond the view.
-    ExpectNear(camera->WorldToScreenPoint({2.0F, 1.0F, 0.0F}), {shape.width * 0.5F, shape.height * 0.5F, 10.0F});
+    ExpectNear(camera->WorldToScreenPoint({2.0F, 1.0F, 0.0F}),
+               {shape.width * 0.5F, shape.height * 0.5F, 10.0F});
     ExpectNear(camera->WorldToScreenPoint({2.0F - halfWidth, 1.0F - 6.5F, 0.0F}), {0.0F, 0.0F, 10.0F});
     ExpectNear(camera->WorldToScreenPoint({2.0F + halfWidth, 1.0F + 6.5F, 0.0F}),
                {static_cast<float>(shape.width), static_cast<float>(shape.height), 10.0F});
-    for (Vector3 world : {Vector3(0.3F, -2.7F, 0.0F), Vector3(9.0F, 12.0F, 1.5F), Vector3(-4.25F, 0.5F, -3.0F)}) {
+    for (Vector3 world :
+         {Vector3(0.3F, -2.7F, 0.0F), Vector3(9.0F, 12.0F, 1.5F), Vector3(-4.25F, 0.5F, -3.0F)}) {
         ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world);
         ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world);
     }
@@ -58,7 +60,8 @@ TEST_P(CameraOnScreen, WorldAndScreenPointsRoundTrip) {
 
 INSTANTIATE_TEST_SUITE_P(PortraitScreens, CameraOnScreen,
                          ::testing::Values(ScreenShape{768, 1024, 0.75F}, ScreenShape{540, 960, 9.0F / 16.0F},
-                                           ScreenShape{540, 1080, 0.5F}, ScreenShape{540, 1260, 9.0F / 21.0F}));
+                                           ScreenShape{540, 1080, 0.5F},
+                                           ScreenShape{540, 1260, 9.0F / 21.0F}));
 
 TEST(Camera, ViewportRectangleSetsAspectAndConversions) {
     TestApp app("MainMenu", 1, ScreenOfSize(600, 1000));

@@ -138,5 +138,7 @@ TEST(ParticleSystem, DrawsItsParticlesAndLeavesTheGameRandomSequenceAlone) {
     app.StepFrames(3);
     EXPECT_EQ(Random::Range(0, 1000000), expected);
     const Vector3 center = Camera::Main()->WorldToScreenPoint({0.0F, 0.0F, 0.0F});
-    EXPECT_GT(Screenshot(app.DataFolder()).CountNear(center.x - 40, center.y - 40, center.x + 40, center.y + 40, {255, 255, 0}), 100);
+    EXPECT_GT(Screenshot(app.DataFolder())
+                  .CountNear(center.x - 40, center.y - 40, center.x + 40, center.y + 40, {255, 255, 0}),
+              100);
 }

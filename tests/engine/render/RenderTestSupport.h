@@ -43,7 +43,8 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
 }
 
 inline bool Near(Rgb a, Rgb b, int tolerance = 14) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // Two-argument form for EXPECT_PRED2, so that failures print both colours.
@@ -69,7 +70,8 @@ public:
         if (!pixels) return {};
         const int column = std::clamp(static_cast<int>(x), 0, pixels->w - 1);
         const int row = std::clamp(pixels->h - 1 - static_cast<int>(y), 0, pixels->h - 1);
-        const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch + column * 4;
+        const auto* bytes =
+            static_cast<const std::uint8_t*>(pixels->pixels) + row * pixels->pitch + column * 4;
         return {bytes[0], bytes[1], bytes[2]};
     }
     // How many pixels of a screen rectangle are near the colour.

@@ -27,7 +27,8 @@ Camera& MakeCamera(float halfHeight = 5.0F) {
     return camera;
 }
 
-SpriteRenderer& MakeSprite(const std::string& name, const char* picture, Vector2 position, float size = 2.0F) {
+SpriteRenderer& MakeSprite(const std::string& name, const char* picture, Vector2 position,
+                           float size = 2.0F) {
     GameObject& object = GameObject::Create(name);
     object.transform().SetPosition(position);
     auto& sprite = object.AddComponent<SpriteRenderer>();
@@ -67,7 +68,8 @@ TEST(SpriteRenderer, DrawsThePictureTintedAtItsPlace) {
     // The forehead lies a quarter of the picture above its centre.
     const Vector3 plainForehead = camera.WorldToScreenPoint({-1.5F, 0.5F, 0.0F});
     const Vector3 tintedForehead = camera.WorldToScreenPoint({1.5F, 0.5F, 0.0F});
-    EXPECT_PRED2(Close, shot.At(plainForehead.x, plainForehead.y), kPigSkin) << shot.At(plainForehead.x, plainForehead.y);
+    EXPECT_PRED2(Close, shot.At(plainForehead.x, plainForehead.y), kPigSkin)
+        << shot.At(plainForehead.x, plainForehead.y);
     EXPECT_PRED2(Close, shot.At(tintedForehead.x, tintedForehead.y), Scaled(kPigSkin, tint));
     EXPECT_PRED2(Close, shot.At(5.0F, 5.0F), kSky);
     EXPECT_TRUE(plain->isVisible());
@@ -99,7 +101,8 @@ TEST(SpriteRenderer, FlipXMirrorsThePicture) {
             bool matched = false;
             for (float nudgeX = -2.0F; nudgeX <= 2.0F; nudgeX += 1.0F) {
                 for (float nudgeY = -2.0F; nudgeY <= 2.0F; nudgeY += 1.0F) {
-                    matched = matched || Near(shot.At(mirroredLeft.x + nudgeX, mirroredLeft.y + nudgeY), wanted, 40);
+                    matched = matched ||
+                              Near(shot.At(mirroredLeft.x + nudgeX, mirroredLeft.y + nudgeY), wanted, 40);
                 }
             }
             EXPECT_TRUE(matched) << wanted << " at " << dx << ", " << y;
@@ -234,7 +237,8 @@ TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
     EXPECT_FALSE(SpriteLibrary::NaturalSize("Players/NoSuchPig").has_value());
     EXPECT_FALSE(SpriteLibrary::Exists("Players/NoSuchPig"));
     int lines = 0;
-    for (const LogLine& line : Log::Lines()) lines += line.text.find("Players/NoSuchPig") != std::string::npos ? 1 : 0;
+    for (const LogLine& line : Log::Lines())
+        lines += line.text.find("Players/NoSuchPig") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     LoadBuiltScene([] {
         MakeCamera();

@@ -124,7 +124,9 @@ TEST(Button, TwoFingersPressTwoButtonsAtOnce) {
         GameObject& canvas = MakeCanvas();
         for (const char* name : {"left", "right"}) {
             const float x = std::string(name) == "left" ? -300.0F : 300.0F;
-            Button& button = MakeBox(name, canvas, {0.5F, 0.5F}, {x, 0.0F}, {200.0F, 200.0F}).gameObject().AddComponent<Button>();
+            Button& button = MakeBox(name, canvas, {0.5F, 0.5F}, {x, 0.0F}, {200.0F, 200.0F})
+                                 .gameObject()
+                                 .AddComponent<Button>();
             button.onPress.AddListener([&events, name] { events.push_back(std::string(name) + " down"); });
             button.onRelease.AddListener([&events, name] { events.push_back(std::string(name) + " up"); });
         }
@@ -145,7 +147,9 @@ TEST(Toggle, ATapFlipsItAndShowsItsMark) {
     std::vector<bool> changes;
     LoadBuiltScene([&] {
         RectTransform& frame = MakeBox("toggleSound", MakeCanvas(), {0.5F, 0.5F}, {}, {200.0F, 200.0F});
-        mark = &MakeBox("mark", frame.gameObject(), {0.5F, 0.5F}, {}, {100.0F, 100.0F}).gameObject().GetComponent<Image>()[0];
+        mark = &MakeBox("mark", frame.gameObject(), {0.5F, 0.5F}, {}, {100.0F, 100.0F})
+                    .gameObject()
+                    .GetComponent<Image>()[0];
         toggle = &frame.gameObject().AddComponent<Toggle>();
         toggle->graphic = mark;
         toggle->onValueChanged.AddListener([&changes](bool on) { changes.push_back(on); });

@@ -62,7 +62,9 @@ TEST(RectTransform, AnchorsPivotAndSizePlaceTheRectangleInScreenPixels) {
 TEST(RectTransform, KeepsItsAnchoredPlaceWhenTheScreenChangesAndFollowsTransformMoves) {
     TestApp app;
     RectTransform* box = nullptr;
-    LoadBuiltScene([&] { box = &MakeBox("box", MakeCanvas(), {1.0F, 1.0F}, {-100.0F, -100.0F}, {100.0F, 100.0F}); });
+    LoadBuiltScene([&] {
+        box = &MakeBox("box", MakeCanvas(), {1.0F, 1.0F}, {-100.0F, -100.0F}, {100.0F, 100.0F});
+    });
     app.StepFrames(1);
     EXPECT_EQ(box->ScreenCenter(), Vector2(540.0F - 50.0F, 960.0F - 50.0F));
     Screen::SetSize(768, 1024);

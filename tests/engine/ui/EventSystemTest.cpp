@@ -27,7 +27,8 @@ public:
     void Update() override {
         for (int i = 0; i < Input::TouchCount(); ++i) {
             const Touch& touch = Input::GetTouch(i);
-            if (touch.phase == eTouchPhase::BEGAN) beganOverUi.push_back(EventSystem::IsPointerOverUI(touch.fingerId));
+            if (touch.phase == eTouchPhase::BEGAN)
+                beganOverUi.push_back(EventSystem::IsPointerOverUI(touch.fingerId));
         }
     }
 };
@@ -66,7 +67,9 @@ TEST(EventSystem, RaycastListsTheObjectsUnderAPointTopmostFirst) {
         RectTransform& label = MakeBox("label", panel.gameObject(), {0.5F, 0.5F}, {}, {100.0F, 100.0F});
         label.gameObject().GetComponent<Image>()->raycastTarget = false;
         label.gameObject().AddComponent<Text>().text = "not a target";
-        MakeBox("hidden", panel.gameObject(), {0.5F, 0.5F}, {}, {800.0F, 800.0F}).gameObject().SetActive(false);
+        MakeBox("hidden", panel.gameObject(), {0.5F, 0.5F}, {}, {800.0F, 800.0F})
+            .gameObject()
+            .SetActive(false);
     });
     EXPECT_EQ(NamesAt({270.0F, 480.0F}), (std::vector<std::string>{"onTop", "inPanel", "panel"}));
     EXPECT_EQ(NamesAt({270.0F + 150.0F, 480.0F}), std::vector<std::string>{"panel"});

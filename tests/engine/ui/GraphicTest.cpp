@@ -14,14 +14,18 @@ constexpr Rgb kOrange{255, 140, 0};
 Image& MakeSquare() {
     Image* image = nullptr;
     LoadBuiltScene([&image] {
-        image = MakeBox("square", MakeCanvas(), {0.5F, 0.5F}, {}, {800.0F, 800.0F}).gameObject().GetComponent<Image>();
+        image = MakeBox("square", MakeCanvas(), {0.5F, 0.5F}, {}, {800.0F, 800.0F})
+                    .gameObject()
+                    .GetComponent<Image>();
         image->color = Color::FromBytes(kOrange.r, kOrange.g, kOrange.b);
     });
     return *image;
 }
 
 // Where the square shows: by fractions of its width and height from its lower-left corner.
-Rgb SquareAt(const Screenshot& shot, float u, float v) { return shot.At(70.0F + 400.0F * u, 280.0F + 400.0F * v); }
+Rgb SquareAt(const Screenshot& shot, float u, float v) {
+    return shot.At(70.0F + 400.0F * u, 280.0F + 400.0F * v);
+}
 }  // namespace
 
 TEST(Image, FillAmountShowsThePartFromTheFillOrigin) {
@@ -82,8 +86,9 @@ TEST(Text, DrawsItsTextInsideItsRectangleByAlignment) {
         bool inLeftHalf;
         bool inTopHalf;
     };
-    for (const Case& c : {Case{eTextAnchor::UPPER_LEFT, true, true}, Case{eTextAnchor::LOWER_RIGHT, false, false},
-                          Case{eTextAnchor::MIDDLE_LEFT, true, true}}) {
+    for (const Case& c :
+         {Case{eTextAnchor::UPPER_LEFT, true, true}, Case{eTextAnchor::LOWER_RIGHT, false, false},
+          Case{eTextAnchor::MIDDLE_LEFT, true, true}}) {
         TestApp app;
         LoadBuiltScene([&c] {
             RectTransform& frame = MakeBox("label", MakeCanvas(), {0.5F, 0.5F}, {}, {800.0F, 800.0F});
@@ -121,7 +126,8 @@ TEST(Text, LongTextsWrapAtTheRectangleWidth) {
     EXPECT_EQ(shot.CountNear(0.0F, 0.0F, 168.0F, 960.0F, {0, 255, 0}), 0);
     EXPECT_EQ(shot.CountNear(372.0F, 0.0F, 540.0F, 960.0F, {0, 255, 0}), 0);
     int rowsWithText = 0;
-    for (float y = 280.0F; y < 680.0F; y += 1.0F) rowsWithText += shot.CountNear(170.0F, y, 370.0F, y + 1.0F, {0, 255, 0}) > 0 ? 1 : 0;
+    for (float y = 280.0F; y < 680.0F; y += 1.0F)
+        rowsWithText += shot.CountNear(170.0F, y, 370.0F, y + 1.0F, {0, 255, 0}) > 0 ? 1 : 0;
     // One line of 30-pixel type covers at most 30 rows.
     EXPECT_GT(rowsWithText, 40);
 }

@@ -27,8 +27,8 @@ struct ListScene {
         list->content = content;
         for (int row = 0; row < 20; ++row) {
             const std::string name = "level" + std::to_string(row + 1);
-            Button& button = MakeBox(name, content->gameObject(), {0.5F, 1.0F}, {0.0F, -200.0F * row - 100.0F},
-                                     {500.0F, 180.0F})
+            Button& button = MakeBox(name, content->gameObject(), {0.5F, 1.0F},
+                                     {0.0F, -200.0F * row - 100.0F}, {500.0F, 180.0F})
                                  .gameObject()
                                  .AddComponent<Button>();
             button.onClick.AddListener([this, name] { clicks.push_back(name); });
@@ -114,7 +114,8 @@ TEST(ScrollRect, ATapOnARowClicksItAndRowsScrolledOutOfViewTakeNoTaps) {
     finger.Tap({270.0F, 630.0F});
     EXPECT_EQ(scene.clicks, std::vector<std::string>{"level1"});
     // Row 3 hangs below the list's bottom edge at 280; its part outside is masked.
-    EXPECT_NEAR(GameObject::Find("level5")->GetComponent<RectTransform>()->ScreenCenter().y, 680.0F - 450.0F, 1e-2F);
+    EXPECT_NEAR(GameObject::Find("level5")->GetComponent<RectTransform>()->ScreenCenter().y, 680.0F - 450.0F,
+                1e-2F);
     finger.Tap({270.0F, 240.0F});
     EXPECT_EQ(scene.clicks.size(), 1U);
     // A small wobble is still a tap.

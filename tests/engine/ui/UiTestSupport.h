@@ -51,11 +51,14 @@ public:
     }
     // Moves in even steps, one a frame.
     void Slide(Vector2 from, Vector2 to, int steps = 6) {
-        for (int step = 1; step <= steps; ++step) Move(Vector2::Lerp(from, to, static_cast<float>(step) / steps));
+        for (int step = 1; step <= steps; ++step)
+            Move(Vector2::Lerp(from, to, static_cast<float>(step) / steps));
     }
 
 private:
-    static Vector2 Window(Vector2 screen) { return {screen.x, static_cast<float>(Screen::Height()) - screen.y}; }
+    static Vector2 Window(Vector2 screen) {
+        return {screen.x, static_cast<float>(Screen::Height()) - screen.y};
+    }
     TestApp& app;
     int id;
 };
