@@ -1,0 +1,67 @@
+#include <filesystem>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/maze/LevelEnd.h"
+#include "tests/game/maze/MazeSceneFixture.h"
+
+class MazeJourney : public MazeSceneFixture {
+protected:
+    // Taps the centre of an interface control as a finger would.
+    void TapControl(GameObject& control) {
+        const Vector2 centre = control.GetComponent<RectTransform>()->ScreenCenter();
+        app->Tap({centre.x / static_cast<float>(Screen::Width()),
+                  1.0F - centre.y / static_cast<float>(Screen::Height())});
+    }
+};
+
+TEST_F(MazeJourney, FirstClassicLevelPlayedBySwipesIsRatedSavedAndOpensTheNext) {
+    OpenLevel("Classic", 1);
+    // The win's draw goes to the panel in this scene rather than to the duel.
+    Random::ScriptNextFloats({0.9F});
+    WaitForPig();
+    app->Swipe({0.5F, 0.4F}, {0.5F, 0.6F});
+    WaitForStop();
+    app->Swipe({0.5F, 0.6F}, {0.5F, 0.4F});
+    WaitForStop();
+    app->Swipe({0.6F, 0.5F}, {0.4F, 0.5F});
+    app->StepSeconds(2.0);
+
+    GameplayManager& manager = Manager();
+    ASSERT_TRUE(manager.completedScreen->activeSelf());
+    EXPECT_EQ(manager.playerMoves, 3);
+    const LevelEnd& panel = *manager.completedScreen->GetComponent<LevelEnd>();
+    EXPECT_EQ(panel.bestMovesCurrentLevel, 3);
+    EXPECT_TRUE(panel.starMiddle->activeSelf());
+    EXPECT_TRUE(panel.starRight->activeSelf());
+    EXPECT_EQ(SoundsPlayed("endReachSound"), 1);
+
+    ASSERT_TRUE(std::filesystem::exists(UserData::SavePath()));
+    UserData::ResetForTests();
+    UserData saved;
+    saved.LoadConfiguration();
+    EXPECT_EQ(saved.GetLevelStars("Classic", 0), 3);
+    EXPECT_EQ(saved.GetLevelStatus("Classic", 0), 1);
+    EXPECT_EQ(saved.GetNextAvailableLevel("Classic"), 1);
+
+    TapControl(panel.buttonNextLevel->gameObject());
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 2);
+    EXPECT_EQ(Manager().levelText->text, "Level 2");
+    EXPECT_EQ(EventCount("completed_panel_button_clicked", "next_level_button"), 1);
+}
+
+TEST_F(MazeJourney, AutoplayWinsLevelsOneAfterAnother) {
+    LaunchOptions options;
+    options.autoplay = true;
+    OpenLevel("Traps", 1, options);
+    for (int second = 0; second < 40 && Prefs::GetInt(PreferenceKeys::kLevelSelected) < 3; ++second) {
+        app->StepSeconds(1.0);
+    }
+    EXPECT_GE(Prefs::GetInt(PreferenceKeys::kLevelSelected), 3);
+    EXPECT_EQ(UserData::Instance()->GetLevelStars("Traps", 0), 3);
+    EXPECT_EQ(UserData::Instance()->GetLevelStars("Traps", 1), 3);
+}

@@ -1,0 +1,162 @@
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/maze/LevelEnd.h"
+#include "tests/game/maze/MazeSceneFixture.h"
+
+namespace {
+// Level 14 has the best count 7 in every theme.
+constexpr int kLevelWithBestSeven = 14;
+
+struct StarCase {
+    const char* theme;
+    int moves;
+    int stars;
+};
+
+LevelEnd& Panel() {
+    return *GameObject::FindObjectOfType<GameplayManager>()->completedScreen->GetComponent<LevelEnd>();
+}
+}  // namespace
+
+class LevelComplete : public MazeSceneFixture {
+protected:
+    // Shows the panel as a won level would, after the given number of swipes.
+    void ShowPanel(int moves) {
+        Prefs::SetInt(PreferenceKeys::kPlayerMovesLastLevel, moves);
+        Time::SetTimeScale(0.0F);
+        Manager().completedScreen->SetActive(true);
+        app->StepFrames(1);
+    }
+};
+
+class StarTable : public LevelComplete, public ::testing::WithParamInterface<StarCase> {};
+
+TEST_P(StarTable, SwipesAgainstTheBestGiveTheThemesStars) {
+    const StarCase& star = GetParam();
+    OpenLevel(star.theme, kLevelWithBestSeven);
+    ShowPanel(star.moves);
+    EXPECT_EQ(Panel().bestMovesCurrentLevel, 7);
+    EXPECT_EQ(UserData::Instance()->GetLevelStars(star.theme, kLevelWithBestSeven - 1), star.stars);
+    EXPECT_EQ(UserData::Instance()->GetLevelStatus(star.theme, kLevelWithBestSeven - 1), 1);
+    EXPECT_TRUE(Panel().starLeft->activeSelf());
+    EXPECT_EQ(Panel().starMiddle->activeSelf(), star.stars >= 2);
+    EXPECT_EQ(Panel().starRight->activeSelf(), star.stars == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeThemes, StarTable,
+                         ::testing::Values(StarCase{"Classic", 3, 3}, StarCase{"Classic", 9, 3},
+                                           StarCase{"Classic", 10, 2}, StarCase{"Classic", 12, 2},
+                                           StarCase{"Classic", 13, 1}, StarCase{"Enemies", 10, 3},
+                                           StarCase{"Enemies", 11, 2}, StarCase{"Enemies", 12, 2},
+                                           StarCase{"Enemies", 13, 1}, StarCase{"Traps", 8, 3},
+                                           StarCase{"Traps", 9, 2}, StarCase{"Traps", 10, 1}));
+
+TEST_F(LevelComplete, ReplayWithFewerStarsKeepsTheBestStored) {
+    OpenLevel("Classic", kLevelWithBestSeven);
+    UserData().SetStarsForLevel("Classic", kLevelWithBestSeven - 1, 3);
+    ShowPanel(20);
+    EXPECT_FALSE(Panel().starMiddle->activeSelf());
+    EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", kLevelWithBestSeven - 1), 3);
+}
+
+TEST_F(LevelComplete, FanfareRunsInRealTimeWhileTheGameIsFrozen) {
+    OpenLevel("Classic", 1);
+    ShowPanel(3);
+    EXPECT_EQ(SoundsPlayed("cameraSlide"), 1);
+    app->StepSeconds(3.5);
+    EXPECT_EQ(SoundsPlayed("clappingSound"), 1);
+    EXPECT_EQ(SoundsPlayed("starComingSound"), 3);
+    EXPECT_EQ(SoundsPlayed("starSparkleSound"), 3);
+    EXPECT_EQ(Time::TimeScale(), 0.0F);
+}
+
+TEST_F(LevelComplete, NextLevelButtonOpensTheFollowingLevel) {
+    OpenLevel("Traps", 5);
+    ShowPanel(4);
+    Panel().buttonNextLevel->onClick.Invoke();
+    app->StepFrames(1);
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 6);
+    EXPECT_EQ(Time::TimeScale(), 1.0F);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(Manager().levelText->text, "Level 6");
+    EXPECT_EQ(EventCount("completed_panel_button_clicked", "next_level_button"), 1);
+}
+
+TEST_F(LevelComplete, LastLevelsNextButtonGoesToTheLevelSelect) {
+    OpenLevel("Enemies", LevelEnd::kLastLevel);
+    ShowPanel(40);
+    Panel().buttonNextLevel->onClick.Invoke();
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), LevelEnd::kLastLevel);
+    EXPECT_EQ(Time::TimeScale(), 1.0F);
+}
+
+TEST_F(LevelComplete, ReplayAndMenuButtonsSendTheirEventsAndLeave) {
+    OpenLevel("Classic", 2);
+    ShowPanel(4);
+    Panel().buttonReplay->onClick.Invoke();
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 2);
+    ShowPanel(4);
+    Panel().buttonMenu->onClick.Invoke();
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
+    EXPECT_EQ(EventCount("completed_panel_button_clicked", "replay_button"), 1);
+    EXPECT_EQ(EventCount("completed_panel_button_clicked", "menu_button"), 1);
+    EXPECT_EQ(SoundsPlayed("buttonSound"), 2);
+}
+
+struct DrawCase {
+    float draw;
+    bool duel;
+};
+
+class WinDraw : public LevelComplete, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(WinDraw, HalfOfTheWinsGoToTheDuel) {
+    OpenLevel("Classic", 1);
+    WaitForPig();
+    Manager().playerMoves = 4;
+    Random::ScriptNextFloats({GetParam().draw});
+    Manager().GameOver(true);
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kPlayerMovesLastLevel), 4);
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), GetParam().duel ? "GameplayRPS" : "Gameplay");
+    if (!GetParam().duel) {
+        EXPECT_TRUE(Manager().completedScreen->activeSelf());
+        EXPECT_EQ(Time::TimeScale(), 0.0F);
+    } else {
+        EXPECT_EQ(Time::TimeScale(), 1.0F);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, WinDraw,
+                         ::testing::Values(DrawCase{0.0F, true}, DrawCase{0.5F, true},
+                                           DrawCase{0.5001F, false}, DrawCase{1.0F, false}));
+
+TEST_F(LevelComplete, LossRestartsTheLevelWithANewCount) {
+    OpenLevel("Classic", 1);
+    WaitForPig();
+    Key(eKey::DOWN);
+    Manager().GameOver(false);
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(Manager().playerMoves, 0);
+    EXPECT_FALSE(Manager().playerSpawned);
+    EXPECT_EQ(Time::TimeScale(), 1.0F);
+}
+
+TEST_F(LevelComplete, DuelStandInEndsOnThePanel) {
+    OpenLevel("Classic", 3);
+    Prefs::SetInt(PreferenceKeys::kPlayerMovesLastLevel, 4);
+    SceneManager::LoadSceneNow("GameplayRPS");
+    app->StepFrames(1);
+    auto* panel = GameObject::FindObjectOfType<LevelEnd>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->HasStarted());
+    EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", 2), 3);
+}
