@@ -1,0 +1,144 @@
+#include "game/menus/MenuManager.h"
+
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "game/menus/MenuLandingAnimation.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/PublisherLinks.h"
+#include "game/services/Ads.h"
+#include "game/services/Analytics.h"
+#include "game/services/GenericStats.h"
+#include "game/services/SoundManager.h"
+#include "game/services/UserData.h"
+
+namespace {
+constexpr const char* kMinigamesPage = "MinigamesPage";
+
+void Wire(Button* button, std::function<void()> action, std::string_view name, bool missingIsError) {
+    if (button != nullptr) {
+        button->onClick.AddListener(std::move(action));
+        return;
+    }
+    const std::string line = "Button " + std::string(name) + " not found";
+    if (missingIsError) {
+        Log::Error(line);
+    } else {
+        Log::Info(line);
+    }
+}
+
+SoundManager* Sounds() { return SoundManager::instance; }
+}  // namespace
+
+void MenuManager::OnCreate() {
+    UserData progress;
+    UserData::Instance()->LoadConfiguration();
+    Platform::SetTargetFrameRate(60);
+
+    Wire(
+        buttonEasy, [this] { ChooseTheme("Classic", "easy_classic"); }, "Easy", true);
+    Wire(
+        buttonMedium, [this] { ChooseTheme("Enemies", "medium_enemies"); }, "Medium", true);
+    Wire(
+        buttonHard, [this] { ChooseTheme("Traps", "hard_traps"); }, "Hard", false);
+    Wire(
+        buttonMinigames, [this] { LoadMinigamesPage(); }, "Minigames", false);
+    Wire(
+        buttonInfo, [this] { OpenInfo(); }, "Info", false);
+    Wire(
+        buttonRate, [this] { OpenRatePage(); }, "Rate", false);
+    Wire(
+        buttonMoreApps, [this] { OpenMoreApps(); }, "More Apps", false);
+}
+
+void MenuManager::OnStart() {
+    if (Sounds() != nullptr) Sounds()->StopBgMusic();
+    if (canvasAnimator != nullptr) {
+        if (Prefs::GetInt("BackToMenu", 0) != 0) {
+            Prefs::SetInt("BackToMenu", 0);
+        } else {
+            canvasAnimator->SetTrigger("Animate");
+            if (Sounds() != nullptr) StartRoutine(Sounds()->PlayLandingPageSounds());
+        }
+    }
+    if (Ads::instance != nullptr) Ads::instance->HideBanner();
+}
+
+void MenuManager::Update() {
+    if (Input::GetKeyDown(eKey::ESCAPE)) Platform::Quit();
+}
+
+void MenuManager::LoadScene(std::string_view sceneName) {
+    Time::SetTimeScale(1.0F);
+    SceneManager::LoadScene(sceneName);
+}
+
+void MenuManager::LoadScene(int sceneNo) {
+    Time::SetTimeScale(1.0F);
+    SceneManager::LoadScene(sceneNo);
+}
+
+void MenuManager::ReloadScene() { LoadScene(SceneManager::ActiveSceneBuildIndex()); }
+
+void MenuManager::LoadMinigamesPage() {
+    Analytics::SelectContent("menu_button_clicked", "game_icon");
+    if (Ads::instance != nullptr) Ads::instance->HideBanner();
+    if (Sounds() != nullptr) {
+        Sounds()->PlayButtonSound();
+        Sounds()->StopBgMusic();
+    }
+    Prefs::SetString("LastSceneMinigames", SceneManager::ActiveSceneName());
+    // The page is built separately; until it is part of the game the menu stays.
+    if (!SceneManager::HasScene(kMinigamesPage)) {
+        Log::Info("The minigames page is not part of this build yet");
+        return;
+    }
+    SceneManager::LoadScene(kMinigamesPage);
+}
+
+void MenuManager::ChooseTheme(std::string_view theme, std::string_view analyticsValue) {
+    // Stored first: the theme music is picked from the stored theme.
+    Prefs::SetString("ThemeSelected", theme);
+    Analytics::SelectContent("theme_button_clicked", analyticsValue);
+    if (Sounds() != nullptr) {
+        Sounds()->PlayButtonSound();
+        Sounds()->ChangeBgMusic();
+    }
+    LoadScene("LevelSelect");
+}
+
+void MenuManager::OpenInfo() {
+    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    Analytics::SelectContent("menu_button_clicked", "info_button");
+    LoadScene("ParentsPage");
+}
+
+void MenuManager::OpenRatePage() {
+    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    Analytics::SelectContent("menu_button_clicked", "rate_button");
+    PublisherLinks::Open(PublisherLinks::AppStorePage(GenericStats::IsAmazon()), "the app's store page");
+}
+
+void MenuManager::OpenMoreApps() {
+    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    if (parentalGate == nullptr) {
+        Log::Error("Parental gate not found");
+        return;
+    }
+    // Shown first: a routine runs only on an active object.
+    parentalGate->SetActive(true);
+    auto* gate = parentalGate->GetComponent<ParentalGate>();
+    if (gate == nullptr) {
+        Log::Error("Parental gate not found");
+        return;
+    }
+    gate->GenerateEquationCall(GenericStats::IsAmazon() ? "MoreAppsAmazon" : "MoreApps");
+}

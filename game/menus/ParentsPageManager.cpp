@@ -1,0 +1,70 @@
+#include "game/menus/ParentsPageManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+#include "game/menus/PublisherLinks.h"
+#include "game/services/GenericStats.h"
+#include "game/services/SoundManager.h"
+
+namespace {
+void PlayButtonSound() {
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+}
+}  // namespace
+
+void ParentsPageManager::OnCreate() {
+    if (GenericStats::IsAmazon() && viewOtherAppsImg != nullptr)
+        viewOtherAppsImg->sprite = viewOtherAppsAmazon;
+}
+
+void ParentsPageManager::Update() {
+    if (Input::GetKeyDown(eKey::ESCAPE)) BackButtonClicked();
+}
+
+void ParentsPageManager::LikeOnFacebook() {
+    PlayButtonSound();
+    if (checkPackageAppIsPresent(PublisherLinks::SocialAppPackage())) {
+        PublisherLinks::Open(PublisherLinks::SocialAppPage(), "the social app's page");
+    } else {
+        PublisherLinks::Open(PublisherLinks::SocialWebPage(), "the social web page");
+    }
+}
+
+void ParentsPageManager::SendMail() {
+    PlayButtonSound();
+    PublisherLinks::Open(PublisherLinks::ContactMail(), "the contact mail");
+}
+
+void ParentsPageManager::RateApp() {
+    PlayButtonSound();
+    PublisherLinks::Open(PublisherLinks::AppStorePage(GenericStats::IsAmazon()), "the app's store page");
+}
+
+void ParentsPageManager::ViewOtherApps() {
+    PlayButtonSound();
+    PublisherLinks::Open(PublisherLinks::PublisherApps(GenericStats::IsAmazon()), "the publisher's apps");
+}
+
+void ParentsPageManager::TogglePrivacyPolicy() {
+    PlayButtonSound();
+    if (privacyPolicyScrollView != nullptr)
+        privacyPolicyScrollView->SetActive(!privacyPolicyScrollView->activeSelf());
+}
+
+void ParentsPageManager::BackButtonClicked() {
+    PlayButtonSound();
+    if (privacyPolicyScrollView != nullptr && privacyPolicyScrollView->activeSelf()) {
+        TogglePrivacyPolicy();
+        return;
+    }
+    Prefs::SetInt("BackToMenu", 1);
+    SceneManager::LoadScene("MainMenu");
+}
+
+bool ParentsPageManager::checkPackageAppIsPresent(std::string_view package) {
+    return !package.empty() && Platform::IsPackageInstalled(package);
+}

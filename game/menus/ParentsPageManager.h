@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+
+class GameObject;
+class Image;
+
+// The parents page: rate the app, the publisher's other apps, its social page, a mail to
+// it, and the privacy policy shown over the page. Its operations are bound to the page's
+// buttons by the scene.
+class ParentsPageManager final : public Behaviour {
+public:
+    Image* viewOtherAppsImg = nullptr;
+    // Sprite paths of the other-apps button; only the Amazon one replaces the designed picture.
+    std::string viewOtherAppsiOS;
+    std::string viewOtherAppsAmazon;
+    GameObject* privacyPolicyScrollView = nullptr;
+
+    void OnCreate() override;
+    void Update() override;
+
+    void LikeOnFacebook();
+    void SendMail();
+    void RateApp();
+    void ViewOtherApps();
+    void TogglePrivacyPolicy();
+    // Closes an open privacy policy first; otherwise goes back to the main menu.
+    void BackButtonClicked();
+
+private:
+    static bool checkPackageAppIsPresent(std::string_view package);
+};

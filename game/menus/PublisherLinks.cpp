@@ -1,0 +1,87 @@
+#include "game/menus/PublisherLinks.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/Platform.h"
+
+namespace {
+constexpr const char* kLinksFile = "text/links.json";
+}  // namespace
+
+std::string PublisherLinks::AppStorePage(bool amazon) {
+    const Values& links = Get();
+    if (links.appPackage.empty()) return {};
+    return fmt::format(fmt::runtime(amazon ? links.amazonApp : links.googlePlayApp), links.appPackage);
+}
+
+std::string PublisherLinks::PublisherApps(bool amazon) {
+    return amazon ? Get().amazonPublisherSearch : Get().googlePlayPublisherSearch;
+}
+
+std::string PublisherLinks::SocialAppPackage() { return Get().socialAppPackage; }
+
+std::string PublisherLinks::SocialAppPage() { return Get().socialAppPage; }
+
+std::string PublisherLinks::SocialWebPage() { return Get().socialWebPage; }
+
+std::string PublisherLinks::ContactMail() { return Get().contactMail; }
+
+std::string PublisherLinks::OtherApp(int number) {
+    if (number < 1 || number > kOtherAppCount) return {};
+    return Get().otherApps.at(static_cast<std::size_t>(number - 1));
+}
+
+void PublisherLinks::Open(const std::string& url, const char* what) {
+    if (url.empty()) {
+        Log::Error(std::string("No link configured for ") + what);
+        return;
+    }
+    Platform::OpenURL(url);
+}
+
+void PublisherLinks::Reset() {
+    loaded = false;
+    values = Values{};
+}
+
+const PublisherLinks::Values& PublisherLinks::Get() {
+    if (!loaded) {
+        values = Read();
+        loaded = true;
+    }
+    return values;
+}
+
+PublisherLinks::Values PublisherLinks::Read() {
+    const std::optional<std::string> text = Resources::LoadText(kLinksFile);
+    if (!text) return {};
+    try {
+        const nlohmann::json json = nlohmann::json::parse(*text);
+        Values read;
+        read.appPackage = json.at("appPackage").get<std::string>();
+        read.googlePlayApp = json.at("googlePlayApp").get<std::string>();
+        read.amazonApp = json.at("amazonApp").get<std::string>();
+        read.googlePlayPublisherSearch = json.at("googlePlayPublisherSearch").get<std::string>();
+        read.amazonPublisherSearch = json.at("amazonPublisherSearch").get<std::string>();
+        read.socialAppPackage = json.at("socialAppPackage").get<std::string>();
+        read.socialAppPage = json.at("socialAppPage").get<std::string>();
+        read.socialWebPage = json.at("socialWebPage").get<std::string>();
+        read.contactMail = json.at("contactMail").get<std::string>();
+        const nlohmann::json& others = json.at("otherApps");
+        if (others.size() != read.otherApps.size()) {
+            Log::Error(
+                fmt::format("{0} lists {1} other apps, not {2}", kLinksFile, others.size(), kOtherAppCount));
+            return {};
+        }
+        for (std::size_t i = 0; i < read.otherApps.size(); ++i)
+            read.otherApps.at(i) = others.at(i).get<std::string>();
+        return read;
+    } catch (const nlohmann::json::exception& error) {
+        Log::Error(fmt::format("{0} cannot be read: {1}", kLinksFile, error.what()));
+        return {};
+    }
+}

@@ -1,0 +1,29 @@
+#include "game/menus/ScreenshotUtility.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ScreenCapture.h"
+
+ScreenshotUtility* ScreenshotUtility::instance = nullptr;
+
+void ScreenshotUtility::OnCreate() {
+    if (instance != nullptr && instance != this) {
+        GameObject::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void ScreenshotUtility::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ScreenshotUtility::Update() {
+    if (instance != this || !Input::GetKeyDown(eKey::X)) return;
+    ScreenCapture::Write(Platform::DataFolder() / (std::to_string(screnshotNo) + ".png"));
+    ++screnshotNo;
+}

@@ -1,0 +1,71 @@
+#include "game/scenes/MenuUi.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+const Color MenuUi::kInk = Color::FromBytes(59, 42, 32);
+const Color MenuUi::kCream = Color::FromBytes(255, 249, 230);
+
+GameObject& MenuUi::AddCamera(Color background) {
+    GameObject& object = GameObject::Create("Main Camera");
+    object.SetTag("MainCamera");
+    object.transform().SetPosition({0.0F, 0.0F, -10.0F});
+    object.AddComponent<Camera>().backgroundColor = background;
+    return object;
+}
+
+GameObject& MenuUi::AddCanvas() {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.SetTag("Canvas");
+    canvas.AddComponent<Canvas>();
+    return canvas;
+}
+
+RectTransform& MenuUi::AddPanel(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 position,
+                                Vector2 size) {
+    GameObject& object = GameObject::Create(name, &parent);
+    auto& frame = object.AddComponent<RectTransform>();
+    frame.anchorMin = anchor;
+    frame.anchorMax = anchor;
+    frame.sizeDelta = size;
+    frame.SetAnchoredPosition(position);
+    return frame;
+}
+
+RectTransform& MenuUi::AddFullScreen(const std::string& name, GameObject& parent) {
+    GameObject& object = GameObject::Create(name, &parent);
+    auto& frame = object.AddComponent<RectTransform>();
+    frame.StretchToParent();
+    frame.SetAnchoredPosition({});
+    return frame;
+}
+
+Image& MenuUi::AddPicture(const std::string& name, GameObject& parent, const std::string& sprite,
+                          Vector2 anchor, Vector2 position, Vector2 size) {
+    RectTransform& frame = AddPanel(name, parent, anchor, position, size);
+    auto& image = frame.gameObject().AddComponent<Image>();
+    image.sprite = sprite;
+    image.preserveAspect = true;
+    return image;
+}
+
+Button& MenuUi::AddButton(const std::string& name, GameObject& parent, const std::string& sprite,
+                          Vector2 anchor, Vector2 position, Vector2 size) {
+    Image& image = AddPicture(name, parent, sprite, anchor, position, size);
+    return image.gameObject().AddComponent<Button>();
+}
+
+Text& MenuUi::AddLabel(const std::string& name, GameObject& parent, const std::string& text, int fontSize,
+                       Color color, Vector2 position, Vector2 size) {
+    RectTransform& frame = AddPanel(name, parent, {0.5F, 0.5F}, position, size);
+    auto& label = frame.gameObject().AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "game/menus/MenuLandingAnimation.h"
+#include "game/menus/MenuManager.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/PublisherLinks.h"
+#include "game/menus/ScreenshotUtility.h"
+#include "game/scenes/MenuUi.h"
+#include "game/services/Analytics.h"
+#include "game/services/GenericStats.h"
+#include "tests/game/menus/MenuScenes.h"
+#include "tests/harness/TestApp.h"
+
+namespace {
+AnalyticsEvent SelectContent(const std::string& key, const std::string& value) {
+    return {"SelectContent", {{key, value}}};
+}
+
+// The game clock's reading when the landing started, for sound times relative to it.
+double OpenMenu() {
+    OpenWithMenuScenes("MainMenu");
+    return Time::Now();
+}
+
+// A menu reached from another screen: shown at once, every button tappable.
+void OpenMenuShown() {
+    Prefs::SetInt("BackToMenu", 1);
+    OpenWithMenuScenes("MainMenu");
+}
+}  // namespace
+
+TEST(MainMenu, FirstLaunchAnimatesAndPlaysTheFourLandingSoundsOnTime) {
+    TestApp app;
+    const double start = OpenMenu();
+    app.StepSeconds(4.0);
+    const double expected[] = {0.5, 1.1, 2.3, 3.0};
+    for (int i = 0; i < 4; ++i) {
+        const auto plays = PlaysOf("landingPageSounds_" + std::to_string(i));
+        ASSERT_EQ(plays.size(), 1U) << "landing sound " << i;
+        EXPECT_NEAR(plays[0].gameTime - start, expected[i], 1.5 / 60.0) << "landing sound " << i;
+    }
+    EXPECT_TRUE(GameObject::FindObjectOfType<MenuLandingAnimation>()->HasAnimated());
+    EXPECT_EQ(Platform::TargetFrameRate(), 60);
+}
+
+TEST(MainMenu, ComingBackHomeSkipsTheLandingAndClearsTheFlag) {
+    TestApp app;
+    Prefs::SetInt("BackToMenu", 1);
+    OpenMenu();
+    app.StepSeconds(4.0);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(PlaysOf("landingPageSounds_" + std::to_string(i)).empty());
+    EXPECT_FALSE(GameObject::FindObjectOfType<MenuLandingAnimation>()->HasAnimated());
+    EXPECT_EQ(Prefs::GetInt("BackToMenu", -1), 0);
+}
+
+struct ThemeCase {
+    const char* button;
+    const char* theme;
+    const char* analyticsValue;
+    const char* music;
+};
+
+class MainMenuThemes : public testing::TestWithParam<ThemeCase> {};
+
+TEST_P(MainMenuThemes, ThemeButtonStoresTheThemeStartsItsMusicAndOpensTheLevelSelect) {
+    const ThemeCase& theme = GetParam();
+    TestApp app;
+    RecordingAnalyticsSink& events = Analytics::StartRecording();
+    OpenMenuShown();
+    app.StepFrames(2);
+    Time::SetTimeScale(0.5F);
+    ASSERT_TRUE(TapObject(app, theme.button));
+    EXPECT_EQ(Prefs::GetString("ThemeSelected"), theme.theme);
+    ASSERT_EQ(events.Events().size(), 1U);
+    EXPECT_EQ(events.Events()[0], SelectContent("theme_button_clicked", theme.analyticsValue));
+    EXPECT_EQ(PlaysOf(theme.music).size(), 1U);
+    EXPECT_EQ(PlaysOf("buttonSound").size(), 1U);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuThemes,
+                         testing::Values(ThemeCase{"buttonEasy", "Classic", "easy_classic", "bgMusic_0"},
+                                         ThemeCase{"buttonMedium", "Enemies", "medium_enemies", "bgMusic_1"},
+                                         ThemeCase{"buttonHard", "Traps", "hard_traps", "bgMusic_2"}));
+
+TEST(MainMenu, ChoosingAThemeDuringTheLandingDropsTheRemainingSounds) {
+    TestApp app;
+    OpenMenu();
+    app.StepSeconds(2.0);
+    ASSERT_TRUE(TapObject(app, "buttonEasy"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
+    app.StepSeconds(3.0);
+    EXPECT_EQ(PlaysOf("landingPageSounds_0").size(), 1U);
+    EXPECT_EQ(PlaysOf("landingPageSounds_1").size(), 1U);
+    EXPECT_TRUE(PlaysOf("landingPageSounds_2").empty());
+    EXPECT_TRUE(PlaysOf("landingPageSounds_3").empty());
+}
+
+struct StoreCase {
+    const char* store;
+    bool amazonLinks;
+    const char* gateTarget;
+};
+
+class MainMenuStores : public testing::TestWithParam<StoreCase> {};
+
+TEST_P(MainMenuStores, RateLinkAndGateTargetFollowTheStore) {
+    const StoreCase& store = GetParam();
+    TestApp app;
+    GenericStats::TargetStore = store.store;
+    RecordingAnalyticsSink& events = Analytics::StartRecording();
+    OpenMenuShown();
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonRate"));
+    ASSERT_EQ(Platform::OpenedUrls().size(), 1U);
+    ASSERT_FALSE(events.Events().empty());
+    EXPECT_EQ(Platform::OpenedUrls()[0], PublisherLinks::AppStorePage(store.amazonLinks));
+    EXPECT_TRUE(Platform::IsAllowedUrl(Platform::OpenedUrls()[0]));
+    EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", "rate_button"));
+
+    ASSERT_TRUE(TapObject(app, "buttonMoreApps"));
+    app.StepFrames(1);
+    const std::string answer =
+        "Answer" + std::to_string(GameObject::FindObjectOfType<ParentalGate>()->buttonAnswer);
+    ASSERT_TRUE(TapObject(app, answer));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), store.gateTarget);
+    EXPECT_EQ(Prefs::GetString("LastScene"), "MainMenu");
+    EXPECT_EQ(events.Events().size(), 1U) << "the more-apps button sends no event";
+    GenericStats::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, MainMenuStores,
+                         testing::Values(StoreCase{"Google", false, "MoreApps"},
+                                         StoreCase{"Amazon", true, "MoreAppsAmazon"},
+                                         StoreCase{"Huawei", false, "MoreApps"}));
+
+TEST(MainMenu, InfoButtonOpensTheParentsPageAndMinigamesWaitForTheirPage) {
+    TestApp app;
+    RecordingAnalyticsSink& events = Analytics::StartRecording();
+    OpenMenuShown();
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonMinigames"));
+    ASSERT_FALSE(events.Events().empty());
+    EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", "game_icon"));
+    EXPECT_EQ(Prefs::GetString("LastSceneMinigames"), "MainMenu");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_TRUE(TestApp::LogContains("minigames page is not part of this build"));
+
+    ASSERT_TRUE(TapObject(app, "buttonInfo"));
+    EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", "info_button"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+}
+
+TEST(MainMenu, MissingButtonsAreLoggedAndTheOthersStillWork) {
+    TestApp app;
+    SceneManager::Register("SparseMenu", [] {
+        auto& menu = GameObject::Create("MenuManager").AddComponent<MenuManager>();
+        MenuUi::AddCanvas();
+        GameObject& info = MenuUi::AddButton("buttonInfo", *GameObject::Find("Canvas"), "Menu/ButtonInfo",
+                                             {0.5F, 0.5F}, {}, {200.0F, 200.0F})
+                               .gameObject();
+        menu.buttonInfo = info.GetComponent<Button>();
+    });
+    OpenWithMenuScenes("SparseMenu");
+    app.StepFrames(2);
+    for (const char* line :
+         {"Button Easy not found", "Button Medium not found", "Button Hard not found",
+          "Button Minigames not found", "Button Rate not found", "Button More Apps not found"}) {
+        EXPECT_TRUE(TestApp::LogContains(line)) << line;
+    }
+    EXPECT_FALSE(TestApp::LogContains("Button Info not found"));
+    EXPECT_EQ(Prefs::GetInt("BackToMenu", 7), 7) << "no animator: the flag is left alone";
+    ASSERT_TRUE(TapObject(app, "buttonInfo"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+}
+
+TEST(MainMenu, BackKeyQuitsAtOnce) {
+    TestApp app;
+    OpenMenu();
+    app.StepFrames(2);
+    EXPECT_FALSE(Platform::QuitRequested());
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_TRUE(Platform::QuitRequested());
+}
+
+TEST(ScreenshotUtility, XWritesNumberedFilesAndOneCopyLivesAcrossScenes) {
+    TestApp app;
+    OpenMenu();
+    app.StepFrames(2);
+    app.PressKey(eKey::X);
+    app.PressKey(eKey::X);
+    EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "0.png"));
+    EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "1.png"));
+    SceneManager::LoadScene("MainMenu");
+    app.StepFrames(2);
+    EXPECT_EQ(GameObject::FindObjectsOfType<ScreenshotUtility>().size(), 1U);
+    app.PressKey(eKey::X);
+    EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "2.png"));
+    EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "3.png"));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/ScreenLocator.h"
+#include "game/menus/PublisherLinks.h"
+#include "game/menus/RateButtonIOS.h"
+#include "game/menus/ScreenshotUtility.h"
+#include "game/scenes/LevelSelectScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MoreAppsScene.h"
+#include "game/scenes/ParentsPageScene.h"
+#include "tests/harness/TestApp.h"
+
+// Puts the menu screens into the running app and clears their class-wide state, then opens
+// the first scene, for tests that boot a TestApp before the game registers these scenes.
+inline void OpenWithMenuScenes(const char* firstScene) {
+    ScreenshotUtility::instance = nullptr;
+    RateButtonIOS::startDate.reset();
+    RateButtonIOS::today.reset();
+    PublisherLinks::Reset();
+    SceneManager::Register("MainMenu", MainMenuScene::Build);
+    SceneManager::Register("LevelSelect", LevelSelectScene::Build);
+    SceneManager::Register("ParentsPage", ParentsPageScene::Build);
+    SceneManager::Register("MoreApps", MoreAppsScene::Build);
+    SceneManager::Register("MoreAppsAmazon", MoreAppsScene::Build);
+    SceneManager::LoadSceneNow(firstScene);
+}
+
+// Taps the centre of the named object as a finger would; false when it is not on screen.
+inline bool TapObject(TestApp& app, std::string_view name) {
+    const std::optional<Vector2> pixel = ScreenLocator::Locate(name);
+    if (!pixel) return false;
+    app.Tap(
+        {pixel->x / static_cast<float>(Screen::Width()), pixel->y / static_cast<float>(Screen::Height())});
+    return true;
+}
+
+// The plays of a clip so far, in order.
+inline std::vector<AudioEvent> PlaysOf(std::string_view clip) {
+    std::vector<AudioEvent> found;
+    for (const AudioEvent& event : AudioSystem::Recorded()) {
+        if (event.kind == AudioEvent::eKind::PLAY && event.clip == clip) found.push_back(event);
+    }
+    return found;
+}
