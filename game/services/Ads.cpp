@@ -123,7 +123,8 @@ void Ads::RequestInterstitialAd() {
     }
     // The network owns the callback and dies with this controller, so it never outlives it.
     networks.primary->LoadInterstitial(
-        primaryInterstitialID, [this](std::unique_ptr<PrimaryInterstitialAd> ad, std::string /*error*/) {
+        primaryInterstitialID,
+        [this](std::unique_ptr<PrimaryInterstitialAd> ad, const std::string& /*error*/) {
             StorePrimaryInterstitial(std::move(ad));
         });
     if (!hasSecondNetworkAd) networks.second->Load(kSecondNetworkInterstitialUnit, *this);

@@ -21,7 +21,7 @@ class PrimaryAdNetwork {
 public:
     // The advert, or null with the reason.
     using InterstitialLoaded =
-        std::function<void(std::unique_ptr<PrimaryInterstitialAd> ad, std::string error)>;
+        std::function<void(std::unique_ptr<PrimaryInterstitialAd> ad, const std::string& error)>;
 
     PrimaryAdNetwork() = default;
     PrimaryAdNetwork(const PrimaryAdNetwork&) = delete;

@@ -102,9 +102,9 @@ TEST(PanelLoading, TemplateCoversTheCanvasAndWorksTheSameWay) {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.SetTag("Canvas");
     canvas.AddComponent<Canvas>();
-    const std::optional<Template> panelTemplate = Resources::LoadTemplate("Prefabs/UI/PanelLoading");
+    const Template panelTemplate = Resources::LoadTemplate("Prefabs/UI/PanelLoading").value_or(Template{});
     ASSERT_TRUE(panelTemplate);
-    GameObject& panelObject = GameObject::Instantiate(*panelTemplate, {}, {}, &canvas);
+    GameObject& panelObject = GameObject::Instantiate(panelTemplate, {}, {}, &canvas);
     PanelLoading* panel = panelObject.GetComponent<PanelLoading>();
     ASSERT_NE(panel, nullptr);
     app.StepFrames(1);
