@@ -1,5 +1,6 @@
 #include "game/maze/EndPoint.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,10 +9,12 @@
 
 void EndPoint::OnCreate() {
     spriteRenderer = gameObject().GetComponent<SpriteRenderer>();
+    animator = gameObject().GetComponent<Animator>();
     Invoke(&EndPoint::PopIn, kPopInDelay);
 }
 
 void EndPoint::PopIn() {
+    if (animator != nullptr) animator->SetTrigger("Animate");
     if (SoundManager::instance != nullptr) SoundManager::instance->PlayEnemyPopInSound();
 }
 

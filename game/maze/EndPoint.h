@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 
+class Animator;
 class SpriteRenderer;
 
 // The goal of a level: pops in half a second after the level appears and ends the level,
@@ -12,6 +13,7 @@ public:
     static constexpr float kEndDelay = 0.1F;
 
     SpriteRenderer* spriteRenderer = nullptr;
+    Animator* animator = nullptr;
 
     void OnCreate() override;
     void OnTriggerEnter(Collider2D& other) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -80,6 +81,7 @@ void GameplayManager::SpawnPlayer() {
             arrowRight = &playerGO->GetChild(3);
         }
         playerTransform = &playerGO->transform();
+        playerAnimator = playerGO->GetComponent<Animator>();
         playerSpriteRenderer = playerGO->GetComponentInChildren<SpriteRenderer>(true);
     }
     GetAvailableDirections();
@@ -198,10 +200,29 @@ void GameplayManager::MoveToNextIntersection(Vector3 direction) {
         }
         movementDirection = direction;
     }
-    if (playerSpriteRenderer != nullptr && !isAtDestination) {
-        if (movementDirection == kLeft) playerSpriteRenderer->flipX = false;
-        if (movementDirection == kRight) playerSpriteRenderer->flipX = true;
+    AnimateWalk();
+}
+
+void GameplayManager::AnimateWalk() {
+    if (isAtDestination) {
+        if (playerAnimator == nullptr) return;
+        playerAnimator->SetBool("isMovingUp", false);
+        playerAnimator->SetBool("isMovingDown", false);
+        playerAnimator->SetBool("isMovingSide", false);
+        return;
     }
+    const bool up = movementDirection == kUp;
+    const bool down = movementDirection == kDown;
+    const bool side = movementDirection == kLeft || movementDirection == kRight;
+    if (playerAnimator != nullptr) {
+        if (up || side) playerAnimator->SetBool("isMovingDown", false);
+        if (down || side) playerAnimator->SetBool("isMovingUp", false);
+        if (up || down) playerAnimator->SetBool("isMovingSide", false);
+        if (up) playerAnimator->SetBool("isMovingUp", true);
+        if (down) playerAnimator->SetBool("isMovingDown", true);
+        if (side) playerAnimator->SetBool("isMovingSide", true);
+    }
+    if (side && playerSpriteRenderer != nullptr) playerSpriteRenderer->flipX = movementDirection == kRight;
 }
 
 void GameplayManager::GetAvailableDirections() {

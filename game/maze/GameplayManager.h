@@ -7,6 +7,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
 
+class Animator;
 class GameObject;
 class MazeHolder;
 class SpriteRenderer;
@@ -47,6 +48,7 @@ public:
     Vector3 targetTilePosition;
     Touch touch;
     Transform* playerTransform = nullptr;
+    Animator* playerAnimator = nullptr;
     SpriteRenderer* playerSpriteRenderer = nullptr;
     std::int32_t playerMoves = 0;
     // Strictly more than this many pixels on one axis makes a swipe.
@@ -81,6 +83,7 @@ private:
     void ReadSwipe();
     void ReadArrowKeys();
     void Travel();
+    void AnimateWalk();
     // Whether the first collider along the probe is a cell; fills the cell when asked.
     static bool ProbeGround(Vector3 from, Vector3 direction, GameObject** cell = nullptr);
     static bool IsShown(const GameObject* object);

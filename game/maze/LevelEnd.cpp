@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -99,6 +100,8 @@ void LevelEnd::OnStart() {
     UserData progress;
     progress.SetStarsForLevel(themeName, levelIndex - 1, stars);
     StartRoutine(stars == 3 ? ThreeStar() : stars == 2 ? TwoStar() : OneStar());
+    if (auto* animator = gameObject().GetComponent<Animator>())
+        animator->SetTrigger(std::to_string(stars) + "star");
     progress.UnlockLevel(themeName, levelIndex - 1);
 }
 

@@ -1,18 +1,16 @@
 #include "game/maze/PointerHelper.h"
 
-#include "engine/anim/Tween.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/services/PreferenceKeys.h"
 
-namespace {
-constexpr float kTapSeconds = 0.6F;
-constexpr int kTaps = 4;
-}  // namespace
-
-void PointerHelper::OnCreate() { canvasGroup = gameObject().GetComponent<CanvasGroup>(); }
+void PointerHelper::OnCreate() {
+    animator = gameObject().GetComponent<Animator>();
+    canvasGroup = gameObject().GetComponent<CanvasGroup>();
+}
 
 void PointerHelper::OnStart() {
     if (Prefs::GetInt(PreferenceKeys::kLevelSelected, 0) != 1) {
@@ -32,11 +30,7 @@ Routine PointerHelper::ShowOnPig() {
     }
     if (canvasGroup != nullptr) canvasGroup->alpha = 1.0F;
     co_await NextFrame();
-    Animate();
+    if (animator != nullptr) animator->SetTrigger("Animate");
     co_await WaitSeconds(kShownSeconds);
     GameObject::Destroy(gameObject());
-}
-
-void PointerHelper::Animate() {
-    Tween::PunchScale(transform(), {-0.15F, -0.15F, 0.0F}, kTapSeconds, 2, 0.5F).SetLoops(kTaps);
 }

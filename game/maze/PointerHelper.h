@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
 
+class Animator;
 class CanvasGroup;
 
 // The tutorial hand of level 1: shortly after the pig is placed it appears on the pig and
@@ -13,6 +14,7 @@ public:
     static constexpr float kWaitBeforeShowing = 0.55F;
     static constexpr float kShownSeconds = 2.5F;
 
+    Animator* animator = nullptr;
     CanvasGroup* canvasGroup = nullptr;
     Vector3 target;
 
@@ -21,5 +23,4 @@ public:
 
 private:
     Routine ShowOnPig();
-    void Animate();
 };

@@ -1,5 +1,6 @@
 #include "game/maze/TrailController.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
@@ -35,6 +36,7 @@ void TrailController::OnTriggerEnter(Collider2D& other) {
     GameObject& mark =
         GameObject::Instantiate(*trailTemplate, other.transform().position() - direction * kMarkOffset,
                                 Quaternion::Euler({0, 0, MarkAngle(direction)}));
+    if (auto* animator = mark.GetComponent<Animator>()) animator->SetTrigger("Enlarge");
     cell->trailDirection = direction;
     cell->hasTrail = true;
     cell->trail = &mark;

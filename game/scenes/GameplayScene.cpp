@@ -1,5 +1,10 @@
 #include "game/scenes/GameplayScene.h"
 
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -68,6 +73,19 @@ void BuildTopHud(GameObject& canvas, GameplayManager& manager) {
     pause.onClick.AddListener([&manager] { manager.TogglePausedScreen(); });
 }
 
+// The hand presses down on the pig and lifts, again and again.
+std::shared_ptr<const AnimatorController> PointerController() {
+    auto rest = std::make_shared<AnimationClip>("Rest");
+    auto tap = std::make_shared<AnimationClip>("Tap", true);
+    tap->Scale("", {{0.0F, Vector3::One()}, {0.3F, {0.85F, 0.85F, 1.0F}}, {0.6F, Vector3::One()}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Rest", rest)
+        .AddState("Tap", tap)
+        .AddTrigger("Animate")
+        .OnTrigger("Rest", "Animate", "Tap");
+    return controller;
+}
+
 void BuildPointer(GameObject& canvas) {
     Image& hand =
         MazeUi::CreateImage("PointerHelper", canvas, "UI/PointerHand", {{0.5F, 0.5F}, {0, 0}, {200, 200}});
@@ -76,6 +94,7 @@ void BuildPointer(GameObject& canvas) {
     auto& group = hand.gameObject().AddComponent<CanvasGroup>();
     group.alpha = 0.0F;
     group.blocksRaycasts = false;
+    hand.gameObject().AddComponent<Animator>().SetController(PointerController());
     hand.gameObject().AddComponent<PointerHelper>();
 }
 

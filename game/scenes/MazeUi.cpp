@@ -1,5 +1,10 @@
 #include "game/scenes/MazeUi.h"
 
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -20,6 +25,21 @@ Image& CreateBanner(GameObject& board, float y) {
     MazeUi::CreateLabel("bannerText", banner.gameObject(), {{0.5F, 0.5F}, {0, 10}, {800, 150}}, 84).color =
         Color::White();
     return banner;
+}
+
+// The board slides up into the middle as the rating is given; the stars fly in on their
+// own, one per fanfare pair.
+std::shared_ptr<const AnimatorController> CompletePanelController() {
+    auto waiting = std::make_shared<AnimationClip>("Waiting");
+    waiting->Position("CompletePanel", {{0.0F, {0, -1600, 0}}});
+    auto slideIn = std::make_shared<AnimationClip>("SlideIn");
+    slideIn->Position("CompletePanel", {{0.0F, {0, -1600, 0}}, {0.35F, {0, -10, 0}}, {0.45F, {0, -40, 0}}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Waiting", waiting).AddState("SlideIn", slideIn);
+    for (const char* trigger : {"1star", "2star", "3star"}) {
+        controller->AddTrigger(trigger).OnTrigger("Waiting", trigger, "SlideIn");
+    }
+    return controller;
 }
 
 GameObject& CreateStar(const std::string& name, GameObject& board, Vector2 position) {
@@ -79,6 +99,9 @@ GameObject& MazeUi::BuildCompletedScreen(GameObject& canvas, bool shown) {
     Image& board =
         CreateImage("CompletePanel", screen, "UI/CompletePanel", {{0.5F, 0.5F}, {0, -40}, {860, 1147}});
     GameObject& panel = board.gameObject();
+    auto& animator = screen.AddComponent<Animator>();
+    animator.SetController(CompletePanelController());
+    animator.SetRealTime(true);
     auto& levelEnd = screen.AddComponent<LevelEnd>();
     levelEnd.bannerSprites = kBanners;
     levelEnd.banner = &CreateBanner(panel, -40);

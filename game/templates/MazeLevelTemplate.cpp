@@ -3,6 +3,11 @@
 #include <charconv>
 #include <string>
 
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -60,6 +65,27 @@ GameObject& AddCell(GameObject& parent, std::string_view theme, GridCell cell, b
     return tile;
 }
 
+// Hidden until it pops in, then it sways gently so that the child keeps seeing it.
+std::shared_ptr<const AnimatorController> GoalController() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        auto hidden = std::make_shared<AnimationClip>("Hidden");
+        hidden->Scale("", {{0.0F, Vector3::Zero()}});
+        auto popIn = std::make_shared<AnimationClip>("PopIn");
+        popIn->Scale("", {{0.0F, Vector3::Zero()}, {0.25F, {1.25F, 1.25F, 1.0F}}, {0.4F, Vector3::One()}});
+        auto sway = std::make_shared<AnimationClip>("Sway", true);
+        sway->Scale("", {{0.0F, Vector3::One()}, {0.6F, {1.08F, 1.08F, 1.0F}}, {1.2F, Vector3::One()}});
+        auto made = std::make_shared<AnimatorController>();
+        made->AddState("Hidden", hidden)
+            .AddState("PopIn", popIn)
+            .AddState("Sway", sway)
+            .AddTrigger("Animate")
+            .OnTrigger("Hidden", "Animate", "PopIn")
+            .AfterClip("PopIn", "Sway");
+        return made;
+    }();
+    return controller;
+}
+
 void AddGoal(GameObject& parent, GridCell cell) {
     GameObject& goal = GameObject::Create("Goal", &parent);
     goal.transform().SetLocalPosition({static_cast<float>(cell.x), static_cast<float>(cell.y)});
@@ -67,6 +93,7 @@ void AddGoal(GameObject& parent, GridCell cell) {
     trigger.SetRadius(kGoalTriggerRadius);
     trigger.SetTrigger(true);
     AddSprite(goal, "Maze/Goal", {kGoalSize, kGoalSize}, kGoalOrder);
+    goal.AddComponent<Animator>().SetController(GoalController());
     goal.AddComponent<EndPoint>();
 }
 }  // namespace

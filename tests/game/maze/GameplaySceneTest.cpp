@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/maze/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
@@ -245,4 +247,33 @@ TEST_F(Trail, WalkingBackErasesTheMarksOfTheCellsLeft) {
     WaitForStop();
     app->StepFrames(1);
     EXPECT_EQ(TrailMarks(), 4);
+}
+
+class TutorialPointer : public MazeSceneFixture {
+protected:
+    static float PointerAlpha() {
+        const GameObject* pointer = GameObject::Find("PointerHelper");
+        return pointer == nullptr ? -1.0F : pointer->GetComponent<CanvasGroup>()->alpha;
+    }
+};
+
+TEST_F(TutorialPointer, OnLevelOneItShowsOnThePigThenGoes) {
+    OpenLevel("Classic", 1);
+    app->StepSeconds(2.0);
+    EXPECT_EQ(PointerAlpha(), 0.0F);
+    app->StepSeconds(0.2);
+    ASSERT_EQ(PointerAlpha(), 1.0F);
+    const Vector3 pig =
+        Camera::Main()->WorldToScreenPoint(GameObject::FindWithTag("Player")->transform().position());
+    const Vector3 hand = GameObject::Find("PointerHelper")->transform().position();
+    EXPECT_NEAR(hand.x, pig.x, 0.5F);
+    EXPECT_NEAR(hand.y, pig.y, 0.5F);
+    app->StepSeconds(2.6);
+    EXPECT_EQ(GameObject::Find("PointerHelper"), nullptr);
+}
+
+TEST_F(TutorialPointer, LaterLevelsNeverShowIt) {
+    OpenLevel("Traps", 2);
+    app->StepFrames(2);
+    EXPECT_EQ(GameObject::Find("PointerHelper"), nullptr);
 }
