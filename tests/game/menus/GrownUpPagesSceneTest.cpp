@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+#include "game/menus/MoreAppsManager.h"
+#include "game/menus/ParentsPageManager.h"
+#include "game/menus/PublisherLinks.h"
+#include "game/menus/RateButtonIOS.h"
+#include "game/services/GenericStats.h"
+#include "tests/game/menus/MenuScenes.h"
+#include "tests/harness/TestApp.h"
+
+namespace {
+GameObject& PrivacyView() {
+    return *GameObject::FindObjectOfType<ParentsPageManager>()->privacyPolicyScrollView;
+}
+
+std::vector<std::string> BannerOrder() {
+    std::vector<std::string> order;
+    const MoreAppsManager& manager = *GameObject::FindObjectOfType<MoreAppsManager>();
+    GameObject& list = *manager.banners.front()->parent();
+    for (int i = 0; i < list.childCount(); ++i) order.push_back(list.GetChild(i).name());
+    return order;
+}
+}  // namespace
+
+TEST(ParentsPage, BackClosesThePrivacyPolicyFirstThenGoesHome) {
+    TestApp app;
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonPrivacy"));
+    EXPECT_TRUE(PrivacyView().activeSelf());
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_FALSE(PrivacyView().activeSelf());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+    EXPECT_FALSE(Prefs::HasKey("BackToMenu"));
+    EXPECT_EQ(PlaysOf("buttonSound").size(), 3U) << "the privacy button, then back and the closing";
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+struct LinkCase {
+    const char* store;
+    std::vector<std::string> installed;
+    const char* button;
+    std::string expected;
+};
+
+class ParentsPageLinks : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(ParentsPageLinks, EachButtonOpensItsConfiguredLink) {
+    const LinkCase& link = GetParam();
+    TestApp app;
+    GenericStats::TargetStore = link.store;
+    Platform::SetInstalledPackages(link.installed);
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, link.button));
+    ASSERT_EQ(Platform::OpenedUrls().size(), 1U);
+    EXPECT_FALSE(link.expected.empty());
+    EXPECT_EQ(Platform::OpenedUrls()[0], link.expected);
+    EXPECT_TRUE(Platform::IsAllowedUrl(link.expected));
+    GenericStats::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ParentsPageLinks,
+    testing::Values(LinkCase{"Google", {}, "buttonRate", PublisherLinks::AppStorePage(false)},
+                    LinkCase{"Amazon", {}, "buttonRate", PublisherLinks::AppStorePage(true)},
+                    LinkCase{"Google", {}, "buttonOtherApps", PublisherLinks::PublisherApps(false)},
+                    LinkCase{"Amazon", {}, "buttonOtherApps", PublisherLinks::PublisherApps(true)},
+                    LinkCase{"Google", {}, "buttonSocial", PublisherLinks::SocialWebPage()},
+                    LinkCase{"Google",
+                             {"com.example.other", "com.facebook.katana"},
+                             "buttonSocial",
+                             PublisherLinks::SocialAppPage()},
+                    LinkCase{"Google", {}, "buttonMail", PublisherLinks::ContactMail()}));
+
+TEST(ParentsPage, MailHasTheSubjectHiAndAnEmptyBodyAndAmazonShowsItsOtherAppsPicture) {
+    TestApp app;
+    EXPECT_TRUE(PublisherLinks::ContactMail().starts_with("mailto:"));
+    EXPECT_TRUE(PublisherLinks::ContactMail().ends_with("?subject=Hi!&body="));
+    GenericStats::TargetStore = "Amazon";
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(1);
+    EXPECT_EQ(GameObject::Find("buttonOtherApps")->GetComponent<Image>()->sprite,
+              "Parents/IconOtherAppsAmazon");
+    GenericStats::Reset();
+}
+
+TEST(MoreApps, BannersKeepTheirOrderWithoutTheShuffleKeyAndOpenGooglePlayInEveryBuild) {
+    TestApp app;
+    GenericStats::TargetStore = "Amazon";
+    OpenWithMenuScenes("MoreApps");
+    app.StepFrames(2);
+    std::vector<std::string> designed;
+    for (int i = 1; i <= 12; ++i) designed.push_back("Banner" + std::to_string(i));
+    EXPECT_EQ(BannerOrder(), designed);
+    ASSERT_TRUE(TapObject(app, "Banner2"));
+    ASSERT_EQ(Platform::OpenedUrls().size(), 1U);
+    EXPECT_EQ(Platform::OpenedUrls()[0], PublisherLinks::OtherApp(2));
+    EXPECT_TRUE(Platform::OpenedUrls()[0].starts_with("https://play.google.com/"));
+    EXPECT_TRUE(PlaysOf("buttonSound").empty());
+    GenericStats::Reset();
+}
+
+TEST(MoreApps, TheShuffleKeyReordersTheBannersAndBackGoesHome) {
+    TestApp app;
+    Prefs::SetInt("MoreAppsShuffle", 0);
+    OpenWithMenuScenes("MoreApps");
+    app.StepFrames(2);
+    std::vector<std::string> designed;
+    for (int i = 1; i <= 12; ++i) designed.push_back("Banner" + std::to_string(i));
+    EXPECT_NE(BannerOrder(), designed);
+    // The top banner is the first sibling, whichever it is.
+    const std::string top = BannerOrder().front();
+    ASSERT_TRUE(TapObject(app, top));
+    EXPECT_EQ(Platform::OpenedUrls().back(), PublisherLinks::OtherApp(std::stoi(top.substr(6))));
+    ASSERT_TRUE(TapObject(app, "buttonBack"));
+    EXPECT_EQ(Prefs::GetInt("BackToMenu"), 1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+TEST(RateButtonIOS, TheFirstLaunchDateIsWrittenOnceAndReadBack) {
+    TestApp app;
+    OpenWithMenuScenes("MainMenu");
+    app.StepFrames(2);
+    ASSERT_TRUE(Prefs::HasKey("DateInitialized"));
+    ASSERT_TRUE(RateButtonIOS::startDate.has_value());
+    EXPECT_GE(RateButtonIOS::GetDaysPassed(), 0.0);
+
+    const std::string earlier = RateButtonIOS::FormatDate(*RateButtonIOS::startDate - 3 * 86400);
+    Prefs::SetString("DateInitialized", earlier);
+    OpenWithMenuScenes("MainMenu");
+    app.StepFrames(2);
+    EXPECT_EQ(Prefs::GetString("DateInitialized"), earlier) << "a later launch never overwrites it";
+    EXPECT_NEAR(RateButtonIOS::GetDaysPassed(), 3.0, 0.05);
+
+    Prefs::SetString("DateInitialized", "31.02.");
+    OpenWithMenuScenes("MainMenu");
+    app.StepFrames(2);
+    EXPECT_FALSE(RateButtonIOS::startDate.has_value());
+    EXPECT_EQ(Prefs::GetString("DateInitialized"), "31.02.");
+}
