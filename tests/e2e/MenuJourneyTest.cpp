@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/PublisherLinks.h"
+#include "tests/game/menus/MenuScenes.h"
+#include "tests/harness/TestApp.h"
+
+// A grown-up's tour: the landing, a theme and back, the parents page with every link, the
+// gate and the other apps; every link opened is a configured one, through the safe opener.
+TEST(MenuJourney, AGrownUpVisitsEveryPageAndOnlyConfiguredLinksOpen) {
+    TestApp app;
+    if (!SceneManager::HasScene("Gameplay")) SceneManager::Register("Gameplay", [] {});
+    OpenWithMenuScenes("MainMenu");
+    app.StepSeconds(4.0);
+    EXPECT_EQ(PlaysOf("landingPageSounds_3").size(), 1U);
+
+    ASSERT_TRUE(TapObject(app, "buttonMedium"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
+    ASSERT_TRUE(TapObject(app, "buttonHome"));
+    app.StepSeconds(4.0);
+    EXPECT_EQ(PlaysOf("landingPageSounds_0").size(), 1U) << "home skips the landing";
+
+    ASSERT_TRUE(TapObject(app, "buttonRate"));
+    ASSERT_TRUE(TapObject(app, "buttonInfo"));
+    for (const char* button : {"buttonRate", "buttonOtherApps", "buttonSocial", "buttonMail"}) {
+        ASSERT_TRUE(TapObject(app, button)) << button;
+    }
+    ASSERT_TRUE(TapObject(app, "buttonBack"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    app.StepFrames(2);
+
+    ASSERT_TRUE(TapObject(app, "buttonMoreApps"));
+    app.StepFrames(1);
+    const int right = GameObject::FindObjectOfType<ParentalGate>()->buttonAnswer;
+    ASSERT_TRUE(TapObject(app, "Answer" + std::to_string((right + 1) % 3)));
+    app.StepFrames(1);
+    ASSERT_TRUE(TapObject(
+        app, "Answer" + std::to_string(GameObject::FindObjectOfType<ParentalGate>()->buttonAnswer)));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MoreApps");
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "Banner1"));
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+
+    std::set<std::string> configured = {PublisherLinks::AppStorePage(false),
+                                        PublisherLinks::PublisherApps(false), PublisherLinks::SocialWebPage(),
+                                        PublisherLinks::SocialAppPage(), PublisherLinks::ContactMail()};
+    for (int number = 1; number <= PublisherLinks::kOtherAppCount; ++number) {
+        configured.insert(PublisherLinks::OtherApp(number));
+    }
+    ASSERT_EQ(Platform::OpenedUrls().size(), 6U);
+    for (const std::string& url : Platform::OpenedUrls()) {
+        EXPECT_TRUE(configured.contains(url)) << url;
+        EXPECT_TRUE(Platform::IsAllowedUrl(url)) << url;
+        EXPECT_TRUE(url.starts_with("https://") || url.starts_with("mailto:")) << url;
+    }
+    EXPECT_FALSE(TestApp::LogContains("Refused to open link"));
+}
