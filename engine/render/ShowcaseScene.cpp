@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShowcaseOrbit.h"
@@ -139,7 +140,8 @@ void BuildInterface() {
     auto& picture = button.gameObject().AddComponent<Image>();
     picture.sprite = "UI/ButtonHome";
     picture.preserveAspect = true;
-    button.gameObject().AddComponent<Button>();
+    button.gameObject().AddComponent<Button>().onClick.AddListener(
+        [] { Log::Info("Showcase button tapped"); });
 
     BuildList(canvas);
 }

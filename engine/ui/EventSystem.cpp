@@ -125,6 +125,8 @@ void EventSystem::ProcessInput() {
                                   [&](const PointerPress& p) { return p.fingerId == touch.fingerId; });
         if (press == presses.end()) continue;
         if (touch.phase == eTouchPhase::ENDED || touch.phase == eTouchPhase::CANCELED) {
+            // A flick can move and lift in one frame: the movement counts before the release.
+            if (touch.deltaPosition.SquaredLength() > 0.0F) Follow(*press, touch);
             End(static_cast<std::size_t>(press - presses.begin()), touch);
             std::erase_if(presses, [&](const PointerPress& p) { return p.fingerId == touch.fingerId; });
         } else {

@@ -124,3 +124,19 @@ TEST(ScrollRect, ATapOnARowClicksItAndRowsScrolledOutOfViewTakeNoTaps) {
     finger.Up({273.0F, 535.0F});
     EXPECT_EQ(scene.clicks.back(), "level2");
 }
+
+TEST(ScrollRect, AFlickThatMovesAndLiftsInOneFrameStillScrolls) {
+    TestApp app;
+    ListScene scene;
+    LoadBuiltScene([&scene] { scene.Build(); });
+    Finger finger(app);
+    finger.Down(kListCentre);
+    Input::PointerMove(0, {270.0F, 960.0F - 600.0F});
+    Input::PointerUp(0, {270.0F, 960.0F - 600.0F});
+    app.StepFrames(1);
+    // The 120-pixel move, and the start of the glide that follows it.
+    EXPECT_GT(1.0F - scene.list->verticalNormalizedPosition(), 240.0F / 3200.0F - 1e-4F);
+    EXPECT_LT(1.0F - scene.list->verticalNormalizedPosition(), 0.15F);
+    EXPECT_GT(scene.list->velocity(), 0.0F);
+    EXPECT_TRUE(scene.clicks.empty());
+}
