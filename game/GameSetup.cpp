@@ -2,6 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/menus/PublisherLinks.h"
+#include "game/menus/RateButtonIOS.h"
+#include "game/menus/ScreenshotUtility.h"
+#include "game/scenes/LevelSelectScene.h"
+#include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MoreAppsScene.h"
+#include "game/scenes/ParentsPageScene.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/GenericStats.h"
@@ -10,8 +17,11 @@
 #include "game/templates/PanelLoadingTemplate.h"
 
 void GameSetup::RegisterScenes() {
-    // The main menu is still an empty scene: the run starts there.
-    SceneManager::Register("MainMenu", [] {});
+    SceneManager::Register("MainMenu", MainMenuScene::Build);
+    SceneManager::Register("LevelSelect", LevelSelectScene::Build);
+    SceneManager::Register("ParentsPage", ParentsPageScene::Build);
+    SceneManager::Register("MoreApps", MoreAppsScene::Build);
+    SceneManager::Register("MoreAppsAmazon", MoreAppsScene::Build);
     PanelLoadingTemplate::Register();
 }
 
@@ -32,4 +42,8 @@ void GameSetup::ResetStatics() {
     Ads::instance = nullptr;
     Analytics::Reset();
     GenericStats::Reset();
+    ScreenshotUtility::instance = nullptr;
+    RateButtonIOS::startDate.reset();
+    RateButtonIOS::today.reset();
+    PublisherLinks::Reset();
 }
