@@ -1,0 +1,118 @@
+#include "game/mazegen/MazeGenerator.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "game/mazegen/MazeTile.h"
+#include "game/mazegen/WallTile.h"
+
+namespace {
+constexpr int minimumBlocks = 2 * ThinWallCarver::MinimumSize + 1;
+constexpr int maximumBlocks = 2 * ThinWallCarver::MaximumSize + 1;
+
+bool IsCellPosition(int column, int row, int columns, int rows) {
+    return column > 0 && column < columns - 1 && row > 0 && row < rows - 1 && column % 2 == 1 && row % 2 == 1;
+}
+}  // namespace
+
+void MazeGenerator::OnCreate() {
+    if (!CanGenerate()) return;
+    if (!GenerateTiles()) return;
+    LinkCells();
+    GeneratePath();
+    DetectMazeTiles();
+}
+
+bool MazeGenerator::CanGenerate() const {
+    const auto fits = [](int blocks) {
+        return blocks % 2 == 1 && blocks >= minimumBlocks && blocks <= maximumBlocks;
+    };
+    if (!fits(rows) || !fits(columns)) {
+        Log::Error(fmt::format(
+            "MazeGenerator: no maze of {} rows x {} columns; each must be odd and {} to {} blocks", rows,
+            columns, minimumBlocks, maximumBlocks));
+        return false;
+    }
+    if (mazeHolder == nullptr || !wallTile || !groundTile) {
+        Log::Error("MazeGenerator: no maze without a maze holder, a wall tile and a ground tile");
+        return false;
+    }
+    return true;
+}
+
+bool MazeGenerator::GenerateTiles() {
+    allTiles.assign(static_cast<std::size_t>(rows * columns), nullptr);
+    bool complete = true;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const bool cell = IsCellPosition(column, row, columns, rows);
+            const Vector2 position{static_cast<float>(column), static_cast<float>(row)};
+            GameObject& block = GameObject::Instantiate(cell ? groundTile : wallTile,
+                                                        {position.x, position.y, 0.0F}, {}, mazeHolder);
+            allTiles[static_cast<std::size_t>(row + column * rows)] = &block;
+            if (cell) {
+                ++groundTilesTotal;
+                if (auto* tile = block.GetComponent<MazeTile>())
+                    tile->position = position;
+                else
+                    complete = false;
+            } else if (auto* wall = block.GetComponent<WallTile>()) {
+                wall->position = position;
+            } else {
+                complete = false;
+            }
+        }
+    }
+    if (!complete) Log::Error("MazeGenerator: a ground tile needs a MazeTile and a wall tile a WallTile");
+    return complete;
+}
+
+void MazeGenerator::LinkCells() {
+    const auto wallAt = [this](int column, int row) { return BlockAt(column, row).GetComponent<WallTile>(); };
+    const auto cellAt = [this](int column, int row) { return BlockAt(column, row).GetComponent<MazeTile>(); };
+    for (int column = 1; column < columns - 1; column += 2) {
+        for (int row = 1; row < rows - 1; row += 2) {
+            MazeTile& tile = *cellAt(column, row);
+            tile.neighborLeft = column == 1 ? nullptr : cellAt(column - 2, row);
+            tile.neighborRight = column == columns - 2 ? nullptr : cellAt(column + 2, row);
+            tile.neighborBottom = row == 1 ? nullptr : cellAt(column, row - 2);
+            tile.neighborTop = row == rows - 2 ? nullptr : cellAt(column, row + 2);
+            tile.wallLeft = wallAt(column - 1, row);
+            tile.wallRight = wallAt(column + 1, row);
+            tile.wallTop = wallAt(column, row + 1);
+            tile.wallBottom = wallAt(column, row - 1);
+        }
+    }
+}
+
+void MazeGenerator::GeneratePath() {
+    const std::optional<ThinWallCarver> maze = ThinWallCarver::Carve((columns - 1) / 2, (rows - 1) / 2);
+    if (!maze) return;
+    MazeTile& start = CellAt(maze->StartCell());
+    start.visited = true;
+    ++visitedTiles;
+    const float openingColumn = start.position.x == 1.0F ? 0.0F : static_cast<float>(columns - 1);
+    start.DestroyWall({openingColumn, start.position.y});
+
+    for (const CarvedBorder& border : maze->CarvedBorders()) {
+        MazeTile& current = CellAt(border.from);
+        MazeTile& next = CellAt(border.to);
+        next.visited = true;
+        ++visitedTiles;
+        const Vector2 between = (current.position + next.position) * 0.5F;
+        current.DestroyWall(between);
+        next.DestroyWall(between);
+    }
+}
+
+void MazeGenerator::DetectMazeTiles() {
+    for (MazeTile* tile : GameObject::FindObjectsOfType<MazeTile>()) tile->DetectNeighbours();
+}
+
+GameObject& MazeGenerator::BlockAt(int column, int row) const {
+    return *allTiles[static_cast<std::size_t>(row + column * rows)];
+}
+
+MazeTile& MazeGenerator::CellAt(GridCell cell) const {
+    return *BlockAt(2 * cell.x + 1, 2 * cell.y + 1).GetComponent<MazeTile>();
+}
