@@ -63,7 +63,7 @@ TEST(CommandLine, PreferencesTakeTheTypeOfTheirKey) {
     LaunchOptions options;
     options.prefs = {{"LevelSelected", "7"}, {"ThemeSelected", "12"}, {"ScrollRectPosTraps", "1"},
                      {"Custom", "0.5"},      {"Other", "3"},          {"Word", "hello"}};
-    TestApp app("MainMenu", 1, options);
+    TestApp app(TestApp::kEmptyScene, 1, options);
     EXPECT_EQ(Prefs::GetInt("LevelSelected"), 7);
     EXPECT_EQ(Prefs::GetString("ThemeSelected"), "12");
     EXPECT_FLOAT_EQ(Prefs::GetFloat("ScrollRectPosTraps"), 1.0F);

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -31,6 +32,7 @@ std::filesystem::path TestApp::MakeTempFolder() {
 
 TestApp::TestApp(std::string scene, unsigned seed, LaunchOptions options) {
     App::ResetAll();
+    SceneManager::Register(kEmptyScene, [] {});
     Log::SetEcho(false);
     Platform::SetLaunchLinks(false);
     dataFolder = MakeTempFolder();

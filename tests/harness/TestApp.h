@@ -10,10 +10,13 @@
 #include "engine/platform/LaunchOptions.h"
 
 // Boots the game headless for one test: a fixed seed, a fresh data folder, every static
-// state of engine and game reset, then the given scene. Frames are 1/60 s.
+// state of engine and game reset, then the given scene (by default an empty one, so that a
+// test sees only the global services and what it builds itself). Frames are 1/60 s.
 class TestApp final {
 public:
-    explicit TestApp(std::string scene = "MainMenu", unsigned seed = 1234, LaunchOptions options = {});
+    static constexpr const char* kEmptyScene = "TestEmpty";
+
+    explicit TestApp(std::string scene = kEmptyScene, unsigned seed = 1234, LaunchOptions options = {});
     ~TestApp();
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;

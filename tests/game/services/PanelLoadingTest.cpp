@@ -37,7 +37,7 @@ TEST(PanelLoading, HidesItselfOnItsFirstFrame) {
     EXPECT_FALSE(panel.gameObject().activeSelf());
     app.StepSeconds(3.0);
     EXPECT_EQ(panel.timer, 2.0F);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), TestApp::kEmptyScene);
 }
 
 TEST(PanelLoading, OpensItsSceneTwoSecondsAfterItShows) {
@@ -46,7 +46,7 @@ TEST(PanelLoading, OpensItsSceneTwoSecondsAfterItShows) {
     app.StepSeconds(5.0);
     scene.Show("NextScene");
     app.StepSeconds(1.95);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), TestApp::kEmptyScene);
     app.StepSeconds(0.1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "NextScene");
     EXPECT_NE(GameObject::Find("NextSceneRoot"), nullptr);
@@ -88,7 +88,7 @@ TEST(PanelLoading, AsksForAnUnknownSceneOnlyOnce) {
     PanelScene scene(app);
     scene.Show("NoSuchScene");
     app.StepSeconds(3.0);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), TestApp::kEmptyScene);
     int errors = 0;
     for (const std::string& line : TestApp::LogLines())
         errors += line.find("NoSuchScene") != std::string::npos;
