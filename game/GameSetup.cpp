@@ -5,6 +5,7 @@
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/RateButtonIOS.h"
 #include "game/menus/ScreenshotUtility.h"
+#include "game/scenes/GameplayScene.h"
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MoreAppsScene.h"
@@ -23,6 +24,9 @@ void GameSetup::RegisterScenes() {
     SceneManager::Register("MoreApps", MoreAppsScene::Build);
     SceneManager::Register("MoreAppsAmazon", MoreAppsScene::Build);
     PanelLoadingTemplate::Register();
+    GameplayScene::RegisterTemplates();
+    // Last: it adds stand-ins only for the scenes that have no builder yet.
+    GameplayScene::Register();
 }
 
 void GameSetup::StartGlobalServices() {
