@@ -1,0 +1,129 @@
+#include "game/mazegen/MazeGeneratorThinWalls.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "game/maze/MazeHolder.h"
+#include "game/mazegen/MazeTileThinMaze.h"
+#include "game/mazegen/ThinWallBorder.h"
+
+void MazeGeneratorThinWalls::OnCreate() {
+    if (!CanGenerate()) return;
+    mazeHolderScript = mazeHolder->GetComponent<MazeHolder>();
+    mazeHolderScript->rows = rows;
+    mazeHolderScript->columns = columns;
+    mazeHolderScript->CellWidth = CellWidth;
+    mazeHolder->SetName(fmt::format("Maze {} x {}", rows, columns));
+    GenerateMaze();
+}
+
+bool MazeGeneratorThinWalls::CanGenerate() const {
+    const auto fits = [](int cells) {
+        return cells >= ThinWallCarver::MinimumSize && cells <= ThinWallCarver::MaximumSize;
+    };
+    if (!fits(rows) || !fits(columns)) {
+        Log::Error(
+            fmt::format("MazeGeneratorThinWalls: no maze of {} rows x {} columns; each must be {} to {}",
+                        rows, columns, ThinWallCarver::MinimumSize, ThinWallCarver::MaximumSize));
+        return false;
+    }
+    if (!wallTile || !groundTile || mazeHolder == nullptr ||
+        mazeHolder->GetComponent<MazeHolder>() == nullptr) {
+        Log::Error(
+            "MazeGeneratorThinWalls: no maze without a wall tile, a ground tile and a maze holder with a "
+            "MazeHolder");
+        return false;
+    }
+    return true;
+}
+
+void MazeGeneratorThinWalls::GenerateMaze() {
+    if (!GenerateTiles()) return;
+    LinkTiles();
+    GeneratePath();
+    DetectMazeTiles();
+    SetCameraSize();
+}
+
+bool MazeGeneratorThinWalls::GenerateTiles() {
+    allTiles.assign(static_cast<std::size_t>(rows * columns), nullptr);
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const float x = CellWidth * static_cast<float>(column);
+            const float y = CellHeight * static_cast<float>(row);
+            GameObject& cell = GameObject::Instantiate(groundTile, {x, y, 0.0F}, {}, mazeHolder);
+            auto* tile = cell.GetComponent<MazeTileThinMaze>();
+            if (tile == nullptr) {
+                Log::Error("MazeGeneratorThinWalls: the ground tile carries no MazeTileThinMaze");
+                return false;
+            }
+            tile->position = {x, y};
+            allTiles[static_cast<std::size_t>(row + column * rows)] = &cell;
+
+            // Each cell owns the bars on its right and top; the first column and row also
+            // close the frame on the left and below, so every border has exactly one bar.
+            tile->wallRight = &AddBar({x + CellWidth * 0.5F, y, 0.0F}, false);
+            if (column == 0) tile->wallLeft = &AddBar({x - CellWidth * 0.5F, y, 0.0F}, false);
+            tile->wallTop = &AddBar({x, y + CellHeight * 0.5F, 0.0F}, true);
+            if (row == 0) tile->wallBottom = &AddBar({x, y - CellHeight * 0.5F, 0.0F}, true);
+            ++groundTilesTotal;
+        }
+    }
+    return true;
+}
+
+GameObject& MazeGeneratorThinWalls::AddBar(Vector3 position, bool horizontal) {
+    return GameObject::Instantiate(wallTile, position + wallTilePosition,
+                                   horizontal ? Quaternion::AngleZ(90.0F) : Quaternion::Identity(),
+                                   mazeHolder);
+}
+
+void MazeGeneratorThinWalls::LinkTiles() {
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            MazeTileThinMaze& tile = TileAt({column, row});
+            tile.neighborLeft = column > 0 ? &TileAt({column - 1, row}) : nullptr;
+            tile.neighborRight = column < columns - 1 ? &TileAt({column + 1, row}) : nullptr;
+            tile.neighborBottom = row > 0 ? &TileAt({column, row - 1}) : nullptr;
+            tile.neighborTop = row < rows - 1 ? &TileAt({column, row + 1}) : nullptr;
+        }
+    }
+    mazeHolderScript->allTiles = allTiles;
+}
+
+void MazeGeneratorThinWalls::GeneratePath() {
+    const std::optional<ThinWallCarver> maze = ThinWallCarver::Carve(columns, rows);
+    if (!maze) return;
+    MazeTileThinMaze& start = TileAt(maze->StartCell());
+    start.visited = true;
+    ++visitedTiles;
+    for (const CarvedBorder& border : maze->CarvedBorders()) {
+        MazeTileThinMaze& current = TileAt(border.from);
+        MazeTileThinMaze& next = TileAt(border.to);
+        next.visited = true;
+        ++visitedTiles;
+        OpenThinWallBorder(current, next);
+    }
+}
+
+void MazeGeneratorThinWalls::DetectMazeTiles() {
+    for (MazeTileThinMaze* tile : GameObject::FindObjectsOfType<MazeTileThinMaze>()) tile->DetectNeighbours();
+}
+
+void MazeGeneratorThinWalls::SetCameraSize() {
+    Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        Log::Info("MazeGeneratorThinWalls: no main camera to fit to the maze");
+        return;
+    }
+    camera->orthographicSize = CellWidth * (static_cast<float>(rows) * 0.5F + 3.0F);
+    // The grid's centre at the maze game's spacing of one unit, whatever CellWidth is.
+    const Vector3 placed = camera->transform().position();
+    camera->transform().SetPosition(
+        {static_cast<float>(columns - 1) * 0.5F, static_cast<float>(rows - 1) * 0.5F, placed.z});
+}
+
+MazeTileThinMaze& MazeGeneratorThinWalls::TileAt(GridCell cell) const {
+    return *allTiles[static_cast<std::size_t>(cell.y + cell.x * rows)]->GetComponent<MazeTileThinMaze>();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/mazegen/ThinWallCarver.h"
+
+// Opens the border between two adjacent cells of a thin-wall maze by telling each cell to
+// destroy its bar on the side facing the other, found by comparing their positions. Where
+// only one of them owns the bar, the other call finds none and does nothing.
+template <class Cell>
+void OpenThinWallBorder(Cell& current, Cell& next) {
+    if (next.position.x == current.position.x) {
+        const bool above = next.position.y > current.position.y;
+        current.DestroyWall(above ? WallPosition::Top : WallPosition::Bottom);
+        next.DestroyWall(above ? WallPosition::Bottom : WallPosition::Top);
+    } else if (next.position.y == current.position.y) {
+        const bool right = next.position.x > current.position.x;
+        current.DestroyWall(right ? WallPosition::Right : WallPosition::Left);
+        next.DestroyWall(right ? WallPosition::Left : WallPosition::Right);
+    }
+}
