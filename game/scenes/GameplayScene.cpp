@@ -23,6 +23,7 @@
 #include "game/maze/PointerHelper.h"
 #include "game/scenes/MazeUi.h"
 #include "game/services/PreferenceKeys.h"
+#include "game/templates/HazardTemplates.h"
 #include "game/templates/MazeLevelTemplate.h"
 #include "game/templates/PlayerTemplate.h"
 
@@ -142,5 +143,6 @@ void GameplayScene::Register() {
 
 void GameplayScene::RegisterTemplates() {
     MazeLevelTemplate::Register();
+    HazardTemplates::Register();
     PlayerTemplate::Register();
 }

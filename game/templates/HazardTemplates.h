@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/maze/LevelData.h"
+
+class GameObject;
+
+// The hazards of a maze level with their art, animations and colliders: bat enemies and
+// volcanoes with their smoke and projectile. Register() hands them to the level templates.
+namespace HazardTemplates {
+void Register();
+// Adds the level's enemies and traps under its root, on their cells.
+void AddHazards(GameObject& mazeRoot, const LevelData& level, std::string_view theme);
+GameObject& BuildEnemy(const EnemyData& enemy, GameObject* parent);
+GameObject& BuildTrap(const TrapData& trap, GameObject* parent);
+}  // namespace HazardTemplates
