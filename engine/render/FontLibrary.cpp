@@ -10,9 +10,23 @@
 
 #include "engine/core/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig loses a few bytes while it parses its configuration files, beyond our reach.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace {
 std::optional<std::filesystem::path> fontFile;
-std::map<int, TTF_Font*> fonts;
+
+// Open fonts by pixel size, closed when the program ends.
+struct OpenFonts {
+    std::map<int, TTF_Font*> bySize;
+    OpenFonts() = default;
+    OpenFonts(const OpenFonts&) = delete;
+    OpenFonts& operator=(const OpenFonts&) = delete;
+    ~OpenFonts() { FontLibrary::Reset(); }
+};
+OpenFonts fonts;
 
 // The file fontconfig matches for the pattern, when its family is the one asked for
 // (fontconfig always answers with some font).
@@ -60,11 +74,11 @@ const std::filesystem::path& FontLibrary::FontFile() {
 
 TTF_Font* FontLibrary::Font(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    if (const auto found = fonts.find(pixelSize); found != fonts.end()) return found->second;
+    if (const auto found = fonts.bySize.find(pixelSize); found != fonts.bySize.end()) return found->second;
     if (FontFile().empty() || !EnsureTtf()) return nullptr;
     TTF_Font* font = TTF_OpenFont(FontFile().c_str(), pixelSize);
     if (font == nullptr) Log::Error("Font " + FontFile().string() + " cannot be opened: " + TTF_GetError());
-    fonts.emplace(pixelSize, font);
+    fonts.bySize.emplace(pixelSize, font);
     return font;
 }
 
@@ -82,8 +96,8 @@ SDL_Surface* FontLibrary::RenderWhite(std::string_view text, int pixelSize, int 
 }
 
 void FontLibrary::Reset() {
-    for (auto& [size, font] : fonts) {
+    for (auto& [size, font] : fonts.bySize) {
         if (font != nullptr) TTF_CloseFont(font);
     }
-    fonts.clear();
+    fonts.bySize.clear();
 }
