@@ -56,6 +56,10 @@ void WindowDisplay::SyncScreenSize() {
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     if (width > 0 && height > 0) Screen::SetSize(width, height);
+    float dpi = 0.0F;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0 && dpi > 0.0F) {
+        Screen::SetDpi(dpi * PixelsPerWindowUnitX());
+    }
 }
 
 float WindowDisplay::PixelsPerWindowUnitX() const {
