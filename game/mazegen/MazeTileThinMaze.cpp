@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "game/mazegen/ThinWallBorder.h"
 
 namespace {
 struct ProbedSide final {
@@ -16,20 +17,6 @@ constexpr ProbedSide probedSides[] = {
     {Vector2::Left(), &MazeTileThinMaze::neighborLeft, &MazeTileThinMaze::wallLeft},
     {Vector2::Right(), &MazeTileThinMaze::neighborRight, &MazeTileThinMaze::wallRight},
 };
-
-GameObject* MazeTileThinMaze::*WallOn(WallPosition side) {
-    switch (side) {
-        case WallPosition::Top:
-            return &MazeTileThinMaze::wallTop;
-        case WallPosition::Bottom:
-            return &MazeTileThinMaze::wallBottom;
-        case WallPosition::Left:
-            return &MazeTileThinMaze::wallLeft;
-        case WallPosition::Right:
-            break;
-    }
-    return &MazeTileThinMaze::wallRight;
-}
 }  // namespace
 
 void MazeTileThinMaze::RemoveTrail() {
@@ -38,12 +25,7 @@ void MazeTileThinMaze::RemoveTrail() {
     hasTrail = false;
 }
 
-void MazeTileThinMaze::DestroyWall(WallPosition pos) {
-    GameObject*& wall = this->*WallOn(pos);
-    if (wall == nullptr) return;
-    GameObject::Destroy(*wall);
-    wall = nullptr;
-}
+void MazeTileThinMaze::DestroyWall(WallPosition pos) { DestroyWallOnSide(*this, pos); }
 
 void MazeTileThinMaze::DetectNeighbours() {
     // The engine's ray casts pass over the colliders they start in: the cell's own, and a

@@ -1,0 +1,15 @@
+#include "game/mazegen/MazeTileUI.h"
+
+#include "game/mazegen/ThinWallBorder.h"
+
+void MazeTileUI::DestroyWall(WallPosition pos) { DestroyWallOnSide(*this, pos); }
+
+void MazeTileUI::DetectNeighbours() {
+    if (wallLeft != nullptr) neighborLeft = nullptr;
+    if (wallRight != nullptr) neighborRight = nullptr;
+    if (wallTop != nullptr) neighborTop = nullptr;
+    if (wallBottom != nullptr) neighborBottom = nullptr;
+    const int count = (neighborTop != nullptr) + (neighborBottom != nullptr) + (neighborLeft != nullptr) +
+                      (neighborRight != nullptr);
+    if (count == 1 || count >= 3) isIntersection = true;
+}
