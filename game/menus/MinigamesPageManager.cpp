@@ -1,0 +1,33 @@
+#include "game/menus/MinigamesPageManager.h"
+
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "game/services/Ads.h"
+#include "game/services/Analytics.h"
+#include "game/services/PreferenceKeys.h"
+#include "game/services/SoundManager.h"
+
+void MinigamesPageManager::OnStart() {
+    if (Ads::instance != nullptr) Ads::instance->HideBanner();
+    // The minigames stop the music; this puts the menu music back from its beginning, and a
+    // menu music that already plays (coming from the main menu) simply goes on.
+    if (SoundManager::instance != nullptr) SoundManager::instance->StopBgMusic();
+}
+
+void MinigamesPageManager::Update() {
+    if (Input::GetKeyDown(eKey::ESCAPE)) BackToMenu();
+}
+
+void MinigamesPageManager::LoadMinigame(std::string name) {
+    Analytics::SelectContent("minigame_selected", name);
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SceneManager::LoadScene(name);
+}
+
+void MinigamesPageManager::BackToMenu() {
+    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    Prefs::SetInt(PreferenceKeys::kBackToMenu, 1);
+    if (SoundManager::instance != nullptr) SoundManager::instance->StopBgMusic();
+    SceneManager::LoadScene("MainMenu");
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+
+// Building blocks of the minigame screens: a camera, a canvas and interface pieces placed
+// by an anchor in the parent's rectangle and an offset from it, in 1080 x 1920 reference
+// units.
+class FrameUi final {
+public:
+    static constexpr Vector2 kCentre{0.5F, 0.5F};
+    static const Color kInk;
+    static const Color kCream;
+    static const Color kDim;
+
+    static GameObject& AddCamera(Color background);
+    // The scene's canvas, tagged "Canvas" as the frame looks it up.
+    static GameObject& AddCanvas();
+    static RectTransform& AddRect(const std::string& name, GameObject& parent, Vector2 anchor,
+                                  Vector2 position, Vector2 size);
+    // Fills the parent's rectangle.
+    static RectTransform& AddFullScreen(const std::string& name, GameObject& parent);
+    static Image& AddPicture(const std::string& name, GameObject& parent, const std::string& sprite,
+                             Vector2 anchor, Vector2 position, Vector2 size);
+    static Button& AddButton(const std::string& name, GameObject& parent, const std::string& sprite,
+                             Vector2 anchor, Vector2 position, Vector2 size);
+    static Text& AddLabel(const std::string& name, GameObject& parent, const std::string& text, int fontSize,
+                          Color color, Vector2 position, Vector2 size);
+};

@@ -1,0 +1,171 @@
+#include "game/minigames/frame/MinigamePanels.h"
+
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/frame/FrameUi.h"
+
+namespace {
+constexpr Vector2 kCentre = FrameUi::kCentre;
+constexpr Vector2 kCardSize{900.0F, 1200.0F};
+constexpr Vector2 kPanelButtonSize{220.0F, 220.0F};
+constexpr int kStarCount = 3;
+
+std::string FullStarPath(int star) { return fmt::format("starRow/Star{0}/Full", star + 1); }
+
+// The card pops in, then the earned stars land one by one; three stars bring the sparkles.
+std::shared_ptr<const AnimationClip> StarClip(int stars) {
+    auto clip = std::make_shared<AnimationClip>(fmt::format("{0}star", stars));
+    clip->Scale("", {{0.0F, {0.3F, 0.3F, 1.0F}}, {0.25F, {1.08F, 1.08F, 1.0F}}, {0.4F, Vector3::One()}});
+    for (int star = 0; star < kStarCount; ++star) {
+        if (star >= stars) {
+            clip->Active(FullStarPath(star), {{0.0F, false}});
+            continue;
+        }
+        const float lands = MinigamePanels::kFirstStarSeconds +
+                            MinigamePanels::kStarSpacingSeconds * static_cast<float>(star);
+        clip->Active(FullStarPath(star), {{0.0F, false}, {lands, true}});
+        clip->Scale(FullStarPath(star), {{lands, Vector3::Zero()},
+                                         {lands + 0.15F, {1.35F, 1.35F, 1.0F}},
+                                         {lands + 0.3F, Vector3::One()}});
+    }
+    for (const char* sparkle : {"sparkleLeft", "sparkleRight"}) {
+        if (stars < kStarCount) {
+            clip->Active(sparkle, {{0.0F, false}});
+            continue;
+        }
+        const float shows = MinigamePanels::kFirstStarSeconds + MinigamePanels::kStarSpacingSeconds * 2.5F;
+        clip->Active(sparkle, {{0.0F, false}, {shows, true}});
+        clip->Scale(sparkle, {{shows, Vector3::Zero()},
+                              {shows + 0.2F, {1.25F, 1.25F, 1.0F}},
+                              {shows + 0.35F, Vector3::One()}});
+    }
+    return clip;
+}
+
+std::shared_ptr<const AnimatorController> StarController(bool booleanParameters) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle");
+    for (int stars = 0; stars <= kStarCount; ++stars) {
+        const std::string name = fmt::format("{0}star", stars);
+        controller->AddState(name, StarClip(stars));
+        if (booleanParameters) {
+            controller->OnBool("Idle", name, true, name);
+        } else {
+            controller->OnTrigger("Idle", name, name);
+        }
+    }
+    return controller;
+}
+
+GameObject& AddCover(const char* name, GameObject& canvas) {
+    GameObject& cover = FrameUi::AddFullScreen(name, canvas).gameObject();
+    // Takes every tap, so nothing of the game below answers while the panel shows.
+    cover.AddComponent<Image>().color = FrameUi::kDim;
+    return cover;
+}
+
+void AddStarRow(GameObject& card, float y) {
+    Image& row =
+        FrameUi::AddPicture("starRow", card, "Minigames/StarRow", kCentre, {0.0F, y}, {820.0F, 300.0F});
+    row.raycastTarget = false;
+    // The plate's three sockets: the middle one higher and larger.
+    const Vector2 sockets[kStarCount] = {{-240.0F, -15.0F}, {0.0F, 25.0F}, {240.0F, -15.0F}};
+    for (int star = 0; star < kStarCount; ++star) {
+        const float side = star == 1 ? 200.0F : 170.0F;
+        Image& empty = FrameUi::AddPicture(fmt::format("Star{0}", star + 1), row.gameObject(), "UI/StarEmpty",
+                                           kCentre, sockets[star], {side, side});
+        Image& full =
+            FrameUi::AddPicture("Full", empty.gameObject(), "UI/StarFull", kCentre, {}, {side, side});
+        full.gameObject().SetActive(false);
+    }
+}
+
+void AddSparkle(const char* name, GameObject& card, Vector2 position) {
+    Image& sparkle = FrameUi::AddPicture(name, card, "Menu/Sparkle", kCentre, position, {120.0F, 120.0F});
+    sparkle.raycastTarget = false;
+    sparkle.gameObject().SetActive(false);
+}
+}  // namespace
+
+GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFrameSettings& settings) {
+    GameObject& panel = AddCover("endPanel", canvas);
+    Image& card = FrameUi::AddPicture("card", panel, "Minigames/EndPanel", kCentre, {0.0F, 20.0F}, kCardSize);
+    GameObject& cardObject = card.gameObject();
+    cardObject.AddComponent<Animator>().SetController(StarController(settings.booleanStarParameters));
+
+    const bool withFace = settings.endCardLayout == eEndCardLayout::FACE_AND_HEADLINE;
+    const float starsY = withFace ? -120.0F : 90.0F;
+    AddStarRow(cardObject, starsY);
+    AddSparkle("sparkleLeft", cardObject, {-350.0F, starsY + 170.0F});
+    AddSparkle("sparkleRight", cardObject, {350.0F, starsY + 170.0F});
+
+    if (withFace) {
+        Image& face = FrameUi::AddPicture("face", cardObject, "", kCentre, {0.0F, 190.0F}, {300.0F, 300.0F});
+        face.raycastTarget = false;
+        FrameUi::AddLabel("headline", cardObject, "Try Again !", 130, FrameUi::kInk, {0.0F, 430.0F},
+                          {780.0F, 180.0F});
+    } else {
+        FrameUi::AddLabel("headline", cardObject, "", 130, FrameUi::kInk, {0.0F, 380.0F}, {780.0F, 200.0F});
+        if (settings.endCardLayout == eEndCardLayout::HEADLINE_AND_SECOND_LINE) {
+            FrameUi::AddLabel("secondLine", cardObject, "", 70, FrameUi::kInk, {0.0F, -160.0F},
+                              {780.0F, 120.0F});
+        }
+    }
+    const float buttonsY = -420.0F;
+    FrameUi::AddButton("endPanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, buttonsY},
+                       kPanelButtonSize);
+    FrameUi::AddButton("endPanelReplay", cardObject, "UI/ButtonReplay", kCentre, {170.0F, buttonsY},
+                       kPanelButtonSize);
+    panel.SetActive(false);
+    return panel;
+}
+
+GameObject& MinigamePanels::BuildPausePanel(GameObject& canvas) {
+    GameObject& panel = AddCover("pausePanel", canvas);
+    Image& card =
+        FrameUi::AddPicture("card", panel, "Minigames/PausePanel", kCentre, {0.0F, 0.0F}, {900.0F, 800.0F});
+    GameObject& cardObject = card.gameObject();
+    FrameUi::AddLabel("pauseTitle", cardObject, "Paused", 130, FrameUi::kInk, {0.0F, 170.0F},
+                      {700.0F, 180.0F});
+    FrameUi::AddButton("pausePanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, -130.0F},
+                       kPanelButtonSize);
+    FrameUi::AddButton("pausePanelResume", cardObject, "UI/ButtonContinue", kCentre, {170.0F, -130.0F},
+                       kPanelButtonSize);
+    panel.SetActive(false);
+    return panel;
+}
+
+GameObject& MinigamePanels::BuildTopHud(GameObject& canvas) {
+    GameObject& hud = FrameUi::AddFullScreen("TopHUD", canvas).gameObject();
+    hud.SetTag("TopHUD");
+    auto& spacer = GameObject::Create("bannerSpacer", &hud).AddComponent<RectTransform>();
+    spacer.anchorMin = {0.0F, 1.0F};
+    spacer.anchorMax = {1.0F, 1.0F};
+    spacer.pivot = {0.5F, 1.0F};
+    spacer.sizeDelta = {0.0F, 0.0F};
+    spacer.SetAnchoredPosition({});
+    // Hangs from the spacer's bottom edge, so a taller banner pushes the bar down.
+    auto& bar = GameObject::Create("hudBar", &spacer.gameObject()).AddComponent<RectTransform>();
+    bar.anchorMin = {0.0F, 0.0F};
+    bar.anchorMax = {1.0F, 0.0F};
+    bar.pivot = {0.5F, 1.0F};
+    bar.sizeDelta = {0.0F, 220.0F};
+    bar.SetAnchoredPosition({});
+    return bar.gameObject();
+}
+
+Button& MinigamePanels::AddPauseButton(GameObject& hudBar) {
+    return FrameUi::AddButton("PauseButton", hudBar, "UI/ButtonPause", {1.0F, 0.5F}, {-120.0F, -10.0F},
+                              {170.0F, 170.0F});
+}

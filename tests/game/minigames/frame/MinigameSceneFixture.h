@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScreenLocator.h"
+#include "game/menus/MinigamesPageManager.h"
+#include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
+#include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
+#include "game/scenes/Game5TicTacToeScene.h"
+#include "game/scenes/MinigamesPageScene.h"
+#include "game/services/Analytics.h"
+#include "game/services/RecordingAnalyticsSink.h"
+#include "game/templates/PanelLoadingTemplate.h"
+#include "tests/harness/TestApp.h"
+
+// Boots the game headless with the minigames page and the minigame scenes registered, the
+// class-wide state of the minigames cleared and analytics recorded, then opens a scene.
+class MinigameSceneFixture : public ::testing::Test {
+protected:
+    void Boot(LaunchOptions options = {}) {
+        // The old app goes first: its shutdown resets the state the new one boots into.
+        app.reset();
+        app = std::make_unique<TestApp>("MainMenu", 1234, options);
+        PanelLoadingTemplate::Register();
+        if (!SceneManager::HasScene("MinigamesPage"))
+            SceneManager::Register("MinigamesPage", MinigamesPageScene::Build);
+        if (!SceneManager::HasScene(Game5TicTacToeScene::kName))
+            SceneManager::Register(Game5TicTacToeScene::kName, Game5TicTacToeScene::Build);
+        Game5TicTacToeBoard::hasTutorialShown = false;
+        events = &Analytics::StartRecording();
+    }
+
+    // Opens the scene; the scripted whole numbers are the next random draws (tic-tac-toe
+    // draws its enemy picture, then who starts).
+    void Open(std::string_view scene, std::deque<int> scriptedInts = {}) {
+        if (!app) Boot();
+        Random::ScriptNextInts(std::move(scriptedInts));
+        SceneManager::LoadSceneNow(scene);
+        AudioSystem::ClearRecorded();
+    }
+
+    void TearDown() override {
+        Analytics::Reset();
+        app.reset();
+    }
+
+    // A tap on the centre of the named object, as a script's "tap @name".
+    void TapObject(std::string_view name) {
+        const std::optional<Vector2> centre = ScreenLocator::Locate(name);
+        ASSERT_TRUE(centre.has_value()) << "no object named " << name << " on screen";
+        Input::PointerDown(0, *centre);
+        app->StepFrames(1);
+        Input::PointerUp(0, *centre);
+        app->StepFrames(1);
+    }
+
+    // Game times at which the clip (a file name without its ending; with a trailing '_',
+    // any entry of that list) started to play, on the named source when one is given.
+    static std::vector<double> PlayTimes(std::string_view clip, std::string_view source = "") {
+        std::vector<double> times;
+        const bool list = clip.ends_with('_');
+        for (const AudioEvent& event : AudioSystem::Recorded()) {
+            const bool named = list ? event.clip.starts_with(clip) : event.clip == clip;
+            if (event.kind == AudioEvent::eKind::PLAY && named && (source.empty() || event.source == source))
+                times.push_back(event.gameTime);
+        }
+        return times;
+    }
+    static int Plays(std::string_view clip, std::string_view source = "") {
+        return static_cast<int>(PlayTimes(clip, source).size());
+    }
+
+    int EventCount(std::string_view key, std::string_view value) const {
+        int count = 0;
+        for (const AnalyticsEvent& event : events->Events()) {
+            const auto found = event.parameters.find(std::string(key));
+            if (found != event.parameters.end() && found->second == value) ++count;
+        }
+        return count;
+    }
+
+    static GameObject& Object(std::string_view name) {
+        GameObject* object = GameObject::Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+
+    std::unique_ptr<TestApp> app;
+    RecordingAnalyticsSink* events = nullptr;
+};
