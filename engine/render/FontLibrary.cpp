@@ -72,20 +72,23 @@ const std::filesystem::path& FontLibrary::FontFile() {
     return *fontFile;
 }
 
-TTF_Font* FontLibrary::Font(int pixelSize) {
+namespace {
+TTF_Font* FontOfSize(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
     if (const auto found = fonts.bySize.find(pixelSize); found != fonts.bySize.end()) return found->second;
-    if (FontFile().empty() || !EnsureTtf()) return nullptr;
-    TTF_Font* font = TTF_OpenFont(FontFile().c_str(), pixelSize);
-    if (font == nullptr) Log::Error("Font " + FontFile().string() + " cannot be opened: " + TTF_GetError());
+    const std::filesystem::path& file = FontLibrary::FontFile();
+    if (file.empty() || !EnsureTtf()) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (font == nullptr) Log::Error("Font " + file.string() + " cannot be opened: " + TTF_GetError());
     fonts.bySize.emplace(pixelSize, font);
     return font;
 }
+}  // namespace
 
 SDL_Surface* FontLibrary::RenderWhite(std::string_view text, int pixelSize, int wrapWidth,
                                       eHorizontalAlign align) {
     if (text.empty()) return nullptr;
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = FontOfSize(pixelSize);
     if (font == nullptr) return nullptr;
     TTF_SetFontWrappedAlign(font, align == eHorizontalAlign::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == eHorizontalAlign::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT

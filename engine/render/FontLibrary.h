@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string_view>
 
-struct _TTF_Font;
 struct SDL_Surface;
 
 enum class eHorizontalAlign { LEFT, CENTER, RIGHT };
@@ -14,7 +13,6 @@ class FontLibrary final {
 public:
     // The font file in use; empty when no font could be found (texts then draw nothing).
     static const std::filesystem::path& FontFile();
-    static _TTF_Font* Font(int pixelSize);
     // White text on a clear surface, lines broken at wrapWidth pixels when it is positive
     // and aligned within the widest line; null for an empty text or without a font.
     // The caller frees the surface.

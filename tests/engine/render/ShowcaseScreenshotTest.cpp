@@ -103,19 +103,21 @@ TEST(ScreenLocator, ScriptedTapsFindControlsAndSpritesByName) {
     std::string error;
     const auto commands = ScriptPlayer::Parse("0.1 tap @showcaseButton\n", error);
     ASSERT_TRUE(commands.has_value()) << error;
-    ScriptPlayer::SetCommands(*commands);
+    ScriptPlayer::SetCommands(commands.value_or(std::vector<ScriptPlayer::Command>{}));
     app.StepSeconds(1.0);
     EXPECT_EQ(clicks, 1);
 
-    const std::optional<Vector2> button = ScreenLocator::Locate("showcaseButton");
-    ASSERT_TRUE(button.has_value());
+    const std::optional<Vector2> found = ScreenLocator::Locate("showcaseButton");
+    ASSERT_TRUE(found.has_value());
+    const Vector2 button = found.value_or(Vector2());
     const Vector2 centre = GameObject::Find("showcaseButton")->GetComponent<RectTransform>()->ScreenCenter();
-    EXPECT_NEAR(button->x, centre.x, 1e-3F);
-    EXPECT_NEAR(button->y, 960.0F - centre.y, 1e-3F);
-    const std::optional<Vector2> pig = ScreenLocator::Locate("showcaseTinted");
-    ASSERT_TRUE(pig.has_value());
+    EXPECT_NEAR(button.x, centre.x, 1e-3F);
+    EXPECT_NEAR(button.y, 960.0F - centre.y, 1e-3F);
+    const std::optional<Vector2> foundPig = ScreenLocator::Locate("showcaseTinted");
+    ASSERT_TRUE(foundPig.has_value());
+    const Vector2 pig = foundPig.value_or(Vector2());
     const Vector3 expected = Camera::Main()->WorldToScreenPoint({0.0F, 2.6F, 0.0F});
-    EXPECT_NEAR(pig->x, expected.x, 1e-2F);
-    EXPECT_NEAR(pig->y, 960.0F - expected.y, 1e-2F);
+    EXPECT_NEAR(pig.x, expected.x, 1e-2F);
+    EXPECT_NEAR(pig.y, 960.0F - expected.y, 1e-2F);
     EXPECT_FALSE(ScreenLocator::Locate("noSuchObject").has_value());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ SpriteRenderer& MakeSprite(const std::string& name, const char* picture, Vector2
 }
 
 Rgb Scaled(Rgb color, Color tint) {
-    return {static_cast<int>(color.r * tint.r + 0.5F), static_cast<int>(color.g * tint.g + 0.5F),
-            static_cast<int>(color.b * tint.b + 0.5F)};
+    return {static_cast<int>(std::lround(color.r * tint.r)), static_cast<int>(std::lround(color.g * tint.g)),
+            static_cast<int>(std::lround(color.b * tint.b))};
 }
 
 // Logs the visibility hooks of its object.
@@ -232,8 +233,7 @@ TEST(SpriteLibrary, SizesClimbAQuarterOctaveLadder) {
 TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
     TestApp app;
     const std::optional<Vector2> pig = SpriteLibrary::NaturalSize("Players/PigIdle");
-    ASSERT_TRUE(pig.has_value());
-    EXPECT_EQ(*pig, Vector2(100.0F, 100.0F));
+    EXPECT_EQ(pig, std::optional<Vector2>(Vector2(100.0F, 100.0F)));
     EXPECT_FALSE(SpriteLibrary::NaturalSize("Players/NoSuchPig").has_value());
     EXPECT_FALSE(SpriteLibrary::Exists("Players/NoSuchPig"));
     int lines = 0;
