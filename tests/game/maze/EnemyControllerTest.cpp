@@ -13,6 +13,7 @@
 #include "game/templates/HazardTemplates.h"
 #include "tests/engine/physics/PhysicsTestObjects.h"
 #include "tests/game/maze/HazardTestMaze.h"
+#include "tests/game/maze/MazeSceneFixture.h"
 #include "tests/harness/TestApp.h"
 
 using HazardTestMaze::Cell;
@@ -163,3 +164,38 @@ TEST_P(EnemyContact, OnlyAPieceTaggedPlayerIsHit) {
 INSTANTIATE_TEST_SUITE_P(Tags, EnemyContact,
                          ::testing::Values(std::pair{"Player", true}, std::pair{"Untagged", false},
                                            std::pair{"GroundTile", false}, std::pair{"Enemy", false}));
+
+class EnemyInLevel : public MazeSceneFixture {};
+
+// Classic level 1: the pig starts in the dead end (0, 2) and one swipe down carries it
+// through (0, 1) and round the corner (0, 0).
+TEST_F(EnemyInLevel, PigRunningIntoAStandingEnemyLosesAtTheContactAndTheLevelRestarts) {
+    OpenLevel("Classic", 1);
+    WaitForPig();
+    GameplayManager* manager = &Manager();
+    GameObject::Instantiate(
+        [manager](GameObject*) -> GameObject& {
+            return HazardTemplates::BuildEnemy({{0, 1}, 1.0F, 1000.0F}, manager->mazeGO);
+        },
+        Cell(0, 1));
+    AudioSystem::ClearRecorded();
+    Drag({0, -100});
+    ASSERT_EQ(manager->playerMoves, 1);
+    float pigYAtHit = 0.0F;
+    for (int frame = 0; frame < 60 && !TestApp::LogContains("Player Hit"); ++frame) {
+        pigYAtHit = manager->playerTransform->position().y;
+        app->StepFrames(1);
+    }
+    ASSERT_TRUE(TestApp::LogContains("Player Hit"));
+    // The pig's and the bat's circles (0.3 each) meet 0.6 above the bat.
+    EXPECT_NEAR(pigYAtHit, 1.6F, 0.15F);
+    EXPECT_EQ(SoundsPlayed("piggyHitSounds"), 1);
+    app->StepFrames(1);
+    GameplayManager& restarted = Manager();
+    EXPECT_FALSE(restarted.playerSpawned) << "a fresh level places its pig 1.5 s after loading";
+    EXPECT_EQ(restarted.playerMoves, 0);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0F);
+    EXPECT_EQ(GameObject::FindObjectOfType<EnemyController>(), nullptr) << "Classic level 1 has no enemies";
+    WaitForPig();
+    EXPECT_TRUE(restarted.playerSpawned);
+}
