@@ -81,3 +81,21 @@ TEST(RectTransform, KeepsItsAnchoredPlaceWhenTheScreenChangesAndFollowsTransform
     EXPECT_NEAR(box->ScreenCenter().y, 200.0F, 1e-2F);
     EXPECT_EQ(box->anchoredPosition(), moved);
 }
+
+TEST(RectTransform, InstantiatePlacesThePivotAtTheWorldPositionAndATemplateBuiltInPlaceKeepsItsLayout) {
+    TestApp app;
+    GameObject* canvas = nullptr;
+    LoadBuiltScene([&canvas] { canvas = &MakeCanvas(); });
+    const Template panelTemplate = [](GameObject* parent) -> GameObject& {
+        RectTransform& panel = MakeBox("panel", *parent, {0.5F, 0.5F}, {0.0F, 200.0F}, {400.0F, 400.0F});
+        return panel.gameObject();
+    };
+    RectTransform* built = panelTemplate(canvas).GetComponent<RectTransform>();
+    EXPECT_EQ(built->anchoredPosition(), Vector2(0.0F, 200.0F));
+    ExpectRect(built->ScreenRect(), {170.0F, 480.0F, 200.0F, 200.0F});
+    // World positions of interface objects are screen pixels.
+    RectTransform* placed = GameObject::Instantiate(panelTemplate, {100.0F, 300.0F, 0.0F}, {}, canvas)
+                                .GetComponent<RectTransform>();
+    ExpectRect(placed->ScreenRect(), {0.0F, 200.0F, 200.0F, 200.0F});
+    EXPECT_EQ(placed->anchoredPosition(), Vector2(-340.0F, -360.0F));
+}
