@@ -21,6 +21,7 @@
 #include "game/maze/GameplayManager.h"
 #include "game/maze/MazeAutoplay.h"
 #include "game/maze/PointerHelper.h"
+#include "game/scenes/GameplayRPSScene.h"
 #include "game/scenes/MazeUi.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/templates/HazardTemplates.h"
@@ -104,14 +105,6 @@ void AddAutoplay(GameplayManager* manager) {
     GameObject::Create("MazeAutoplay").AddComponent<MazeAutoplay>().gameplayManager = manager;
 }
 
-// Until the duel exists, a won level that draws the duel ends on the same panel.
-void BuildDuelStandIn() {
-    BuildCamera(false);
-    GameObject& canvas = BuildCanvas();
-    MazeUi::BuildCompletedScreen(canvas, true);
-    AddAutoplay(nullptr);
-}
-
 // Until the level select exists: the theme's background and one button into the next level.
 void BuildLevelSelectStandIn() {
     BuildCamera(false);
@@ -136,7 +129,7 @@ void GameplayScene::Build() {
 
 void GameplayScene::Register() {
     SceneManager::Register("Gameplay", &Build);
-    if (!SceneManager::HasScene("GameplayRPS")) SceneManager::Register("GameplayRPS", &BuildDuelStandIn);
+    if (!SceneManager::HasScene("GameplayRPS")) GameplayRPSScene::Register();
     if (!SceneManager::HasScene("LevelSelect"))
         SceneManager::Register("LevelSelect", &BuildLevelSelectStandIn);
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/maze/EndLevelRPS.h"
 #include "game/maze/LevelEnd.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 
@@ -150,10 +151,12 @@ TEST_F(LevelComplete, LossRestartsTheLevelWithANewCount) {
     EXPECT_EQ(Time::TimeScale(), 1.0F);
 }
 
-TEST_F(LevelComplete, DuelStandInEndsOnThePanel) {
+TEST_F(LevelComplete, DuelEndsOnThePanel) {
     OpenLevel("Classic", 3);
     Prefs::SetInt(PreferenceKeys::kPlayerMovesLastLevel, 4);
     SceneManager::LoadSceneNow("GameplayRPS");
+    app->StepFrames(1);
+    GameObject::FindObjectOfType<EndLevelRPS>()->LevelWon();
     app->StepFrames(1);
     auto* panel = GameObject::FindObjectOfType<LevelEnd>();
     ASSERT_NE(panel, nullptr);

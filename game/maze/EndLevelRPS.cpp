@@ -1,0 +1,45 @@
+#include "game/maze/EndLevelRPS.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace {
+bool IsShown(const GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+}  // namespace
+
+void EndLevelRPS::Update() {
+    if (!Input::GetKeyDown(eKey::ESCAPE)) return;
+    if (IsShown(completedScreen)) {
+        LoadScene("LevelSelect");
+    } else {
+        TogglePausedScreen();
+    }
+}
+
+void EndLevelRPS::TogglePausedScreen() {
+    if (pausedScreen == nullptr) return;
+    if (IsShown(pausedScreen)) {
+        Time::SetTimeScale(1.0F);
+        pausedScreen->SetActive(false);
+    } else {
+        Time::SetTimeScale(0.0F);
+        pausedScreen->SetActive(true);
+    }
+}
+
+void EndLevelRPS::LevelWon() {
+    Time::SetTimeScale(0.0F);
+    if (completedScreen != nullptr) completedScreen->SetActive(true);
+}
+
+void EndLevelRPS::LoadScene(std::string_view sceneName) {
+    Time::SetTimeScale(1.0F);
+    SceneManager::LoadScene(sceneName);
+}
+
+void EndLevelRPS::LoadScene(int sceneNo) {
+    Time::SetTimeScale(1.0F);
+    SceneManager::LoadScene(sceneNo);
+}
