@@ -87,6 +87,7 @@ void Game5TicTacToeScene::Build() {
                                 "TicTacToe/PiggyPieceSad"};
     controller.enemySprites = {"TicTacToe/EnemyWolf", "TicTacToe/EnemyBat", "TicTacToe/EnemyTroll",
                                "TicTacToe/EnemyDragon"};
+    controller.winSquareSprite = "TicTacToe/SquareWin";
 
     GameObject& hudBar = MinigamePanels::BuildTopHud(canvas);
     MinigamePanels::AddPauseButton(hudBar).onClick.AddListener(

@@ -46,7 +46,7 @@ void MinigamesPageScene::Build() {
     int index = 0;
     for (const MinigameEntry& entry : kMinigames) {
         const float x = index % 2 == 0 ? -235.0F : 235.0F;
-        const float y = 350.0F - 440.0F * static_cast<float>(index / 2);
+        const float y = 380.0F - 430.0F * static_cast<float>(index / 2);
         Button& button = FrameUi::AddButton(entry.scene, canvas, entry.picture, FrameUi::kCentre, {x, y},
                                             {kButtonSide, kButtonSide});
         button.gameObject().AddComponent<MinigamesButton>().targetScene = entry.scene;

@@ -266,6 +266,9 @@ Routine Game5TicTacToeBoard::PlayWinSoundLater(bool childWon) {
 Routine Game5TicTacToeBoard::WinLineBlink(std::array<Image*, Board::RunLength> squares) {
     const Color opaque = Color::White();
     const Color faded{1.0F, 1.0F, 1.0F, kBlinkFadedAlpha};
+    for (Image* square : squares) {
+        if (square != nullptr && !winSquareSprite.empty()) square->sprite = winSquareSprite;
+    }
     TintSquares(squares, opaque);
     for (int blink = 0; blink < kBlinkCount; ++blink) {
         co_await WaitSeconds(kBlinkWaitSeconds);

@@ -58,6 +58,9 @@ public:
     // Square (x, y) at index 5x + y; each button's picture is its background and its last
     // child is the piece picture.
     std::vector<Button*> allBoardSquares;
+    // The background the winning line's squares change to as they start to blink; empty
+    // keeps theirs.
+    std::string winSquareSprite;
     // Shows the chosen enemy.
     Image* enemyButtonImage = nullptr;
     // The rules panel: backdrop, content and close control.

@@ -313,6 +313,8 @@ TEST_F(TicTacToeMatch, WinningLineBlinksThreeTimesAndEndsOpaque) {
     EXPECT_NEAR(dips[0], 0.51 + 0.375, 0.05);
     EXPECT_NEAR(dips[2] - dips[0], 2 * 1.02, 0.08);
     EXPECT_FLOAT_EQ(SquareBackground(line[0]).color.a, 1.0F);
+    for (int square : line) EXPECT_EQ(SquareBackground(square).sprite, "TicTacToe/SquareWin");
+    EXPECT_EQ(SquareBackground(0).sprite, "TicTacToe/Square");
 }
 
 TEST_F(TicTacToeMatch, DrawPlaysItsSoundAndShowsTwoStarsWithoutAFace) {

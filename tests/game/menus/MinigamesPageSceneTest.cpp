@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "game/menus/MinigamesButton.h"
+#include "game/services/PreferenceKeys.h"
+#include "game/services/SoundManager.h"
+#include "tests/game/minigames/frame/MinigameSceneFixture.h"
+#include "tests/game/services/AdsTestNetworks.h"
+
+namespace {
+constexpr std::string_view kGlobal = "SoundManager";
+constexpr const char* kMinigameScenes[] = {"Game1RacingScene", "Game2MagicianScene",  "Game3PlanetsScene",
+                                           "Game4JumpScene",   "Game5TicTacToeScene", "Game6AirHockeyScene"};
+
+bool MenuMusicPlays() {
+    const SoundManager& sounds = *SoundManager::instance;
+    return sounds.backgroundMusicPlayer->IsPlaying() &&
+           sounds.backgroundMusicPlayer->clip == sounds.bgMusic[3];
+}
+}  // namespace
+
+class MinigamesPage : public MinigameSceneFixture {};
+
+TEST_F(MinigamesPage, HasSixButtonsNamedAfterTheScenesTheyOpen) {
+    Open("MinigamesPage");
+    for (const char* scene : kMinigameScenes) {
+        const auto* button = Object(scene).GetComponent<MinigamesButton>();
+        ASSERT_NE(button, nullptr) << scene;
+        EXPECT_EQ(button->targetScene, scene);
+    }
+    EXPECT_EQ(GameObject::FindObjectsOfType<MinigamesButton>().size(), 6U);
+}
+
+TEST_F(MinigamesPage, MinigameButtonSendsOneEventThenOpensItsScene) {
+    Open("MinigamesPage");
+    app->StepFrames(1);
+    std::size_t eventsAtLoad = 99;
+    SceneManager::AddSceneLoadedListener(
+        [this, &eventsAtLoad](const std::string&) { eventsAtLoad = events->Events().size(); });
+    TapObject("Game5TicTacToeScene");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game5TicTacToeScene");
+    EXPECT_EQ(eventsAtLoad, 1U);
+    ASSERT_EQ(events->Events().size(), 1U);
+    EXPECT_EQ(EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
+    EXPECT_EQ(Plays("buttonSound", kGlobal), 1);
+    EXPECT_TRUE(Log::Contains("Game5TicTacToeScene"));
+}
+
+TEST_F(MinigamesPage, MinigameNotInTheBuildYetLeavesTheChildOnThePage) {
+    Open("MinigamesPage");
+    app->StepFrames(1);
+    TapObject("Game1RacingScene");
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
+    EXPECT_TRUE(Log::Contains("Minigame Game1RacingScene is not available yet"));
+    EXPECT_EQ(EventCount("minigame_selected", "Game1RacingScene"), 1);
+    for (const LogLine& line : Log::Lines()) EXPECT_FALSE(line.isError) << line.text;
+}
+
+TEST_F(MinigamesPage, LoadMinigameSendsItsEventAndOpensTheScene) {
+    Open("MinigamesPage");
+    app->StepFrames(1);
+    GameObject::FindObjectOfType<MinigamesPageManager>()->LoadMinigame("Game5TicTacToeScene");
+    EXPECT_EQ(EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
+    EXPECT_EQ(Plays("buttonSound", kGlobal), 1);
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game5TicTacToeScene");
+}
+
+TEST_F(MinigamesPage, BackKeyAndBackButtonReturnToTheMenuWithoutItsLanding) {
+    for (const bool key : {true, false}) {
+        Boot();
+        Open("MinigamesPage");
+        app->StepFrames(1);
+        AudioSystem::ClearRecorded();
+        // The main menu reads and clears the flag when it starts.
+        int flagAtLoad = 0;
+        SceneManager::AddSceneLoadedListener(
+            [&flagAtLoad](const std::string&) { flagAtLoad = Prefs::GetInt(PreferenceKeys::kBackToMenu); });
+        if (key) {
+            app->PressKey(eKey::ESCAPE);
+        } else {
+            TapObject("buttonBack");
+        }
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu") << key;
+        EXPECT_EQ(flagAtLoad, 1) << key;
+        EXPECT_EQ(Plays("buttonSound", kGlobal), 1) << key;
+        EXPECT_TRUE(MenuMusicPlays()) << key;
+        EXPECT_TRUE(events->Events().empty());
+    }
+}
+
+TEST_F(MinigamesPage, ComingBackFromAMinigameHidesItsBannerAndRestartsTheMenuMusic) {
+    Boot();
+    TestAdNetworks networks;
+    Ads& ads = CreateAds(*app, networks);
+    app->StepFrames(1);
+    Open("Game5TicTacToeScene");
+    app->StepFrames(1);
+    ASSERT_TRUE(ads.IsBannerActive());
+    ASSERT_FALSE(SoundManager::instance->backgroundMusicPlayer->IsPlaying());
+    app->PressKey(eKey::ESCAPE);
+    TapObject("pausePanelExit");
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
+    app->StepFrames(1);
+    EXPECT_EQ(networks.log->calls.back(), "banner.Hide");
+    EXPECT_TRUE(MenuMusicPlays());
+    const std::vector<double> music = PlayTimes("bgMusic_3", "BackgroundMusic");
+    ASSERT_EQ(music.size(), 1U);
+}
