@@ -43,12 +43,14 @@ void EnemyController::Update() {
 void EnemyController::OnTriggerEnter(Collider2D& other) { HazardHit::OnContact(other); }
 
 Routine EnemyController::PickDirectionAtRandom() {
+    thinkingSince = Time::Now();
     co_await NextFrame();
     co_await WaitSeconds(thinkingDelay);
     std::vector<Vector3> open = OpenDirections();
     // A projectile or the pig passing right beside the enemy can hide every cell from the
     // probes for a moment; think again rather than pick from nothing.
     while (open.empty()) {
+        thinkingSince = Time::Now();
         co_await NextFrame();
         co_await WaitSeconds(thinkingDelay);
         GetAvailableDirections();

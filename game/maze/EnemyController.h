@@ -40,10 +40,14 @@ public:
     void MoveToNextIntersection(Vector3 direction);
     // Waits a frame and thinkingDelay, then sets off in a random open direction.
     Routine PickDirectionAtRandom();
+    // Game time at which the current thought began (the enemy sets off thinkingDelay later).
+    double ThinkingSince() const { return thinkingSince; }
 
 private:
     // The open directions of the last probe, in the order up, down, left, right.
     std::vector<Vector3> OpenDirections() const;
     // Whether the first collider along the probe is a cell; fills the cell when asked.
     static bool ProbeGround(Vector3 from, Vector3 direction, GameObject** cell = nullptr);
+
+    double thinkingSince = 0.0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/maze/GameplayManager.h"
+#include "game/maze/HazardForecast.h"
 #include "game/maze/LevelEnd.h"
 #include "game/services/PreferenceKeys.h"
 
@@ -47,11 +48,17 @@ void MazeAutoplay::SwipeTowardsGoal() {
     }
     if (readySince < 0.0) readySince = Time::UnscaledNow();
     if (Time::UnscaledNow() - readySince < kSwipePause) return;
-    readySince = -1.0;
     const Vector3 position = gameplayManager->playerTransform->position();
     const GridCell here{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y))};
     const auto swipes = route->BestSwipes(here, goal);
-    if (swipes && !swipes->empty()) gameplayManager->SwipeTowards(DirectionOf(swipes->front()));
+    if (!swipes || swipes->empty()) return;
+    // Wait at the junction while an enemy or a projectile could meet the pig on the way.
+    const std::optional<WallPosition> swipe = HazardForecast::ChooseSwipe(*route, here, swipes->front());
+    if (!swipe) return;
+    readySince = -1.0;
+    // A bat that was passing when the pig arrived may have hidden a side from the probes.
+    gameplayManager->GetAvailableDirections();
+    gameplayManager->SwipeTowards(DirectionOf(*swipe));
 }
 
 void MazeAutoplay::PressNextOnPanel() {
