@@ -2,10 +2,6 @@
 
 #include "app/EngineSystems.h"
 #include "app/WindowLoop.h"
-
-#include <charconv>
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -19,6 +15,12 @@
 #include "engine/platform/ScreenCapture.h"
 #include "game/GameSetup.h"
 #include "game/services/PreferenceKeys.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 void ApplyPreference(const std::string& key, const std::string& text) {
@@ -37,14 +39,14 @@ void ApplyPreference(const std::string& key, const std::string& text) {
     switch (type) {
         case PreferenceKeys::eType::INT:
             if (!parsesAs(whole)) {
-                Log::Error("Preference " + key + " takes a whole number; '" + text + "' ignored");
+                Log::Error(fmt::format("Preference {0} takes a whole number; '{1}' ignored", key, text));
                 return;
             }
             Prefs::SetInt(key, whole);
             break;
         case PreferenceKeys::eType::FLOAT:
             if (!parsesAs(fraction)) {
-                Log::Error("Preference " + key + " takes a number; '" + text + "' ignored");
+                Log::Error(fmt::format("Preference {0} takes a number; '{1}' ignored", key, text));
                 return;
             }
             Prefs::SetFloat(key, fraction);
@@ -63,13 +65,13 @@ bool ValidatePreferences(const LaunchOptions& options, std::string& error) {
         if (*type == PreferenceKeys::eType::INT) {
             const long value = std::strtol(text.c_str(), &end, 10);
             if (text.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
-                error = "--pref " + key + " needs a whole number, not '" + text + "'";
+                error = fmt::format("--pref {0} needs a whole number, not '{1}'", key, text);
                 return false;
             }
         } else {
             std::strtof(text.c_str(), &end);
             if (text.empty() || *end != '\0') {
-                error = "--pref " + key + " needs a number, not '" + text + "'";
+                error = fmt::format("--pref {0} needs a number, not '{1}'", key, text);
                 return false;
             }
         }
@@ -119,7 +121,7 @@ int App::Run(const LaunchOptions& options) {
     if (!options.headless) return WindowLoop::Run(options);
     long frameLimit = -1;
     if (options.frames) frameLimit = *options.frames;
-    if (options.seconds) frameLimit = static_cast<long>(*options.seconds / kFrameSeconds + 0.5);
+    if (options.seconds) frameLimit = std::lround(*options.seconds / kFrameSeconds);
     for (long frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
         if (Platform::QuitRequested()) break;
         StepFrame(kFrameSeconds);

@@ -1,22 +1,41 @@
 #include "app/EngineSystems.h"
 
+#include "app/WindowLoop.h"
+#include "engine/anim/AnimationHooks.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/World.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "app/WindowLoop.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/input/ScriptPlayer.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShowcaseScene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScreenLocator.h"
 #include "engine/ui/UiSystem.h"
+
+namespace {
+// Animation clips change pictures and colours of sprites and interface images alike.
+void BindAnimationToDrawing() {
+    AnimationHooks::SetPictureSetter([](GameObject& object, const std::string& picture) {
+        if (auto* sprite = object.GetComponent<SpriteRenderer>()) sprite->sprite = picture;
+        if (auto* image = object.GetComponent<Image>()) image->sprite = picture;
+    });
+    AnimationHooks::SetColorSetter([](GameObject& object, Color color) {
+        if (auto* sprite = object.GetComponent<SpriteRenderer>()) sprite->color = color;
+        if (auto* graphic = object.GetComponent<Graphic>()) graphic->color = color;
+    });
+}
+}  // namespace
 
 void InstallEngineSystems(const LaunchOptions& options) {
     World::AddSystem(PhysicsSystem::Instance());
     World::AddSystem(TweenSystem::Instance());
     World::AddSystem(AnimationSystem::Instance());
+    BindAnimationToDrawing();
     AudioSystem::Install(options.headless);
     // Drawing: the interface routes pointers before Update and is painted after the cameras.
     World::AddSystem(UiSystem::Instance());

@@ -17,7 +17,7 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
 }
 
 std::filesystem::path Resolve(std::string_view path) {
-    const std::filesystem::path base = Resources::ContentPath("sounds") / path;
+    std::filesystem::path base = Resources::ContentPath("sounds") / path;
     if (base.has_extension()) return base;
     for (const char* ending : {".wav", ".ogg"}) {
         std::filesystem::path candidate = base;

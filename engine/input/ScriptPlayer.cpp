@@ -139,11 +139,11 @@ bool ScriptPlayer::LoadFile(const std::filesystem::path& file, std::string& erro
     contents << input.rdbuf();
     std::optional<std::vector<Command>> commands = Parse(contents.str(), error);
     if (!commands) return false;
-    SetCommands(std::move(*commands));
+    SetCommands(*commands);
     return true;
 }
 
-void ScriptPlayer::SetCommands(std::vector<Command> commands) {
+void ScriptPlayer::SetCommands(const std::vector<Command>& commands) {
     pending.clear();
     for (const Command& command : commands) {
         switch (command.kind) {

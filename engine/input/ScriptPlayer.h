@@ -32,7 +32,7 @@ public:
     // "line N: reason".
     static std::optional<std::vector<Command>> Parse(std::string_view script, std::string& error);
     static bool LoadFile(const std::filesystem::path& file, std::string& error);
-    static void SetCommands(std::vector<Command> commands);
+    static void SetCommands(const std::vector<Command>& commands);
     static bool IsFinished();
 
     // Finds the centre of a named object on screen, in window pixels from the top left.

@@ -18,6 +18,7 @@ constexpr float kLoweredMusicVolume = 0.35F;
 
 std::vector<AudioClip*> LoadList(const std::string& field, int count) {
     std::vector<AudioClip*> clips;
+    clips.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         clips.push_back(AudioClip::Load("global/" + field + "_" + std::to_string(i)));
     return clips;
