@@ -18,6 +18,7 @@ struct Collision2D;
 //                        -> input is read
 //                        -> fixed steps of 0.02 s scaled time: FixedUpdate, physics step,
 //                           then OnTriggerEnter / OnTriggerExit / OnCollisionEnter
+//                        -> interface controls take their pointers (button clicks)
 //                        -> Update
 //                        -> routines and delayed calls whose wait is over
 //                        -> tweens
