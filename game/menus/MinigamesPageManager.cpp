@@ -19,7 +19,7 @@ void MinigamesPageManager::Update() {
     if (Input::GetKeyDown(eKey::ESCAPE)) BackToMenu();
 }
 
-void MinigamesPageManager::LoadMinigame(std::string name) {
+void MinigamesPageManager::LoadMinigame(const std::string& name) {
     Analytics::SelectContent("minigame_selected", name);
     if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
     SceneManager::LoadScene(name);

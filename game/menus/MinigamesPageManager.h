@@ -12,7 +12,7 @@ public:
     void Update() override;
 
     // For page buttons wired in the scene: opens the minigame scene `name`.
-    void LoadMinigame(std::string name);
+    void LoadMinigame(const std::string& name);
     // The page's back button and the back key.
     void BackToMenu();
 };

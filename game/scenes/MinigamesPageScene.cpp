@@ -45,8 +45,9 @@ void MinigamesPageScene::Build() {
 
     int index = 0;
     for (const MinigameEntry& entry : kMinigames) {
+        const int row = index / 2;
         const float x = index % 2 == 0 ? -235.0F : 235.0F;
-        const float y = 380.0F - 430.0F * static_cast<float>(index / 2);
+        const float y = 380.0F - 430.0F * static_cast<float>(row);
         Button& button = FrameUi::AddButton(entry.scene, canvas, entry.picture, FrameUi::kCentre, {x, y},
                                             {kButtonSide, kButtonSide});
         button.gameObject().AddComponent<MinigamesButton>().targetScene = entry.scene;

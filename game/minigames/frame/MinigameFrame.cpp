@@ -129,7 +129,7 @@ void MinigameFrame::HidePausePanel() {
     OnResumed();
 }
 
-void MinigameFrame::LoadSceneOnClick(std::string scene) {
+void MinigameFrame::LoadSceneOnClick(const std::string& scene) {
     // First, so that the loading panel's timer and the advert run when leaving a paused game.
     Time::SetTimeScale(1.0F);
     PlayButtonSound();

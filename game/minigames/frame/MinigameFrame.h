@@ -64,7 +64,7 @@ public:
     void HidePausePanel();
     // Leaves the scene with the time scale back at 1, through the loading panel (and its
     // full-screen advert) when an advert is ready.
-    void LoadSceneOnClick(std::string scene);
+    void LoadSceneOnClick(const std::string& scene);
 
     // The star sounds in time with the card's star animation; waits in scaled time.
     Routine OneStar();

@@ -89,7 +89,7 @@ std::vector<MinigameFrameSettings> AllMinigames() {
 class MinigameFrameTest : public MinigameSceneFixture {
 protected:
     // Opens a probe minigame under the settings' scene name, with steerable advert networks.
-    void OpenProbe(MinigameFrameSettings settings = MinigameFrameSettings::Magician(),
+    void OpenProbe(const MinigameFrameSettings& settings = MinigameFrameSettings::Magician(),
                    bool withPausePanel = true) {
         Boot();
         networks = std::make_unique<TestAdNetworks>();

@@ -29,7 +29,7 @@
 // class-wide state of the minigames cleared and analytics recorded, then opens a scene.
 class MinigameSceneFixture : public ::testing::Test {
 protected:
-    void Boot(LaunchOptions options = {}) {
+    void Boot(const LaunchOptions& options = {}) {
         // The old app goes first: its shutdown resets the state the new one boots into.
         app.reset();
         app = std::make_unique<TestApp>("MainMenu", 1234, options);
@@ -59,7 +59,10 @@ protected:
     // A tap on the centre of the named object, as a script's "tap @name".
     void TapObject(std::string_view name) {
         const std::optional<Vector2> centre = ScreenLocator::Locate(name);
-        ASSERT_TRUE(centre.has_value()) << "no object named " << name << " on screen";
+        if (!centre) {
+            ADD_FAILURE() << "no object named " << name << " on screen";
+            return;
+        }
         Input::PointerDown(0, *centre);
         app->StepFrames(1);
         Input::PointerUp(0, *centre);
