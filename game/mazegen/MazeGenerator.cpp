@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/WallTile.h"
 
@@ -41,7 +42,7 @@ bool MazeGenerator::CanGenerate() const {
 }
 
 bool MazeGenerator::GenerateTiles() {
-    allTiles.assign(static_cast<std::size_t>(rows * columns), nullptr);
+    allTiles.assign(GridSquareCount(columns, rows), nullptr);
     bool complete = true;
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
@@ -49,7 +50,7 @@ bool MazeGenerator::GenerateTiles() {
             const Vector2 position{static_cast<float>(column), static_cast<float>(row)};
             GameObject& block = GameObject::Instantiate(cell ? groundTile : wallTile,
                                                         {position.x, position.y, 0.0F}, {}, mazeHolder);
-            allTiles[static_cast<std::size_t>(row + column * rows)] = &block;
+            allTiles[ColumnMajorIndex(column, row, rows)] = &block;
             if (cell) {
                 ++groundTilesTotal;
                 if (auto* tile = block.GetComponent<MazeTile>())
@@ -110,7 +111,7 @@ void MazeGenerator::DetectMazeTiles() {
 }
 
 GameObject& MazeGenerator::BlockAt(int column, int row) const {
-    return *allTiles[static_cast<std::size_t>(row + column * rows)];
+    return *allTiles[ColumnMajorIndex(column, row, rows)];
 }
 
 MazeTile& MazeGenerator::CellAt(GridCell cell) const {

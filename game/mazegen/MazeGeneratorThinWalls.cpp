@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/maze/MazeHolder.h"
+#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazegen/ThinWallBorder.h"
 
@@ -47,7 +48,7 @@ void MazeGeneratorThinWalls::GenerateMaze() {
 }
 
 bool MazeGeneratorThinWalls::GenerateTiles() {
-    allTiles.assign(static_cast<std::size_t>(rows * columns), nullptr);
+    allTiles.assign(GridSquareCount(columns, rows), nullptr);
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const float x = CellWidth * static_cast<float>(column);
@@ -59,7 +60,7 @@ bool MazeGeneratorThinWalls::GenerateTiles() {
                 return false;
             }
             tile->position = {x, y};
-            allTiles[static_cast<std::size_t>(row + column * rows)] = &cell;
+            allTiles[ColumnMajorIndex(column, row, rows)] = &cell;
 
             // Each cell owns the bars on its right and top; the first column and row also
             // close the frame on the left and below, so every border has exactly one bar.
@@ -125,5 +126,5 @@ void MazeGeneratorThinWalls::SetCameraSize() {
 }
 
 MazeTileThinMaze& MazeGeneratorThinWalls::TileAt(GridCell cell) const {
-    return *allTiles[static_cast<std::size_t>(cell.y + cell.x * rows)]->GetComponent<MazeTileThinMaze>();
+    return *allTiles[ColumnMajorIndex(cell.x, cell.y, rows)]->GetComponent<MazeTileThinMaze>();
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTileUI.h"
 #include "game/mazegen/ThinWallBorder.h"
 
@@ -31,7 +32,7 @@ bool MazeGeneratorUI::CanGenerate() const {
 }
 
 bool MazeGeneratorUI::GenerateTiles() {
-    allTiles.assign(static_cast<std::size_t>(rows * columns), nullptr);
+    allTiles.assign(GridSquareCount(columns, rows), nullptr);
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const float x = CellWidth * static_cast<float>(column);
@@ -43,7 +44,7 @@ bool MazeGeneratorUI::GenerateTiles() {
                 return false;
             }
             tile->position = {x, y};
-            allTiles[static_cast<std::size_t>(row + column * rows)] = &cell;
+            allTiles[ColumnMajorIndex(column, row, rows)] = &cell;
             // Every cell owns all four of its bars, so an inner border carries two.
             tile->wallRight = &AddBar({x + CellWidth * 0.5F, y, 0.0F}, false);
             tile->wallLeft = &AddBar({x - CellWidth * 0.5F, y, 0.0F}, false);
@@ -95,5 +96,5 @@ void MazeGeneratorUI::DetectMazeTiles() {
 }
 
 MazeTileUI& MazeGeneratorUI::TileAt(GridCell cell) const {
-    return *allTiles[static_cast<std::size_t>(cell.y + cell.x * rows)]->GetComponent<MazeTileUI>();
+    return *allTiles[ColumnMajorIndex(cell.x, cell.y, rows)]->GetComponent<MazeTileUI>();
 }

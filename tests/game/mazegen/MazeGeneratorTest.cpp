@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/WallTile.h"
 #include "game/templates/MazegenBlockTemplate.h"
@@ -28,7 +29,7 @@ MazeGenerator& Generate(int columns, int rows) {
 }
 
 GameObject& Block(const MazeGenerator& generator, int column, int row) {
-    return *generator.allTiles.at(static_cast<std::size_t>(row + column * generator.rows));
+    return *generator.allTiles.at(ColumnMajorIndex(column, row, generator.rows));
 }
 
 bool IsFrame(const MazeGenerator& generator, int column, int row) {

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/maze/MazeHolder.h"
+#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/templates/MazegenThinWallTemplate.h"
 #include "tests/game/mazegen/MazegenTestSupport.h"
@@ -35,7 +36,7 @@ MazeGeneratorThinWalls& Generate(int columns, int rows, float spacing = 5.0F, Ve
 }
 
 MazeTileThinMaze& Tile(const MazeGeneratorThinWalls& generator, int column, int row) {
-    return *generator.allTiles.at(static_cast<std::size_t>(row + column * generator.rows))
+    return *generator.allTiles.at(ColumnMajorIndex(column, row, generator.rows))
                 ->GetComponent<MazeTileThinMaze>();
 }
 
@@ -214,10 +215,10 @@ TEST(ThinWallMazeGenerator, ThreeByFiveNamesTheHolderFillsItAndFitsTheCamera) {
         EXPECT_EQ(holder.rows, c.rows);
         EXPECT_EQ(holder.columns, c.columns);
         EXPECT_EQ(holder.CellWidth, c.spacing);
-        ASSERT_EQ(holder.allTiles.size(), static_cast<std::size_t>(c.rows * c.columns));
+        ASSERT_EQ(holder.allTiles.size(), GridSquareCount(c.columns, c.rows));
         for (int column = 0; column < c.columns; ++column) {
             for (int row = 0; row < c.rows; ++row) {
-                const GameObject& cell = *holder.allTiles[static_cast<std::size_t>(row + column * c.rows)];
+                const GameObject& cell = *holder.allTiles[ColumnMajorIndex(column, row, c.rows)];
                 const Vector3 expected{c.spacing * static_cast<float>(column),
                                        c.spacing * static_cast<float>(row), 0.0F};
                 EXPECT_EQ(cell.transform().position(), expected);

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTileUI.h"
 #include "game/templates/MazegenCanvasTemplate.h"
 #include "tests/game/mazegen/MazegenTestSupport.h"
@@ -32,8 +33,7 @@ MazeGeneratorUI& Generate(int columns, int rows, GameObject* holderParent = null
 }
 
 MazeTileUI& Tile(const MazeGeneratorUI& generator, int column, int row) {
-    return *generator.allTiles.at(static_cast<std::size_t>(row + column * generator.rows))
-                ->GetComponent<MazeTileUI>();
+    return *generator.allTiles.at(ColumnMajorIndex(column, row, generator.rows))->GetComponent<MazeTileUI>();
 }
 
 int LinkCount(const MazeTileUI& tile) {
