@@ -215,11 +215,14 @@ Controller StoneController(const std::string& theme, Vector3 sky, Vector3 head, 
 // The burst flashes where the stone lands and the dust puffs up on the ground below it.
 Controller SmashController() {
     auto clip = std::make_shared<AnimationClip>("Smash");
-    const Color clear{1, 1, 1, 0};
-    clip->Scale("Burst", {{0.0F, {0.2F, 0.2F, 1}}, {0.12F, {1.15F, 1.15F, 1}}, {0.25F, Vector3::One()}})
-        .Tint("Burst", {{0.0F, Color::White()}, {0.45F, Color::White()}, {0.75F, clear}})
-        .Scale("Dust", {{0.0F, {0.4F, 0.4F, 1}}, {0.6F, {1.2F, 1.1F, 1}}})
-        .Tint("Dust", {{0.0F, Color::White()}, {0.6F, Color::White()}, {1.1F, clear}});
+    const Vector3 gone{0, 0, 1};
+    clip->Scale("Burst", {{0.0F, {0.2F, 0.2F, 1}},
+                          {0.12F, {1.15F, 1.15F, 1}},
+                          {0.25F, Vector3::One()},
+                          {0.45F, Vector3::One()},
+                          {0.7F, gone}})
+        .Scale("Dust",
+               {{0.0F, {0.4F, 0.4F, 1}}, {0.6F, {1.2F, 1.1F, 1}}, {0.8F, {1.2F, 1.1F, 1}}, {1.1F, gone}});
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle").AddState("Smash", clip).OnTrigger("Idle", "Smash", "Smash");
     return controller;
@@ -372,7 +375,7 @@ StoryParts BuildStory(const ThemeArt& art, const Frame& frame) {
     parts.targetEnemy = &CreateAt(art.targetEnemy, &terrain, enemyStop).transform();
 
     BuildStone(art, frame, terrain, enemyStop + DuelCharacters::HeadTop(art.enemy), parts);
-    parts.eggs = &BuildEggs(art.eggs, terrain, {enemyStop.x - halfWidth - 0.2F, kGroundY - 0.35F, 0});
+    parts.eggs = &BuildEggs(art.eggs, terrain, {enemyStop.x - halfWidth - 0.2F, kGroundY - 0.75F, 0});
     AddSprite(
         CreateAt("Princess", &terrain, {kPrincessX, kGroundY + kPrincessHeight * (0.5F - 10.0F / 480.0F), 0}),
         "Duel/Princess", {kPrincessWidth, kPrincessHeight}, eSortingLayer::DEFAULT, kPrincessOrder);
@@ -384,7 +387,7 @@ StoryParts BuildStory(const ThemeArt& art, const Frame& frame) {
 
 // A bubble that pops up with the sign a character showed, then goes again before the next
 // round can begin.
-Controller RevealController(eDuelCharacter owner) {
+Controller RevealController() {
     auto controller = std::make_shared<AnimatorController>();
     auto hidden = std::make_shared<AnimationClip>("Idle");
     hidden->Scale("", {{0.0F, {0, 0, 1}}});
@@ -396,8 +399,10 @@ Controller RevealController(eDuelCharacter owner) {
                          {0.2F, {1.12F, 1.12F, 1}},
                          {0.3F, Vector3::One()},
                          {2.55F, Vector3::One()},
-                         {2.75F, {0, 0, 1}}})
-            .Picture("Sign", {{0.0F, DuelCharacters::HandPicture(owner, sign)}});
+                         {2.75F, {0, 0, 1}}});
+        for (int shown = 0; shown < 3; ++shown) {
+            clip->Active("Sign/" + AnimationController::RevealTrigger(shown), {{0.0F, shown == sign}});
+        }
         controller->AddState(trigger, clip).OnTrigger("Idle", trigger, trigger).AfterClip(trigger, "Idle");
     }
     return controller;
@@ -408,9 +413,12 @@ Animator& BuildBubble(const std::string& name, eDuelCharacter owner, Vector3 pos
     AddSprite(bubble, "Duel/SignBubble", {kBubbleWidth, kBubbleHeight}, eSortingLayer::FRONT).flipX =
         owner != eDuelCharacter::PIG;
     // The sign sits in the bubble's round part, a little above its middle.
-    AddSprite(CreateAt("Sign", &bubble, {0, kBubbleHeight * (0.5F - 200.0F / 420.0F) + 0.05F, 0}),
-              DuelCharacters::HandPicture(owner, 0), {2.64F, 1.89F}, eSortingLayer::FRONT, 1);
-    return AddAnimator(bubble, RevealController(owner));
+    GameObject& sign = CreateAt("Sign", &bubble, {0, kBubbleHeight * (0.5F - 200.0F / 420.0F) + 0.05F, 0});
+    for (int shown = 0; shown < 3; ++shown) {
+        AddSprite(GameObject::Create(AnimationController::RevealTrigger(shown), &sign),
+                  DuelCharacters::HandPicture(owner, shown), {2.64F, 1.89F}, eSortingLayer::FRONT, 1);
+    }
+    return AddAnimator(bubble, RevealController());
 }
 
 struct StageParts {
@@ -455,18 +463,16 @@ Controller ResultController() {
     auto rest = std::make_shared<AnimationClip>("Hidden");
     rest->Scale("", {{0.0F, hidden}});
     auto winClip = std::make_shared<AnimationClip>("Win");
-    winClip->Picture("", {{0.0F, "Duel/BannerWin"}})
-        .Active("WinText", {{0.0F, true}})
-        .Active("LoseText", {{0.0F, false}})
-        .Active("TryAgainText", {{0.0F, false}})
+    winClip->Active("BannerWin", {{0.0F, true}})
+        .Active("BannerLose", {{0.0F, false}})
+        .Active("BannerTryAgain", {{0.0F, false}})
         .Scale(
             "",
             {{0.0F, hidden}, {0.2F, big}, {0.3F, Vector3::One()}, {2.45F, Vector3::One()}, {2.6F, hidden}});
     auto loseClip = std::make_shared<AnimationClip>("Lose");
-    loseClip->Picture("", {{0.0F, "Duel/BannerLose"}, {1.2F, "Duel/BannerTryAgain"}})
-        .Active("WinText", {{0.0F, false}})
-        .Active("LoseText", {{0.0F, true}, {1.2F, false}})
-        .Active("TryAgainText", {{0.0F, false}, {1.2F, true}})
+    loseClip->Active("BannerWin", {{0.0F, false}})
+        .Active("BannerLose", {{0.0F, true}, {1.2F, false}})
+        .Active("BannerTryAgain", {{0.0F, false}, {1.2F, true}})
         .Scale("", {{0.0F, hidden},
                     {0.2F, big},
                     {0.3F, Vector3::One()},
@@ -506,17 +512,20 @@ Controls BuildControls(GameObject& canvas, const Frame& frame) {
         button.disabledColor = Color::FromBytes(170, 170, 170);
         controls.buttons[sign] = &button;
     }
-    Image& banner = MazeUi::CreateImage("rpsAnimatorWinLose", panel, "Duel/BannerWin",
-                                        {{0.5F, 1.0F}, {0, -420}, {900, 243}});
-    const std::array<std::pair<const char*, const char*>, 3> labels{
-        {{"WinText", "You win!"}, {"LoseText", "Oops!"}, {"TryAgainText", "Try again!"}}};
-    for (const auto& [name, words] : labels) {
+    GameObject& result =
+        MazeUi::CreateRect("rpsAnimatorWinLose", panel, {{0.5F, 1.0F}, {0, -420}, {900, 243}});
+    const std::array<std::pair<const char*, const char*>, 3> ribbons{
+        {{"BannerWin", "You win!"}, {"BannerLose", "Oops!"}, {"BannerTryAgain", "Try again!"}}};
+    for (const auto& [name, words] : ribbons) {
+        Image& ribbon = MazeUi::CreateImage(name, result, std::string("Duel/") + name,
+                                            {{0.5F, 0.5F}, {0, 0}, {900, 243}});
         Text& label =
-            MazeUi::CreateLabel(name, banner.gameObject(), {{0.5F, 0.5F}, {0, -4}, {860, 200}}, 110);
+            MazeUi::CreateLabel("label", ribbon.gameObject(), {{0.5F, 0.5F}, {0, -4}, {860, 200}}, 110);
         label.text = words;
         label.color = Color::White();
+        ribbon.gameObject().SetActive(false);
     }
-    controls.result = &AddAnimator(banner.gameObject(), ResultController());
+    controls.result = &AddAnimator(result, ResultController());
     return controls;
 }
 

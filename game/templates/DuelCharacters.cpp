@@ -1,5 +1,6 @@
 #include "game/templates/DuelCharacters.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -37,6 +38,8 @@ struct Rig {
     float feetY;
     // The joint the rig tips over about when it falls.
     Point backFoot;
+    // How far it turns when it falls: the biped troll lies flat, the others roll onto their backs.
+    float fallDegrees;
     bool hasHeadHit;
     std::vector<Part> parts;
 };
@@ -46,6 +49,7 @@ const Rig& RigOf(eDuelCharacter character) {
                           270,
                           475,
                           {160, 475},
+                          0.0F,
                           false,
                           {{"LegBackFar", {72, 154}, {160, 321}, {196, 346}, eRole::STRIDE_A},
                            {"LegFrontFar", {72, 154}, {330, 321}, {366, 346}, eRole::STRIDE_B},
@@ -60,6 +64,7 @@ const Rig& RigOf(eDuelCharacter character) {
                            340,
                            522,
                            {520, 522},
+                           -180.0F,
                            true,
                            {{"LegBackFar", {97, 187}, {451, 336}, {510, 360}, eRole::STRIDE_A},
                             {"LegFrontFar", {97, 187}, {211, 336}, {270, 360}, eRole::STRIDE_B},
@@ -74,6 +79,7 @@ const Rig& RigOf(eDuelCharacter character) {
                             280,
                             717,
                             {370, 717},
+                            -90.0F,
                             true,
                             {{"ArmFar", {98, 264}, {305, 351}, {360, 384}, eRole::ARM_A},
                              {"LegFar", {138, 155}, {239, 566}, {330, 592}, eRole::STRIDE_B},
@@ -88,6 +94,7 @@ const Rig& RigOf(eDuelCharacter character) {
                              430,
                              629,
                              {640, 629},
+                             -180.0F,
                              true,
                              {{"WingFar", {268, 246}, {461, 101}, {470, 318}, eRole::WING},
                               {"LegBackFar", {139, 172}, {512, 461}, {600, 486}, eRole::STRIDE_A},
@@ -124,7 +131,6 @@ constexpr float kHeadNod = 6.0F;
 constexpr float kEarFlop = 12.0F;
 constexpr float kTailWiggle = 15.0F;
 constexpr float kFallSeconds = 0.6F;
-constexpr float kFallDegrees = -75.0F;
 const std::array<const char*, 3> kSignNames{"Rock", "Paper", "Scissors"};
 
 // Rig pixels (y down) as rig units (y up) from the middle of the feet, before kRigScale.
@@ -229,21 +235,71 @@ std::shared_ptr<AnimationClip> MotionClip(const Rig& rig, std::string name, bool
     return clip;
 }
 
-// The head is knocked silly and the rig tips over backwards about its back foot, with a
-// little bounce where it lands.
+// Rig units from the back foot (y up) of a rig-pixel point turned about the back foot.
+Vector3 TurnedFromBackFoot(const Rig& rig, Point point, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0F;
+    const float x = (point.x - rig.backFoot.x) / kPixelsPerUnit;
+    const float y = (rig.backFoot.y - point.y) / kPixelsPerUnit;
+    return {x * std::cos(radians) - y * std::sin(radians), x * std::sin(radians) + y * std::cos(radians),
+            0.0F};
+}
+
+struct Extent {
+    float left = 1e9F;
+    float right = -1e9F;
+    float bottom = 1e9F;
+};
+
+Extent ExtentOf(const Rig& rig, float degrees, bool bodyOnly) {
+    Extent extent;
+    for (const Part& part : rig.parts) {
+        if (bodyOnly && part.role != eRole::BODY) continue;
+        for (const Point corner : {part.offset, Point{part.offset.x + part.size.x, part.offset.y},
+                                   Point{part.offset.x, part.offset.y + part.size.y},
+                                   Point{part.offset.x + part.size.x, part.offset.y + part.size.y}}) {
+            const Vector3 turned = TurnedFromBackFoot(rig, corner, degrees);
+            extent.left = std::min(extent.left, turned.x);
+            extent.right = std::max(extent.right, turned.x);
+            extent.bottom = std::min(extent.bottom, turned.y);
+        }
+    }
+    return extent;
+}
+
+// The head is knocked silly and the rig tips over backwards about its back foot onto its
+// back (the four-legged ones end with their legs in the air), while it shifts so that it
+// lies where it stood with its body on the ground; a little bounce where it lands.
 std::shared_ptr<AnimationClip> FallClip(const Rig& rig) {
     auto clip = std::make_shared<AnimationClip>("fall");
     const std::string head = std::string("Rig/") + HeadOf(rig).name;
     clip->Active(head + "/Picture", {{0.0F, false}}).Active(head + "/HeadHit", {{0.0F, true}});
-    constexpr float kTipSeconds = 0.4F;
-    clip->RotationZ("Rig", Sample(kFallSeconds, [](float time) {
-                        if (time <= kTipSeconds) {
-                            const float part = time / kTipSeconds;
-                            return kFallDegrees * part * part;
-                        }
-                        const float bounce = (time - kTipSeconds) / (kFallSeconds - kTipSeconds);
-                        return kFallDegrees * (1.0F - 0.1F * std::sin(std::numbers::pi_v<float> * bounce));
-                    }));
+    const Extent standing = ExtentOf(rig, 0.0F, false);
+    const Extent lying = ExtentOf(rig, rig.fallDegrees, false);
+    const float shift = (standing.left + standing.right - lying.left - lying.right) / 2;
+    const float lift = -ExtentOf(rig, rig.fallDegrees, true).bottom;
+    const Vector3 rest = ToUnits(rig, rig.backFoot);
+    const Vector3 landed = rest + Vector3(shift, lift, 0);
+    const float degrees = rig.fallDegrees;
+    constexpr float kTipSeconds = 0.45F;
+    constexpr float kHop = 0.8F;
+    constexpr float kBounce = 0.12F;
+    auto progress = [](float time) {
+        const float part = std::min(time / kTipSeconds, 1.0F);
+        return part * part * (3.0F - 2.0F * part);
+    };
+    clip->RotationZ("Rig", Sample(kFallSeconds, [&](float time) { return degrees * progress(time); }));
+    std::vector<AnimationKey<Vector3>> path;
+    for (const auto& key : Sample(kFallSeconds, progress)) {
+        Vector3 point = Vector3::Lerp(rest, landed, key.value);
+        if (key.time <= kTipSeconds) {
+            point.y += kHop * std::sin(std::numbers::pi_v<float> * key.time / kTipSeconds);
+        } else {
+            const float bounce = (key.time - kTipSeconds) / (kFallSeconds - kTipSeconds);
+            point.y += kBounce * std::sin(std::numbers::pi_v<float> * bounce);
+        }
+        path.push_back({key.time, point});
+    }
+    clip->Position("Rig", std::move(path));
     return clip;
 }
 
@@ -278,8 +334,10 @@ std::shared_ptr<AnimationClip> HandClip(eDuelCharacter character, int sign) {
                         return lift * wave * wave;
                     }));
     const float reveal = DuelCharacters::kHandRevealSeconds;
-    clip->Picture("Hand", {{0.0F, DuelCharacters::HandPicture(character, 0)},
-                           {reveal, DuelCharacters::HandPicture(character, sign)}});
+    for (int shown = 0; shown < 3; ++shown) {
+        clip->Active(std::string("Hand/") + kSignNames.at(static_cast<std::size_t>(shown)),
+                     {{0.0F, shown == 0}, {reveal, shown == sign}});
+    }
     clip->Scale("Hand", {{0.0F, Vector3::One()},
                          {reveal, Vector3::One()},
                          {reveal + 0.1F, {1.12F, 1.12F, 1.0F}},
@@ -345,15 +403,16 @@ GameObject& DuelCharacters::BuildHand(eDuelCharacter character, std::string name
     const float inwards = character == eDuelCharacter::PIG ? 1.0F : -1.0F;
     GameObject& hand = GameObject::Create("Hand", &root);
     hand.transform().SetLocalPosition({inwards * kHandWidth / 2, 0, 0});
-    auto& renderer = hand.AddComponent<SpriteRenderer>();
-    renderer.sprite = HandPicture(character, 0);
-    renderer.size = {kHandWidth, kHandHeight};
-
-    auto& skeleton = root.AddComponent<SkeletonAnimation>();
     auto rest = std::make_shared<AnimationClip>("default");
-    rest->RotationZ("", {{0.0F, 0.0F}})
-        .Picture("Hand", {{0.0F, HandPicture(character, 0)}})
-        .Scale("Hand", {{0.0F, Vector3::One()}});
+    rest->RotationZ("", {{0.0F, 0.0F}}).Scale("Hand", {{0.0F, Vector3::One()}});
+    for (int sign = 0; sign < 3; ++sign) {
+        const char* signName = kSignNames.at(static_cast<std::size_t>(sign));
+        AddPicture(hand, signName, HandPicture(character, sign),
+                   {kHandWidth * kPixelsPerUnit, kHandHeight * kPixelsPerUnit}, Vector3::Zero(), 0)
+            .SetActive(sign == 0);
+        rest->Active(std::string("Hand/") + signName, {{0.0F, sign == 0}});
+    }
+    auto& skeleton = root.AddComponent<SkeletonAnimation>();
     skeleton.AddAnimation(rest);
     for (int sign = 0; sign < 3; ++sign) skeleton.AddAnimation(HandClip(character, sign));
     return root;
