@@ -88,11 +88,9 @@ TEST(CanvasMazeGenerator, TwoByTwoGivesEveryCellFourBarsAndOpensTheFrameOnlyBesi
             for (int row = 0; row < 2; ++row) {
                 const MazeTileUI& tile = Tile(generator, column, row);
                 const bool start = c.start == GridCell{column, row};
-                const GameObject* leftFrame = column == 0 ? tile.wallLeft : nullptr;
-                const GameObject* rightFrame = column == 1 ? tile.wallRight : nullptr;
-                const GameObject* frameBar = column == 0 ? leftFrame : rightFrame;
-                const bool openingSide = (column == 0) == (c.opening == WallPosition::Left);
-                EXPECT_EQ(frameBar == nullptr, start && openingSide) << column << ", " << row;
+                const WallPosition frameSide = column == 0 ? WallPosition::Left : WallPosition::Right;
+                const GameObject* frameBar = column == 0 ? tile.wallLeft : tile.wallRight;
+                EXPECT_EQ(frameBar == nullptr, start && frameSide == c.opening) << column << ", " << row;
                 EXPECT_NE(row == 0 ? tile.wallBottom : tile.wallTop, nullptr) << column << ", " << row;
             }
         }
