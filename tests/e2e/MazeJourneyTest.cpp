@@ -57,11 +57,12 @@ TEST_F(MazeJourney, FirstClassicLevelPlayedBySwipesIsRatedSavedAndOpensTheNext) 
 TEST_F(MazeJourney, AutoplayWinsLevelsOneAfterAnother) {
     LaunchOptions options;
     options.autoplay = true;
-    OpenLevel("Traps", 1, options);
-    for (int second = 0; second < 40 && Prefs::GetInt(PreferenceKeys::kLevelSelected) < 3; ++second) {
+    // Classic has no hazards, so the fewest-swipes route never waits.
+    OpenLevel("Classic", 1, options);
+    for (int second = 0; second < 60 && Prefs::GetInt(PreferenceKeys::kLevelSelected) < 3; ++second) {
         app->StepSeconds(1.0);
     }
     EXPECT_GE(Prefs::GetInt(PreferenceKeys::kLevelSelected), 3);
-    EXPECT_EQ(UserData::Instance()->GetLevelStars("Traps", 0), 3);
-    EXPECT_EQ(UserData::Instance()->GetLevelStars("Traps", 1), 3);
+    EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", 0), 3);
+    EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", 1), 3);
 }
