@@ -128,7 +128,9 @@ void World::MarkDestroyed(GameObject& object) {
 }
 
 void World::MarkDestroyed(Component& component) {
-    if (component.destroyed) return;
+    // A component of an object already on its way out leaves with the object, which may
+    // be gone before another pass of the queue could reach the component.
+    if (component.destroyed || component.owner->destroyed) return;
     component.destroyed = true;
     componentDestroyQueue.push_back(&component);
 }
@@ -223,7 +225,9 @@ void World::ProcessDestroys() {
             }
             for (GameObject* member : tree) {
                 for (auto& component : member->componentList) {
-                    if (component->created && !component->destroyed) component->OnDestroy();
+                    // Also a component destroyed on its own this frame: the component pass
+                    // above left it to its object.
+                    if (component->created) component->OnDestroy();
                     component->destroyed = true;
                     Release(*component);
                 }

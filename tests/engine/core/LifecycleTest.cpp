@@ -157,3 +157,38 @@ TEST(Lifecycle, FindsObjectsByNameTagAndType) {
     EXPECT_EQ(root.FindChild("Hidden"), &hidden) << "a parent finds its inactive children";
     EXPECT_EQ(root.GetChild(1).name(), "Hidden");
 }
+
+TEST(Lifecycle, ComponentAndItsObjectDestroyedInOneFrameGetOneOnDestroy) {
+    TestApp app;
+    calls.clear();
+    GameObject& object = GameObject::Create("E");
+    auto& probe = object.AddComponent<ProbeBehaviour>();
+    app.StepFrames(1);
+    calls.clear();
+    GameObject::Destroy(probe);
+    GameObject::Destroy(object);
+    app.StepFrames(1);
+    EXPECT_EQ(Without(calls, "FixedUpdate"), (std::vector<std::string>{"E.OnDisable", "E.OnDestroy"}));
+}
+
+namespace {
+// Destroys a component of its own object while that object is being destroyed.
+class SiblingDestroyer final : public Behaviour {
+public:
+    Component* sibling = nullptr;
+    void OnDestroy() override { GameObject::Destroy(*sibling); }
+};
+}  // namespace
+
+TEST(Lifecycle, ComponentDestroyedDuringItsObjectsDestroyLeavesWithTheObject) {
+    TestApp app;
+    calls.clear();
+    GameObject& object = GameObject::Create("F");
+    auto& destroyer = object.AddComponent<SiblingDestroyer>();
+    destroyer.sibling = &object.AddComponent<ProbeBehaviour>();
+    app.StepFrames(1);
+    calls.clear();
+    GameObject::Destroy(object);
+    app.StepFrames(2);
+    EXPECT_EQ(Without(calls, "FixedUpdate"), (std::vector<std::string>{"F.OnDisable", "F.OnDestroy"}));
+}
