@@ -1,6 +1,9 @@
 #include "engine/core/Prefs.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -25,12 +28,24 @@ void Save() {
     AtomicFile::Write(storeFile, store.dump(2));
 }
 
+// A value beyond the type's range would not survive the conversion on reading.
+bool FitsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const nlohmann::json& value) {
+    return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool IsWellFormed(const nlohmann::json& loaded) {
     if (!loaded.is_object()) return false;
     for (const auto& [key, entry] : loaded.items()) {
         if (!entry.is_object() || entry.size() != 1) return false;
-        if (entry.contains("int") && entry["int"].is_number_integer()) continue;
-        if (entry.contains("float") && entry["float"].is_number()) continue;
+        if (entry.contains("int") && FitsInt(entry["int"])) continue;
+        if (entry.contains("float") && FitsFloat(entry["float"])) continue;
         if (entry.contains("string") && entry["string"].is_string()) continue;
         return false;
     }

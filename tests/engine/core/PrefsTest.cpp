@@ -54,9 +54,16 @@ TEST_F(PrefsFile, ValuesKeepTheirTypesAcrossRuns) {
 }
 
 TEST_F(PrefsFile, DamagedFileGivesDefaultsAndTheNextWriteRepairsIt) {
-    const std::string cases[] = {
-        "",        "{\"LevelSelected\": {\"int\": 3", "garbage\x01\x02",
-        "[1,2,3]", "{\"LevelSelected\": 3}",          "{\"LevelSelected\": {\"int\": \"three\"}}"};
+    const std::string cases[] = {"",
+                                 "{\"LevelSelected\": {\"int\": 3",
+                                 "garbage\x01\x02",
+                                 "[1,2,3]",
+                                 "{\"LevelSelected\": 3}",
+                                 "{\"LevelSelected\": {\"int\": \"three\"}}",
+                                 "{\"LevelSelected\": {\"int\": 4294967296}}",
+                                 "{\"LevelSelected\": {\"int\": -4294967296}}",
+                                 "{\"LevelSelected\": {\"int\": 18446744073709551615}}",
+                                 "{\"Volume\": {\"float\": 1e300}}"};
     for (const std::string& damaged : cases) {
         WriteAll(file, damaged);
         Log::Clear();
