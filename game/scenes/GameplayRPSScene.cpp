@@ -382,6 +382,8 @@ StoryParts BuildStory(const ThemeArt& art, const Frame& frame) {
     parts.particles =
         &BuildHearts(art.particles, terrain, {kPrincessX - kPiggyAtPrincess / 2, kGroundY + 3.0F, 0});
     AddAnimator(terrain, TerrainMoves(frame.scroll, art.particles));
+    // Hidden until the director shows the theme's own.
+    holder.SetActive(false);
     return parts;
 }
 
@@ -438,6 +440,7 @@ StageParts BuildStage(const Frame& frame, float stageScale, eDuelCharacter enemy
         GameObject& background = CreateAt(kThemes[index].background, nullptr, {kStageX, centreY, 0});
         AddSprite(background, std::string("UI/") + kThemes[index].theme,
                   {kScreenWidth * stageScale, kStoryHeight * stageScale}, eSortingLayer::BACKGROUND);
+        background.SetActive(false);
         parts.backgrounds[index] = &background;
     }
     const float handsY = centreY - kHandsBelowCentre;
@@ -446,6 +449,7 @@ StageParts BuildStage(const Frame& frame, float stageScale, eDuelCharacter enemy
     for (std::size_t index = 0; index < kThemes.size(); ++index) {
         GameObject& hand = DuelCharacters::BuildHand(kThemes[index].enemy, kThemes[index].hand, nullptr);
         hand.transform().SetLocalPosition({kStageX + frame.width / 2, handsY, 0});
+        hand.SetActive(false);
         parts.enemyHands[index] = &hand;
     }
     const float bubblesY = centreY + kBubblesAboveCentre;
