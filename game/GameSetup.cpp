@@ -5,9 +5,13 @@
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/RateButtonIOS.h"
 #include "game/menus/ScreenshotUtility.h"
+#include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
+#include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
+#include "game/scenes/Game5TicTacToeScene.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MinigamesPageScene.h"
 #include "game/scenes/MoreAppsScene.h"
 #include "game/scenes/ParentsPageScene.h"
 #include "game/services/Ads.h"
@@ -23,6 +27,8 @@ void GameSetup::RegisterScenes() {
     SceneManager::Register("ParentsPage", ParentsPageScene::Build);
     SceneManager::Register("MoreApps", MoreAppsScene::Build);
     SceneManager::Register("MoreAppsAmazon", MoreAppsScene::Build);
+    SceneManager::Register("MinigamesPage", MinigamesPageScene::Build);
+    SceneManager::Register(Game5TicTacToeScene::kName, Game5TicTacToeScene::Build);
     PanelLoadingTemplate::Register();
     GameplayScene::RegisterTemplates();
     // Last: it adds stand-ins only for the scenes that have no builder yet.
@@ -50,4 +56,6 @@ void GameSetup::ResetStatics() {
     RateButtonIOS::startDate.reset();
     RateButtonIOS::today.reset();
     PublisherLinks::Reset();
+    Game5TicTacToeBoard::hasTutorialShown = false;
+    Game5TicTacToeSoundManager::instance = nullptr;
 }
