@@ -1,0 +1,91 @@
+#include <filesystem>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
+#include "game/maze/LevelEnd.h"
+#include "tests/game/maze/DuelSceneFixture.h"
+
+class DuelJourney : public DuelSceneFixture {
+protected:
+    // Taps the control's centre as a finger would.
+    void TapControl(GameObject& control) {
+        const Vector2 centre = control.GetComponent<RectTransform>()->ScreenCenter();
+        app->Tap({centre.x / static_cast<float>(Screen::Width()),
+                  1.0F - centre.y / static_cast<float>(Screen::Height())});
+    }
+
+    // Steps until the duel's level-complete panel has set itself up, at most a minute.
+    void WaitForPanel() {
+        for (int frame = 0; frame < 3600; ++frame) {
+            const auto* panel = GameObject::FindObjectOfType<LevelEnd>();
+            if (panel != nullptr && panel->HasStarted()) return;
+            app->StepFrames(1);
+        }
+    }
+};
+
+TEST_F(DuelJourney, WonLevelDrawsTheDuelWhichIsWonByTappingAndOpensTheNextLevel) {
+    OpenLevel("Classic", 1);
+    // The first level's best route: up, down, left.
+    WaitForPig();
+    app->Swipe({0.5F, 0.4F}, {0.5F, 0.6F});
+    WaitForStop();
+    app->Swipe({0.5F, 0.6F}, {0.5F, 0.4F});
+    WaitForStop();
+    Random::ScriptNextFloats({0.25F});
+    app->Swipe({0.6F, 0.5F}, {0.4F, 0.5F});
+    app->StepSeconds(1.0);
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "GameplayRPS");
+    EXPECT_EQ(Time::TimeScale(), 1.0F);
+
+    WaitForDuelView();
+    // The child taps rock whenever it may; the enemy draws what it likes.
+    Random::Seed(77);
+    int taps = 0;
+    while (!Director().win && taps < 4) {
+        TapSign(0);
+        ++taps;
+        app->StepSeconds(AnimationController::kUnlockDelay);
+    }
+    EXPECT_LE(taps, 3);
+    WaitForPanel();
+    const EndLevelRPS& end = End();
+    ASSERT_TRUE(end.completedScreen->activeSelf());
+    const LevelEnd& panel = *end.completedScreen->GetComponent<LevelEnd>();
+    EXPECT_TRUE(panel.starRight->activeSelf());
+
+    ASSERT_TRUE(std::filesystem::exists(UserData::SavePath()));
+    UserData::ResetForTests();
+    UserData saved;
+    saved.LoadConfiguration();
+    EXPECT_EQ(saved.GetLevelStars("Classic", 0), 3);
+    EXPECT_EQ(saved.GetLevelStatus("Classic", 0), 1);
+
+    app->StepSeconds(3.0);
+    TapControl(panel.buttonNextLevel->gameObject());
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 2);
+    EXPECT_EQ(Time::TimeScale(), 1.0F);
+}
+
+class DuelAutoplay : public DuelJourney, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DuelAutoplay, PlaysTheDuelAndGoesOnToTheNextLevel) {
+    LaunchOptions options;
+    options.autoplay = true;
+    OpenDuel(GetParam(), 5, 4, options);
+    WaitForPanel();
+    ASSERT_TRUE(End().completedScreen->activeSelf());
+    EXPECT_GE(SoundsPlayed("rpsSounds_"), 1);
+    EXPECT_LE(SoundsPlayed("rpsSounds_"), 3);
+    EXPECT_EQ(SoundsPlayed("youWinSounds"), 1);
+    EXPECT_EQ(UserData::Instance()->GetLevelStatus(GetParam(), 4), 1);
+    for (int second = 0; second < 10 && SceneManager::ActiveSceneName() == "GameplayRPS"; ++second) {
+        app->StepSeconds(1.0);
+    }
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
+    EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeThemes, DuelAutoplay, ::testing::Values("Classic", "Enemies", "Traps"));
