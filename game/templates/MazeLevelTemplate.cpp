@@ -28,6 +28,9 @@ constexpr float kGoalTriggerRadius = 0.3F;
 
 // Draw order on the default layer: floor, trail marks, walls, goal.
 constexpr int kFloorOrder = 0;
+// Floor pictures overlap their neighbours a little: edge to edge, rounding to whole pixels
+// leaves thin lines between cells that a child would take for walls.
+constexpr float kFloorSize = 1.03F;
 constexpr int kWallOrder = 2;
 constexpr int kGoalOrder = 3;
 
@@ -61,7 +64,7 @@ GameObject& AddCell(GameObject& parent, std::string_view theme, GridCell cell, b
     tile.transform().SetLocalPosition({static_cast<float>(cell.x), static_cast<float>(cell.y)});
     tile.AddComponent<BoxCollider2D>().SetSize({1.0F, 1.0F});
     tile.AddComponent<MazeTileThinMaze>().isIntersection = isIntersection;
-    AddSprite(tile, "Maze/Floor" + std::string(theme), {1.0F, 1.0F}, kFloorOrder);
+    AddSprite(tile, "Maze/Floor" + std::string(theme), {kFloorSize, kFloorSize}, kFloorOrder);
     return tile;
 }
 
