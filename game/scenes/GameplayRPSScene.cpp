@@ -183,9 +183,8 @@ Camera& BuildCamera(const std::string& name, const Frame& frame, Vector3 rest, V
     return camera;
 }
 
-// The stone drops onto the enemy's head and bounces off out of the view, spinning.
+// The stone drops onto the enemy's head and bounces off, spinning, to the edge of the view.
 Controller StoneController(const std::string& theme, Vector3 sky, Vector3 head, Vector3 away) {
-    auto fall = Slide("Fall", "", sky, head, kStoneFallSeconds, [](float t) { return t * t; });
     constexpr float kBounceSeconds = 0.8F;
     std::vector<AnimationKey<Vector3>> keys;
     std::vector<AnimationKey<float>> turns;
