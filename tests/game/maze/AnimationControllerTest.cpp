@@ -222,8 +222,9 @@ TEST_F(DuelRounds, PauseFreezesARoundAndItGoesOnWhereItStopped) {
     EXPECT_NEAR(PlayedAt("tryAgainSound"), tapped + 3.5, kFrameSlack);
     EXPECT_TRUE(SignButton(kRock).interactable);
     for (const AudioEvent& event : AudioSystem::Recorded()) {
-        if (event.clip.find("tryAgainSound") != std::string::npos)
+        if (event.clip.find("tryAgainSound") != std::string::npos) {
             EXPECT_GT(event.realTime, event.gameTime + 9.9);
+        }
     }
 }
 

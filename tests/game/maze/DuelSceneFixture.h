@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
@@ -19,7 +20,7 @@ protected:
     static constexpr double kDuelViewSeconds = 6.1;
 
     void OpenDuel(std::string_view theme, int level = 3, int moves = 4, LaunchOptions options = {}) {
-        OpenLevel(theme, level, options);
+        OpenLevel(theme, level, std::move(options));
         Prefs::SetInt(PreferenceKeys::kPlayerMovesLastLevel, moves);
         SceneManager::LoadSceneNow("GameplayRPS");
         AudioSystem::ClearRecorded();
