@@ -20,12 +20,19 @@ constexpr float kFrame = 1.0F / 60.0F;
 // The pig rests at its stop for the autoplay's pause before the next swipe; a little more
 // keeps it from stopping just ahead of a hazard.
 constexpr float kRestAtStop = static_cast<float>(MazeAutoplay::kSwipePause) + 0.3F;
+// A dead end has one way out: the pig escapes there only when no hazard can follow for a while.
+constexpr float kRestInDeadEnd = 2.5F;
+// The level ends a frame and a tenth of a second after the pig touches the goal.
+constexpr float kEndDelay = 0.2F;
 // Centre distances at which the circles touch (pig 0.3, bat 0.3, projectile 0.15), with room
 // for the frames the forecast does not follow exactly.
 constexpr float kEnemyReach = 0.6F + 0.3F;
 constexpr float kProjectileReach = 0.45F + 0.25F;
 // Closer than this to its target, an enemy is on it.
 constexpr float kTurnDistance = 0.001F;
+// Seconds of waiting in one place after which the forecast turns bold.
+constexpr double kPatience = 4.0;
+constexpr float kBoldSpread = 0.5F;
 // How far ahead a waiting pig looks for hazards coming its way.
 constexpr float kStandingLookout = 1.0F;
 
@@ -131,14 +138,16 @@ public:
         fromStop = Distances(route, stop);
     }
 
-    bool Touches(const SwipeRoute& route, Vector3 pig, float time) const {
+    // A bold forecast lets a wandering enemy spread at half its speed, as a random walk does
+    // on average, instead of at all of it.
+    bool Touches(const SwipeRoute& route, Vector3 pig, float time, bool bold) const {
         if (time <= freeAt) return Vector3::Distance(pig, path.At(time)) < kEnemyReach;
         const GridCell nearest = CellAt(pig);
         const auto found = fromStop.find(route.Index(nearest));
         if (found == fromStop.end()) return false;
         // Through the corridors the pig is no nearer than its cell less its way from there.
         const float distance = static_cast<float>(found->second) - Vector3::Distance(pig, Position(nearest));
-        return distance < speed * (time - freeAt) + kEnemyReach;
+        return distance < (bold ? kBoldSpread : 1.0F) * speed * (time - freeAt) + kEnemyReach;
     }
 
 private:
@@ -207,10 +216,11 @@ private:
     Vector3 target;
     std::vector<Timeline> flights;
 };
+
 // Every hazard of the scene as it stands now.
 class Hazards final {
 public:
-    explicit Hazards(const SwipeRoute& route) : route(route) {
+    Hazards(const SwipeRoute& route, bool bold) : route(route), bold(bold) {
         for (const EnemyController* enemy : GameObject::FindObjectsOfType<EnemyController>())
             enemies.emplace_back(route, *enemy);
         for (const Trap* trap : GameObject::FindObjectsOfType<Trap>()) projectiles.emplace_back(*trap);
@@ -221,7 +231,7 @@ public:
         for (float time = 0.0F; time <= until; time += kFrame) {
             const Vector3 at = pig.At(time);
             for (const EnemyForecast& enemy : enemies) {
-                if (enemy.Touches(route, at, time)) return true;
+                if (enemy.Touches(route, at, time, bold)) return true;
             }
             for (const ProjectileForecast& projectile : projectiles) {
                 if (projectile.Touches(at, time)) return true;
@@ -230,37 +240,49 @@ public:
         return false;
     }
 
-    bool MeetSwipe(GridCell from, WallPosition direction) const {
-        const std::vector<GridCell>& cells = route.Travel(from, direction);
+    bool MeetSwipe(GridCell from, WallPosition direction, GridCell goal, bool escaping) const {
+        std::vector<GridCell> cells = route.Travel(from, direction);
         if (cells.empty()) return true;
+        float rest = kRestAtStop;
+        if (const auto reached = std::find(cells.begin(), cells.end(), goal); reached != cells.end()) {
+            cells.erase(reached + 1, cells.end());
+            rest = kEndDelay;
+        } else if (escaping && route.OpenDirections(cells.back()).size() == 1) {
+            rest = kRestInDeadEnd;
+        }
         const Timeline pig = Walk(Position(from), cells, GameplayManager::kTravelSpeed);
-        return Meet(pig, pig.End() + kRestAtStop);
+        return Meet(pig, pig.End() + rest);
     }
 
     bool MeetStanding(GridCell cell) const { return Meet(Walk(Position(cell), {}, 1.0F), kStandingLookout); }
 
 private:
     const SwipeRoute& route;
+    bool bold;
     std::vector<EnemyForecast> enemies;
     std::vector<ProjectileForecast> projectiles;
 };
 }  // namespace
 
-bool HazardForecast::Threatens(const SwipeRoute& route, GridCell from, WallPosition direction) {
-    return !route.Travel(from, direction).empty() && Hazards(route).MeetSwipe(from, direction);
-}
-
-bool HazardForecast::ThreatensStanding(const SwipeRoute& route, GridCell cell) {
-    return Hazards(route).MeetStanding(cell);
-}
-
-std::optional<WallPosition> HazardForecast::ChooseSwipe(const SwipeRoute& route, GridCell from,
-                                                        WallPosition wanted) {
-    const Hazards hazards(route);
-    if (!hazards.MeetSwipe(from, wanted)) return wanted;
-    if (!hazards.MeetStanding(from)) return std::nullopt;
-    for (const WallPosition side : route.OpenDirections(from)) {
-        if (side != wanted && !hazards.MeetSwipe(from, side)) return side;
+std::optional<WallPosition> HazardForecast::ChooseSwipe(const SwipeRoute& route, GridCell goal, GridCell from,
+                                                        WallPosition wanted, double waited) {
+    const Hazards careful(route, false);
+    const Hazards bold(route, true);
+    if (!careful.MeetSwipe(from, wanted, goal, false)) return wanted;
+    // Running from every bat that might come sends the pig to and fro; it leaves only for one
+    // that is likely to, by the safest way it has.
+    if (bold.MeetStanding(from)) {
+        const std::vector<WallPosition> ways = route.OpenDirections(from);
+        for (const Hazards* forecast : {&careful, &bold}) {
+            for (const WallPosition side : ways) {
+                if (side != wanted && !forecast->MeetSwipe(from, side, goal, true)) return side;
+            }
+            if (!forecast->MeetSwipe(from, wanted, goal, false)) return wanted;
+        }
+        return std::nullopt;
     }
+    // Bats that may wander anywhere can keep a careful pig waiting for good; after a while it
+    // only minds where they are likely to be.
+    if (waited > kPatience && !bold.MeetSwipe(from, wanted, goal, false)) return wanted;
     return std::nullopt;
 }

@@ -8,12 +8,10 @@
 // stop and everywhere they could wander after their thought there, and the projectiles'
 // flights to come.
 namespace HazardForecast {
-// Whether an enemy or a projectile could touch the pig if it swiped now from `from` towards
-// `direction`, while it travels or during its pause at the stop.
-bool Threatens(const SwipeRoute& route, GridCell from, WallPosition direction);
-// Whether one could touch the pig standing on `cell` within the next second.
-bool ThreatensStanding(const SwipeRoute& route, GridCell cell);
-// The swipe to make now: `wanted` when it is safe; else, when staying is not safe either,
-// another safe way out; else nothing, and the pig waits.
-std::optional<WallPosition> ChooseSwipe(const SwipeRoute& route, GridCell from, WallPosition wanted);
+// The swipe to make now from `from`: `wanted` when no enemy or projectile could touch the pig
+// on its way or during its pause at the stop; else, when one could reach it where it stands,
+// another safe way out; else nothing, and the pig waits. `waited` is how long the pig has
+// waited here, in seconds.
+std::optional<WallPosition> ChooseSwipe(const SwipeRoute& route, GridCell goal, GridCell from,
+                                        WallPosition wanted, double waited);
 }  // namespace HazardForecast

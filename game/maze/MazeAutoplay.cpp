@@ -53,7 +53,8 @@ void MazeAutoplay::SwipeTowardsGoal() {
     const auto swipes = route->BestSwipes(here, goal);
     if (!swipes || swipes->empty()) return;
     // Wait at the junction while an enemy or a projectile could meet the pig on the way.
-    const std::optional<WallPosition> swipe = HazardForecast::ChooseSwipe(*route, here, swipes->front());
+    const std::optional<WallPosition> swipe = HazardForecast::ChooseSwipe(
+        *route, goal, here, swipes->front(), Time::UnscaledNow() - readySince - kSwipePause);
     if (!swipe) return;
     readySince = -1.0;
     // A bat that was passing when the pig arrived may have hidden a side from the probes.

@@ -75,13 +75,15 @@ std::shared_ptr<const AnimatorController> VolcanoController(VolcanoType type) {
 }
 
 // Moved by code each frame: a dynamic body that never sleeps, so the pig's trigger hears it.
+// The collider comes first so that it also goes first when the object is torn down: a body
+// that goes before its collider looks for another body for it on its half-destroyed object.
 void AddMovingTrigger(GameObject& object, float radius) {
-    auto& body = object.AddComponent<Rigidbody2D>();
-    body.SetGravityScale(0.0F);
-    body.SetFreezeRotation(true);
     auto& collider = object.AddComponent<CircleCollider2D>();
     collider.SetRadius(radius);
     collider.SetTrigger(true);
+    auto& body = object.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0F);
+    body.SetFreezeRotation(true);
 }
 
 ParticleSystem& AddSmoke(GameObject& volcano) {

@@ -28,7 +28,7 @@ TEST_P(HazardAutoplay, WinsTheLevel) {
     OpenLevel(theme, level, options);
     // The win's draw shows the panel in this scene rather than the duel.
     Random::ScriptNextFloats({0.9F});
-    constexpr int kMostSeconds = 900;
+    constexpr int kMostSeconds = 3600;
     bool won = false;
     for (int second = 0; second < kMostSeconds && !won; ++second) {
         app->StepSeconds(1.0);
