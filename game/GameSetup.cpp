@@ -8,6 +8,7 @@
 #include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
 #include "game/scenes/Game5TicTacToeScene.h"
+#include "game/scenes/GameplayRPSScene.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/LevelSelectScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -31,6 +32,7 @@ void GameSetup::RegisterScenes() {
     SceneManager::Register(Game5TicTacToeScene::kName, Game5TicTacToeScene::Build);
     PanelLoadingTemplate::Register();
     GameplayScene::RegisterTemplates();
+    GameplayRPSScene::Register();
     // Last: it adds stand-ins only for the scenes that have no builder yet.
     GameplayScene::Register();
 }
