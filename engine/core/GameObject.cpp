@@ -75,6 +75,12 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
     if (newParent == parentObject) return;
+    for (const GameObject* ancestor = newParent; ancestor != nullptr; ancestor = ancestor->parentObject) {
+        if (ancestor == this) {
+            Log::Error("Cannot put " + objectName + " under itself or one of its children");
+            return;
+        }
+    }
     const Vector3 position = transformValue.position();
     const Quaternion rotation = transformValue.rotation();
     std::unique_ptr<GameObject> self = World::Detach(*this);

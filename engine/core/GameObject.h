@@ -71,6 +71,7 @@ public:
     // The direct child (or '/'-separated path of children) with that name.
     GameObject* FindChild(std::string_view path) const;
     // Moves this object under another parent (a root when null), keeping its world placement.
+    // Refused, with a log line, when the new parent is the object or one of its descendants.
     void SetParent(GameObject* newParent, bool keepWorldPlacement = true);
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

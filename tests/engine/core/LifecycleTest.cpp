@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "tests/harness/TestApp.h"
@@ -191,4 +192,20 @@ TEST(Lifecycle, ComponentDestroyedDuringItsObjectsDestroyLeavesWithTheObject) {
     GameObject::Destroy(object);
     app.StepFrames(2);
     EXPECT_EQ(Without(calls, "FixedUpdate"), (std::vector<std::string>{"F.OnDisable", "F.OnDestroy"}));
+}
+
+TEST(Lifecycle, AnObjectCannotBeMovedUnderItselfOrItsChildren) {
+    TestApp app;
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& child = GameObject::Create("Child", &parent);
+    GameObject& grandchild = GameObject::Create("Grandchild", &child);
+    for (GameObject* newParent : {&parent, &grandchild}) {
+        Log::Clear();
+        parent.SetParent(newParent);
+        EXPECT_TRUE(Log::Contains("under itself")) << newParent->name();
+        EXPECT_EQ(parent.parent(), nullptr) << newParent->name();
+        EXPECT_EQ(GameObject::Find("Grandchild"), &grandchild) << "the tree stays reachable";
+    }
+    grandchild.SetParent(&parent);
+    EXPECT_EQ(grandchild.parent(), &parent);
 }
