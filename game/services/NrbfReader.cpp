@@ -160,28 +160,30 @@ std::shared_ptr<NrbfClassLayout> NrbfReader::ReadClassInfo(std::int32_t& id) {
 void NrbfReader::ReadMemberTypes(NrbfClassLayout& layout) {
     for (std::uint8_t& binaryType : layout.binaryTypes) binaryType = Byte();
     for (std::size_t index = 0; index < layout.binaryTypes.size(); ++index) {
-        switch (static_cast<eBinaryType>(layout.binaryTypes[index])) {
-            case eBinaryType::PRIMITIVE:
-            case eBinaryType::PRIMITIVE_ARRAY:
-                layout.primitiveTypes[index] = Byte();
-                break;
-            case eBinaryType::SYSTEM_CLASS:
-                String();
-                break;
-            case eBinaryType::CLASS:
-                String();
-                ReadLibraryReference();
-                break;
-            case eBinaryType::STRING:
-            case eBinaryType::OBJECT:
-            case eBinaryType::OBJECT_ARRAY:
-            case eBinaryType::STRING_ARRAY:
-                break;
-            default:
-                throw NrbfError("member " + layout.memberNames[index] + " of " + layout.name +
-                                " has unknown type " + Number(layout.binaryTypes[index]));
-        }
+        layout.primitiveTypes[index] = ReadAdditionalTypeInfo(
+            layout.binaryTypes[index], "member " + layout.memberNames[index] + " of " + layout.name);
     }
+}
+
+std::uint8_t NrbfReader::ReadAdditionalTypeInfo(std::uint8_t binaryType, const std::string& owner) {
+    switch (static_cast<eBinaryType>(binaryType)) {
+        case eBinaryType::PRIMITIVE:
+        case eBinaryType::PRIMITIVE_ARRAY:
+            return Byte();
+        case eBinaryType::SYSTEM_CLASS:
+            String();
+            return 0;
+        case eBinaryType::CLASS:
+            String();
+            ReadLibraryReference();
+            return 0;
+        case eBinaryType::STRING:
+        case eBinaryType::OBJECT:
+        case eBinaryType::OBJECT_ARRAY:
+        case eBinaryType::STRING_ARRAY:
+            return 0;
+    }
+    throw NrbfError(owner + ": unknown type " + Number(binaryType));
 }
 
 void NrbfReader::ReadLibraryReference() {
@@ -219,29 +221,12 @@ NrbfValue NrbfReader::ReadBinaryArray(int depth) {
     if (Int32() != 1) throw NrbfError("array " + Number(id) + " has more than one dimension");
     const std::int32_t length = Int32();
     const std::uint8_t elementType = Byte();
-    switch (static_cast<eBinaryType>(elementType)) {
-        case eBinaryType::PRIMITIVE:
-            if (Byte() != static_cast<std::uint8_t>(ePrimitive::INT32)) {
-                throw NrbfError("array " + Number(id) + " holds values other than 32-bit integers");
-            }
-            return ReadInt32Elements(id, length);
-        case eBinaryType::PRIMITIVE_ARRAY:
-            Byte();
-            break;
-        case eBinaryType::SYSTEM_CLASS:
-            String();
-            break;
-        case eBinaryType::CLASS:
-            String();
-            ReadLibraryReference();
-            break;
-        case eBinaryType::STRING:
-        case eBinaryType::OBJECT:
-        case eBinaryType::OBJECT_ARRAY:
-        case eBinaryType::STRING_ARRAY:
-            break;
-        default:
-            throw NrbfError("array " + Number(id) + " has unknown element type " + Number(elementType));
+    const std::uint8_t primitiveType = ReadAdditionalTypeInfo(elementType, "elements of array " + Number(id));
+    if (elementType == static_cast<std::uint8_t>(eBinaryType::PRIMITIVE)) {
+        if (primitiveType != static_cast<std::uint8_t>(ePrimitive::INT32)) {
+            throw NrbfError("array " + Number(id) + " holds values other than 32-bit integers");
+        }
+        return ReadInt32Elements(id, length);
     }
     return ReadObjectElements(id, length, depth);
 }

@@ -31,6 +31,9 @@ private:
 
     std::shared_ptr<NrbfClassLayout> ReadClassInfo(std::int32_t& id);
     void ReadMemberTypes(NrbfClassLayout& layout);
+    // What follows a binary type: the primitive type of primitives and primitive arrays (0
+    // for the other kinds, whose class names are read and passed over).
+    std::uint8_t ReadAdditionalTypeInfo(std::uint8_t binaryType, const std::string& owner);
     void ReadLibraryReference();
     void ReadLibrary();
     NrbfValue ReadClassObject(std::int32_t id, const std::shared_ptr<const NrbfClassLayout>& layout,
