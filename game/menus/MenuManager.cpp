@@ -96,11 +96,6 @@ void MenuManager::LoadMinigamesPage() {
         Sounds()->StopBgMusic();
     }
     Prefs::SetString("LastSceneMinigames", SceneManager::ActiveSceneName());
-    // The page is built separately; until it is part of the game the menu stays.
-    if (!SceneManager::HasScene(kMinigamesPage)) {
-        Log::Info("The minigames page is not part of this build yet");
-        return;
-    }
     SceneManager::LoadScene(kMinigamesPage);
 }
 

@@ -145,21 +145,36 @@ INSTANTIATE_TEST_SUITE_P(Stores, MainMenuStores,
                                          StoreCase{"Amazon", true, "MoreAppsAmazon"},
                                          StoreCase{"Huawei", false, "MoreApps"}));
 
-TEST(MainMenu, InfoButtonOpensTheParentsPageAndMinigamesWaitForTheirPage) {
+struct PageCase {
+    const char* button;
+    const char* analyticsValue;
+    const char* scene;
+};
+
+class MainMenuPages : public testing::TestWithParam<PageCase> {};
+
+TEST_P(MainMenuPages, ButtonSendsItsEventAndOpensItsPage) {
+    const PageCase& page = GetParam();
     TestApp app;
     RecordingAnalyticsSink& events = Analytics::StartRecording();
     OpenMenuShown();
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonMinigames"));
+    ASSERT_TRUE(TapObject(app, page.button));
     ASSERT_FALSE(events.Events().empty());
-    EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", "game_icon"));
-    EXPECT_EQ(Prefs::GetString("LastSceneMinigames"), "MainMenu");
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
-    EXPECT_TRUE(TestApp::LogContains("minigames page is not part of this build"));
+    EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", page.analyticsValue));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), page.scene);
+}
 
-    ASSERT_TRUE(TapObject(app, "buttonInfo"));
-    EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", "info_button"));
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuPages,
+                         testing::Values(PageCase{"buttonInfo", "info_button", "ParentsPage"},
+                                         PageCase{"buttonMinigames", "game_icon", "MinigamesPage"}));
+
+TEST(MainMenu, MinigamesButtonRemembersTheMenuAsTheWayBack) {
+    TestApp app;
+    OpenMenuShown();
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonMinigames"));
+    EXPECT_EQ(Prefs::GetString("LastSceneMinigames"), "MainMenu");
 }
 
 TEST(MainMenu, MissingButtonsAreLoggedAndTheOthersStillWork) {
