@@ -41,8 +41,12 @@ const json& Member(const json& object, std::string_view where, const char* key) 
 
 int ReadInt(const json& value, std::string_view what) {
     if (!value.is_number_integer()) Fail(fmt::format("{} must be a whole number", what));
+    // Read as signed, a number above the signed 64-bit range would wrap to a negative one.
+    const bool tooLarge =
+        value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     const auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    if (tooLarge || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
         Fail(fmt::format("{} is out of range", what));
     }
     return static_cast<int>(number);

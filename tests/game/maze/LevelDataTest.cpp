@@ -106,6 +106,8 @@ const MalformedCase malformedCases[] = {
     {"fractional columns", Edited([](json& l) { l["columns"] = 2.5; }), "\"columns\" must be a whole number"},
     {"one column", Edited([](json& l) { l["columns"] = 1; }), "\"columns\" is 1"},
     {"huge grid", Edited([](json& l) { l["rows"] = 100000; }), "\"rows\" is 100000"},
+    {"columns beyond 64 signed bits", Edited([](json& l) { l["columns"] = 18446744073709551615ULL; }),
+     "\"columns\" is out of range"},
     {"no cell width", Edited([](json& l) { l.erase("CellWidth"); }), "lacks \"CellWidth\""},
     {"zero cell width", Edited([](json& l) { l["CellWidth"] = 0; }), "\"CellWidth\" must be above 0"},
     {"negative seed", Edited([](json& l) { l["seed"] = -1; }), "\"seed\" must be a whole number"},
