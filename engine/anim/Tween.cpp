@@ -223,7 +223,7 @@ Tween Tween::To(GameObject& target, std::function<Color()> getter, std::function
 Tween Tween::Fade(GameObject& target, std::function<Color()> getter, std::function<void(Color)> setter,
                   float endAlpha, float duration) {
     auto alphaGetter = [getter] { return getter().a; };
-    auto alphaSetter = [getter, setter = std::move(setter)](float alpha) {
+    auto alphaSetter = [getter = std::move(getter), setter = std::move(setter)](float alpha) {
         Color colour = getter();
         colour.a = alpha;
         setter(colour);
