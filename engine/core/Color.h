@@ -12,7 +12,6 @@ struct Color final {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
-    static constexpr Color Grey() { return {0.5F, 0.5F, 0.5F, 1}; }
     static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
         return {r / 255.0F, g / 255.0F, b / 255.0F, a / 255.0F};
     }

@@ -24,7 +24,6 @@ public:
     void SetEnabled(bool enable);
     // Enabled, on an object active in the hierarchy, and not being destroyed.
     bool IsActiveAndEnabled() const;
-    bool IsCreated() const { return created; }
     bool IsDestroyed() const { return destroyed; }
 
     virtual void OnCreate() {}

@@ -105,11 +105,6 @@ void Prefs::DeleteKey(std::string_view key) {
     Save();
 }
 
-void Prefs::DeleteAll() {
-    store = nlohmann::json::object();
-    Save();
-}
-
 void Prefs::Reset() {
     store = nlohmann::json::object();
     storeFile.clear();

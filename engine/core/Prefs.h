@@ -21,7 +21,6 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
-    static void DeleteAll();
 
     // Forgets everything without touching any file, and stops writing.
     static void Reset();

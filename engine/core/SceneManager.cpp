@@ -75,8 +75,6 @@ int SceneManager::ActiveSceneBuildIndex() {
     return found != sceneNames.end() ? static_cast<int>(found - sceneNames.begin()) : -1;
 }
 
-bool SceneManager::IsLoadPending() { return pendingLoad.has_value(); }
-
 void SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
     loadedListeners.push_back(std::move(listener));
 }

@@ -25,7 +25,6 @@ public:
 
     static const std::string& ActiveSceneName();
     static int ActiveSceneBuildIndex();
-    static bool IsLoadPending();
 
     // Listeners run after a scene's objects have been built and created.
     static void AddSceneLoadedListener(std::function<void(const std::string&)> listener);

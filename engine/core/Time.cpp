@@ -19,7 +19,6 @@ double Time::UnscaledNow() { return unscaledNow; }
 float Time::TimeScale() { return timeScale; }
 void Time::SetTimeScale(float scale) { timeScale = std::max(0.0F, scale); }
 long Time::FrameCount() { return frameCount; }
-bool Time::InFixedStep() { return inFixedStep; }
 
 void Time::BeginFrame(float unscaledDelta) {
     unscaledDeltaTime = unscaledDelta;

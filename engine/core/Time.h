@@ -17,7 +17,6 @@ public:
     static float TimeScale();
     static void SetTimeScale(float scale);
     static long FrameCount();
-    static bool InFixedStep();
 
     // Engine only: advances the clocks at the start of a frame.
     static void BeginFrame(float unscaledDelta);
