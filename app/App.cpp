@@ -132,6 +132,8 @@ int App::Run(const LaunchOptions& options) {
 
 void App::Shutdown() {
     World::NotifyQuit();
+    // Every object leaves through its hooks while the engine systems are still alive.
+    World::Reset();
     Log::CloseFile();
 }
 

@@ -7,7 +7,12 @@
 
 GameObject::GameObject(std::string name) : objectName(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Components and children are torn down after this body: seen from them, the object is
+    // already gone and inactive, so none of them reaches back into its half-destroyed lists.
+    destroyed = true;
+    activeSelfFlag = false;
+}
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
@@ -83,6 +88,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
     }
     const Vector3 position = transformValue.position();
     const Quaternion rotation = transformValue.rotation();
+    const bool wasActive = activeInHierarchy();
     std::unique_ptr<GameObject> self = World::Detach(*this);
     if (newParent != nullptr) {
         parentObject = newParent;
@@ -95,6 +101,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
         transformValue.SetPosition(position);
         transformValue.SetRotation(rotation);
     }
+    // Under an inactive parent the object goes inactive too, and back when it comes out.
+    World::ActivationChanged(*this, wasActive);
 }
 
 int GameObject::GetSiblingIndex() const {

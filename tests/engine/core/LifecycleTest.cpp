@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -208,4 +209,34 @@ TEST(Lifecycle, AnObjectCannotBeMovedUnderItselfOrItsChildren) {
     }
     grandchild.SetParent(&parent);
     EXPECT_EQ(grandchild.parent(), &parent);
+}
+
+TEST(Lifecycle, ShutdownTakesEveryObjectThroughItsHooks) {
+    calls.clear();
+    {
+        TestApp app;
+        GameObject::Create("S").AddComponent<ProbeBehaviour>();
+        app.StepFrames(1);
+        calls.clear();
+        App::Shutdown();
+        EXPECT_EQ(Without(calls, "FixedUpdate"), (std::vector<std::string>{"S.OnDisable", "S.OnDestroy"}));
+    }
+}
+
+TEST(Lifecycle, MovingUnderAnInactiveParentDisablesAndMovingOutEnablesAgain) {
+    TestApp app;
+    calls.clear();
+    GameObject& hidden = GameObject::Create("Hidden");
+    hidden.SetActive(false);
+    GameObject& moved = GameObject::Create("M");
+    moved.AddComponent<ProbeBehaviour>();
+    app.StepFrames(1);
+    calls.clear();
+    moved.SetParent(&hidden);
+    EXPECT_FALSE(moved.activeInHierarchy());
+    app.StepFrames(1);
+    moved.SetParent(nullptr);
+    app.StepFrames(1);
+    EXPECT_EQ(Without(calls, "FixedUpdate"),
+              (std::vector<std::string>{"M.OnDisable", "M.OnEnable", "M.Update", "M.LateUpdate"}));
 }
