@@ -242,8 +242,9 @@ void GameplayManager::DisplayMovementArrows() {
 }
 
 bool GameplayManager::ProbeGround(Vector3 from, Vector3 direction, GameObject** cell) {
+    // Moving hazards are left out: a bat beside the pig must not close a corridor to it.
     const RaycastHit2D hit =
-        Physics2D::Raycast(from.XY(), direction.XY(), kProbeLength, Physics2D::kAllLayers);
+        Physics2D::Raycast(from.XY(), direction.XY(), kProbeLength, Physics2D::kDefaultRaycastLayers);
     if (!hit || !hit.collider->gameObject().CompareTag("GroundTile")) return false;
     if (cell != nullptr) *cell = &hit.collider->gameObject();
     return true;

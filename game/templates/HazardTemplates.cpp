@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -77,7 +78,10 @@ std::shared_ptr<const AnimatorController> VolcanoController(VolcanoType type) {
 // Moved by code each frame: a dynamic body that never sleeps, so the pig's trigger hears it.
 // The collider comes first so that it also goes first when the object is torn down: a body
 // that goes before its collider looks for another body for it on its half-destroyed object.
+// Moving hazards sit on the layer that the pig's probes leave out, so that a bat passing
+// beside the pig never hides an open side from its arrows.
 void AddMovingTrigger(GameObject& object, float radius) {
+    object.SetLayer(Physics2D::kIgnoreRaycastLayer);
     auto& collider = object.AddComponent<CircleCollider2D>();
     collider.SetRadius(radius);
     collider.SetTrigger(true);
