@@ -10,13 +10,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/minigames/frame/FrameUi.h"
 #include "game/minigames/frame/MinigamePanels.h"
 #include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
+#include "game/scenes/SceneUi.h"
 
 namespace {
-constexpr Vector2 kCentre = FrameUi::kCentre;
+constexpr Vector2 kCentre = SceneUi::kCentre;
 constexpr float kBoardSide = 1000.0F;
 // The board picture's sockets: 176 units wide, 186 apart, the grid 4 units below centre.
 constexpr float kSquareSide = 176.0F;
@@ -25,7 +25,7 @@ constexpr float kGridOffsetY = -4.0F;
 constexpr Color kHidden{1.0F, 1.0F, 1.0F, 0.0F};
 
 CanvasGroup& AddTurnIndicator(const char* name, GameObject& canvas, const char* ring, float x) {
-    Image& indicator = FrameUi::AddPicture(name, canvas, ring, kCentre, {x, 560.0F}, {300.0F, 300.0F});
+    Image& indicator = SceneUi::AddPicture(name, canvas, ring, kCentre, {x, 560.0F}, {300.0F, 300.0F});
     indicator.raycastTarget = false;
     return indicator.gameObject().AddComponent<CanvasGroup>();
 }
@@ -36,9 +36,9 @@ void AddSquares(Game5TicTacToeBoard& controller, GameObject& boardPicture) {
         const int y = index % Board::Side;
         const Vector2 position{kSquarePitch * static_cast<float>(x - 2),
                                kGridOffsetY - kSquarePitch * static_cast<float>(y - 2)};
-        Button& square = FrameUi::AddButton(fmt::format("Square{0}", index), boardPicture, "TicTacToe/Square",
+        Button& square = SceneUi::AddButton(fmt::format("Square{0}", index), boardPicture, "TicTacToe/Square",
                                             kCentre, position, {kSquareSide, kSquareSide});
-        Image& piece = FrameUi::AddPicture("piece", square.gameObject(), "", kCentre, {}, {150.0F, 150.0F});
+        Image& piece = SceneUi::AddPicture("piece", square.gameObject(), "", kCentre, {}, {150.0F, 150.0F});
         piece.color = kHidden;
         piece.raycastTarget = false;
         controller.allBoardSquares.push_back(&square);
@@ -46,23 +46,23 @@ void AddSquares(Game5TicTacToeBoard& controller, GameObject& boardPicture) {
 }
 
 void AddRulesPanel(Game5TicTacToeBoard& controller, GameObject& canvas) {
-    Image& backdrop = FrameUi::AddFullScreen("HelpPanel", canvas).gameObject().AddComponent<Image>();
+    Image& backdrop = SceneUi::AddFullScreen("HelpPanel", canvas).gameObject().AddComponent<Image>();
     backdrop.sprite = "TicTacToe/RulesBackdrop";
     backdrop.color = kHidden;
     GameObject& panel = backdrop.gameObject();
 
-    Image& content = FrameUi::AddPicture("HelpPanelImage", panel, "TicTacToe/RulesPanel", kCentre,
+    Image& content = SceneUi::AddPicture("HelpPanelImage", panel, "TicTacToe/RulesPanel", kCentre,
                                          {0.0F, 40.0F}, {900.0F, 1200.0F});
     auto& contentGroup = content.gameObject().AddComponent<CanvasGroup>();
     contentGroup.alpha = 0.0F;
-    FrameUi::AddLabel("rulesTitle", content.gameObject(), "Four in a row!", 96, FrameUi::kInk,
+    SceneUi::AddLabel("rulesTitle", content.gameObject(), "Four in a row!", 96, SceneUi::kInk,
                       {0.0F, -175.0F}, {780.0F, 120.0F});
-    FrameUi::AddLabel(
+    SceneUi::AddLabel(
         "rulesText", content.gameObject(),
         "Tap a square to place your piggy.\nFour piggies in a line win:\nacross, down or slanted!", 58,
-        FrameUi::kInk, {0.0F, -355.0F}, {760.0F, 250.0F});
+        SceneUi::kInk, {0.0F, -355.0F}, {760.0F, 250.0F});
 
-    Button& close = FrameUi::AddButton("HelpPanelClose", panel, "UI/ButtonContinue", kCentre, {0.0F, -565.0F},
+    Button& close = SceneUi::AddButton("HelpPanelClose", panel, "UI/ButtonContinue", kCentre, {0.0F, -565.0F},
                                        {220.0F, 220.0F});
     auto& closeGroup = close.gameObject().AddComponent<CanvasGroup>();
     closeGroup.alpha = 0.0F;
@@ -76,10 +76,10 @@ void AddRulesPanel(Game5TicTacToeBoard& controller, GameObject& canvas) {
 }  // namespace
 
 void Game5TicTacToeScene::Build() {
-    FrameUi::AddCamera(Color::FromBytes(255, 214, 226));
+    SceneUi::AddCamera(Color::FromBytes(255, 214, 226));
     Game5TicTacToeSoundManager::CreateWithContent();
-    GameObject& canvas = FrameUi::AddCanvas();
-    FrameUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
+    GameObject& canvas = SceneUi::AddCanvas();
+    SceneUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
         "TicTacToe/Background";
 
     auto& controller = GameObject::Create("Game5TicTacToeBoard").AddComponent<Game5TicTacToeBoard>();
@@ -95,13 +95,13 @@ void Game5TicTacToeScene::Build() {
 
     controller.turnPiggy = &AddTurnIndicator("turnPiggy", canvas, "TicTacToe/TurnPiggy", -270.0F);
     controller.turnEnemy = &AddTurnIndicator("turnEnemy", canvas, "TicTacToe/TurnEnemy", 270.0F);
-    Image& enemy = FrameUi::AddPicture("enemyButtonImage", controller.turnEnemy->gameObject(), "", kCentre,
+    Image& enemy = SceneUi::AddPicture("enemyButtonImage", controller.turnEnemy->gameObject(), "", kCentre,
                                        {}, {210.0F, 210.0F});
     enemy.raycastTarget = false;
     controller.enemyButtonImage = &enemy;
-    FrameUi::AddLabel("versus", canvas, "VS", 110, FrameUi::kInk, {0.0F, 560.0F}, {200.0F, 140.0F});
+    SceneUi::AddLabel("versus", canvas, "VS", 110, SceneUi::kInk, {0.0F, 560.0F}, {200.0F, 140.0F});
 
-    Image& boardPicture = FrameUi::AddPicture("board", canvas, "TicTacToe/Board", kCentre, {0.0F, -180.0F},
+    Image& boardPicture = SceneUi::AddPicture("board", canvas, "TicTacToe/Board", kCentre, {0.0F, -180.0F},
                                               {kBoardSide, kBoardSide});
     AddSquares(controller, boardPicture.gameObject());
 

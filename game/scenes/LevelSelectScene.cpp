@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelSelectManager.h"
-#include "game/scenes/MenuUi.h"
+#include "game/scenes/SceneUi.h"
 
 namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};
@@ -36,15 +36,15 @@ Vector2 LevelPlace(int index) {
 }
 
 GameObject& AddHolder(const char* name, GameObject& content) {
-    GameObject& holder = MenuUi::AddFullScreen(name, content).gameObject();
+    GameObject& holder = SceneUi::AddFullScreen(name, content).gameObject();
     for (int i = 0; i < LevelSelectManager::kLevelCount; ++i) {
-        Button& button = MenuUi::AddButton("Level" + std::to_string(i + 1), holder, "LevelSelect/LevelNext",
-                                           kCentre, LevelPlace(i), {190.0F, 209.0F});
+        Button& button = SceneUi::AddButton("Level" + std::to_string(i + 1), holder, "LevelSelect/LevelNext",
+                                            kCentre, LevelPlace(i), {190.0F, 209.0F});
         // Child 0 the number, child 1 the next-level marker.
-        MenuUi::AddLabel("number", button.gameObject(), std::to_string(i + 1), 84, MenuUi::kInk,
-                         {0.0F, 17.0F}, {170.0F, 120.0F});
-        Image& marker = MenuUi::AddPicture("piglet", button.gameObject(), "LevelSelect/Piglet", kCentre,
-                                           {0.0F, 165.0F}, {130.0F, 130.0F});
+        SceneUi::AddLabel("number", button.gameObject(), std::to_string(i + 1), 84, SceneUi::kInk,
+                          {0.0F, 17.0F}, {170.0F, 120.0F});
+        Image& marker = SceneUi::AddPicture("piglet", button.gameObject(), "LevelSelect/Piglet", kCentre,
+                                            {0.0F, 165.0F}, {130.0F, 130.0F});
         marker.gameObject().SetTag("Piglet");
         marker.gameObject().SetActive(false);
     }
@@ -52,15 +52,15 @@ GameObject& AddHolder(const char* name, GameObject& content) {
 }
 
 GameObject& AddBackground(const char* name, GameObject& canvas, const char* sprite) {
-    RectTransform& frame = MenuUi::AddFullScreen(name, canvas);
+    RectTransform& frame = SceneUi::AddFullScreen(name, canvas);
     frame.gameObject().AddComponent<Image>().sprite = sprite;
     return frame.gameObject();
 }
 }  // namespace
 
 void LevelSelectScene::Build() {
-    MenuUi::AddCamera(Color::FromBytes(120, 190, 110));
-    GameObject& canvas = MenuUi::AddCanvas();
+    SceneUi::AddCamera(Color::FromBytes(120, 190, 110));
+    GameObject& canvas = SceneUi::AddCanvas();
     auto& manager = GameObject::Create("LevelSelectManager").AddComponent<LevelSelectManager>();
     manager.levelPassedStars = {"LevelSelect/LevelPassed1", "LevelSelect/LevelPassed2",
                                 "LevelSelect/LevelPassed3"};
@@ -70,19 +70,19 @@ void LevelSelectScene::Build() {
     manager.backgroundMedium = &AddBackground("backgroundMedium", canvas, "LevelSelect/BackgroundEnemies");
     manager.backgroundHard = &AddBackground("backgroundHard", canvas, "LevelSelect/BackgroundTraps");
 
-    RectTransform& view = MenuUi::AddFullScreen("scrollRect", canvas);
+    RectTransform& view = SceneUi::AddFullScreen("scrollRect", canvas);
     view.gameObject().AddComponent<RectMask2D>();
     auto& list = view.gameObject().AddComponent<ScrollRect>();
     // Anchored at the list's middle, so the content's anchored position is its place in
     // the list's own units, as the snap to the marker reckons it.
     RectTransform& content =
-        MenuUi::AddPanel("contentPanel", view.gameObject(), kCentre, {}, {1080.0F, kContentHeight});
+        SceneUi::AddPanel("contentPanel", view.gameObject(), kCentre, {}, {1080.0F, kContentHeight});
     list.content = &content;
     manager.scrollRect = &list;
     manager.buttonHolderEasy = &AddHolder("buttonHolderEasy", content.gameObject());
     manager.buttonHolderMedium = &AddHolder("buttonHolderMedium", content.gameObject());
     manager.buttonHolderHard = &AddHolder("buttonHolderHard", content.gameObject());
 
-    manager.buttonHome = &MenuUi::AddButton("buttonHome", canvas, "UI/ButtonHome", {0.0F, 1.0F},
-                                            {125.0F, -125.0F}, {170.0F, 170.0F});
+    manager.buttonHome = &SceneUi::AddButton("buttonHome", canvas, "UI/ButtonHome", {0.0F, 1.0F},
+                                             {125.0F, -125.0F}, {170.0F, 170.0F});
 }

@@ -14,7 +14,7 @@
 #include "game/menus/ParentalGate.h"
 #include "game/menus/RateButtonIOS.h"
 #include "game/menus/ScreenshotUtility.h"
-#include "game/scenes/MenuUi.h"
+#include "game/scenes/SceneUi.h"
 #include "game/services/SoundManager.h"
 
 namespace {
@@ -24,47 +24,47 @@ constexpr Vector2 kRoundButtonSize{190.0F, 190.0F};
 constexpr int kAnswerCount = 3;
 
 Button& AddThemeButton(GameObject& canvas, const char* name, const char* theme, float y) {
-    Button& button = MenuUi::AddButton(name, canvas, std::string("Menu/Button") + theme, kCentre, {0.0F, y},
-                                       kThemeButtonSize);
+    Button& button = SceneUi::AddButton(name, canvas, std::string("Menu/Button") + theme, kCentre, {0.0F, y},
+                                        kThemeButtonSize);
     // The label sits in the plain part of the picture, right of its window.
-    MenuUi::AddLabel("label", button.gameObject(), theme, 96, MenuUi::kInk, {122.0F, 23.0F},
-                     {480.0F, 140.0F});
+    SceneUi::AddLabel("label", button.gameObject(), theme, 96, SceneUi::kInk, {122.0F, 23.0F},
+                      {480.0F, 140.0F});
     return button;
 }
 
 GameObject& AddBalloonPig(GameObject& canvas) {
-    Image& balloons = MenuUi::AddPicture("balloonPig", canvas, "Menu/Balloons", kCentre, {390.0F, 735.0F},
-                                         {170.0F, 244.0F});
+    Image& balloons = SceneUi::AddPicture("balloonPig", canvas, "Menu/Balloons", kCentre, {390.0F, 735.0F},
+                                          {170.0F, 244.0F});
     // The pig holds the strings where they meet, at the balloons' bottom centre.
-    MenuUi::AddPicture("landingPig", balloons.gameObject(), "Menu/LandingPig", kCentre, {0.0F, -170.0F},
-                       {125.0F, 125.0F});
+    SceneUi::AddPicture("landingPig", balloons.gameObject(), "Menu/LandingPig", kCentre, {0.0F, -170.0F},
+                        {125.0F, 125.0F});
     return balloons.gameObject();
 }
 
 ParentalGate& AddParentalGate(GameObject& canvas) {
-    RectTransform& gateFrame = MenuUi::AddFullScreen("parentalGate", canvas);
+    RectTransform& gateFrame = SceneUi::AddFullScreen("parentalGate", canvas);
     GameObject& gateObject = gateFrame.gameObject();
     // The dim cover takes every tap, so nothing of the menu below answers while the gate shows.
     gateObject.AddComponent<Image>().color = Color::FromBytes(20, 12, 8, 170);
     auto& gate = gateObject.AddComponent<ParentalGate>();
 
-    Image& panel = MenuUi::AddPicture("gatePanel", gateObject, "Gate/ParentalGatePanel", kCentre,
-                                      {0.0F, 40.0F}, {900.0F, 1000.0F});
-    MenuUi::AddLabel("gatePrompt", panel.gameObject(), "Grown-ups only: what is", 50, MenuUi::kCream,
-                     {0.0F, 330.0F}, {700.0F, 70.0F});
-    gate.equation = &MenuUi::AddLabel("equation", panel.gameObject(), "", 150, MenuUi::kCream, {0.0F, 210.0F},
-                                      {700.0F, 180.0F});
+    Image& panel = SceneUi::AddPicture("gatePanel", gateObject, "Gate/ParentalGatePanel", kCentre,
+                                       {0.0F, 40.0F}, {900.0F, 1000.0F});
+    SceneUi::AddLabel("gatePrompt", panel.gameObject(), "Grown-ups only: what is", 50, SceneUi::kCream,
+                      {0.0F, 330.0F}, {700.0F, 70.0F});
+    gate.equation = &SceneUi::AddLabel("equation", panel.gameObject(), "", 150, SceneUi::kCream,
+                                       {0.0F, 210.0F}, {700.0F, 180.0F});
     for (int i = 0; i < kAnswerCount; ++i) {
         const float x = 280.0F * static_cast<float>(i - 1);
-        Button& answer = MenuUi::AddButton(fmt::format("Answer{0}", i), panel.gameObject(),
-                                           "Gate/AnswerButton", kCentre, {x, -170.0F}, {240.0F, 185.0F});
+        Button& answer = SceneUi::AddButton(fmt::format("Answer{0}", i), panel.gameObject(),
+                                            "Gate/AnswerButton", kCentre, {x, -170.0F}, {240.0F, 185.0F});
         gate.answersButtons.push_back(&answer);
-        gate.answersTexts.push_back(&MenuUi::AddLabel("label", answer.gameObject(), "", 90, MenuUi::kInk,
-                                                      {0.0F, 5.0F}, {220.0F, 150.0F}));
+        gate.answersTexts.push_back(&SceneUi::AddLabel("label", answer.gameObject(), "", 90, SceneUi::kInk,
+                                                       {0.0F, 5.0F}, {220.0F, 150.0F}));
     }
     // The gate itself never closes; this lets a child who opened it go back to the menu.
-    Button& close = MenuUi::AddButton("buttonClose", panel.gameObject(), "UI/ButtonClose", kCentre,
-                                      {400.0F, 455.0F}, {170.0F, 170.0F});
+    Button& close = SceneUi::AddButton("buttonClose", panel.gameObject(), "UI/ButtonClose", kCentre,
+                                       {400.0F, 455.0F}, {170.0F, 170.0F});
     close.onClick.AddListener([&gateObject] {
         if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
         gateObject.SetActive(false);
@@ -75,17 +75,17 @@ ParentalGate& AddParentalGate(GameObject& canvas) {
 }  // namespace
 
 void MainMenuScene::Build() {
-    MenuUi::AddCamera(Color::FromBytes(142, 214, 240));
+    SceneUi::AddCamera(Color::FromBytes(142, 214, 240));
     GameObject::Create("ScreenshotUtility").AddComponent<ScreenshotUtility>();
 
-    GameObject& canvas = MenuUi::AddCanvas();
-    auto& background = MenuUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>();
+    GameObject& canvas = SceneUi::AddCanvas();
+    auto& background = SceneUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>();
     background.sprite = "Menu/MainMenuBackground";
 
-    Image& title = MenuUi::AddPicture("titleBoard", canvas, "Menu/TitleBoard", kCentre, {-90.0F, 540.0F},
-                                      {760.0F, 321.0F});
-    MenuUi::AddLabel("title", title.gameObject(), "Snoutabout", 118, MenuUi::kInk, {0.0F, -10.0F},
-                     {660.0F, 180.0F});
+    Image& title = SceneUi::AddPicture("titleBoard", canvas, "Menu/TitleBoard", kCentre, {-90.0F, 540.0F},
+                                       {760.0F, 321.0F});
+    SceneUi::AddLabel("title", title.gameObject(), "Snoutabout", 118, SceneUi::kInk, {0.0F, -10.0F},
+                      {660.0F, 180.0F});
     GameObject& balloonPig = AddBalloonPig(canvas);
 
     auto& menu = GameObject::Create("MenuManager").AddComponent<MenuManager>();
@@ -95,15 +95,15 @@ void MainMenuScene::Build() {
     menu.buttonHard = &AddThemeButton(canvas, "buttonHard", "Traps", -470.0F);
 
     const float roundY = -780.0F;
-    menu.buttonMinigames = &MenuUi::AddButton("buttonMinigames", canvas, "Menu/ButtonMinigames", kCentre,
-                                              {-345.0F, roundY}, kRoundButtonSize);
-    menu.buttonInfo = &MenuUi::AddButton("buttonInfo", canvas, "Menu/ButtonInfo", kCentre, {-115.0F, roundY},
-                                         kRoundButtonSize);
-    menu.buttonRate = &MenuUi::AddButton("buttonRate", canvas, "Menu/ButtonRate", kCentre, {115.0F, roundY},
-                                         kRoundButtonSize);
+    menu.buttonMinigames = &SceneUi::AddButton("buttonMinigames", canvas, "Menu/ButtonMinigames", kCentre,
+                                               {-345.0F, roundY}, kRoundButtonSize);
+    menu.buttonInfo = &SceneUi::AddButton("buttonInfo", canvas, "Menu/ButtonInfo", kCentre, {-115.0F, roundY},
+                                          kRoundButtonSize);
+    menu.buttonRate = &SceneUi::AddButton("buttonRate", canvas, "Menu/ButtonRate", kCentre, {115.0F, roundY},
+                                          kRoundButtonSize);
     menu.buttonRate->gameObject().AddComponent<RateButtonIOS>();
-    menu.buttonMoreApps = &MenuUi::AddButton("buttonMoreApps", canvas, "Menu/ButtonMoreApps", kCentre,
-                                             {345.0F, roundY}, kRoundButtonSize);
+    menu.buttonMoreApps = &SceneUi::AddButton("buttonMoreApps", canvas, "Menu/ButtonMoreApps", kCentre,
+                                              {345.0F, roundY}, kRoundButtonSize);
 
     auto& landing = canvas.AddComponent<MenuLandingAnimation>();
     landing.titleBoard = &title.gameObject();
@@ -116,7 +116,7 @@ void MainMenuScene::Build() {
          {std::pair{"sparkle1", Vector2{-460.0F, 420.0F}}, std::pair{"sparkle2", Vector2{250.0F, 700.0F}},
           std::pair{"sparkle3", Vector2{470.0F, 330.0F}}}) {
         landing.sparkles.push_back(
-            &MenuUi::AddPicture(name, canvas, "Menu/Sparkle", kCentre, position, {80.0F, 80.0F})
+            &SceneUi::AddPicture(name, canvas, "Menu/Sparkle", kCentre, position, {80.0F, 80.0F})
                  .gameObject());
     }
     menu.canvasAnimator = &landing;

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/MinigamesButton.h"
 #include "game/menus/MinigamesPageManager.h"
-#include "game/minigames/frame/FrameUi.h"
+#include "game/scenes/SceneUi.h"
 
 namespace {
 struct MinigameEntry {
@@ -28,18 +28,18 @@ constexpr float kButtonSide = 370.0F;
 }  // namespace
 
 void MinigamesPageScene::Build() {
-    FrameUi::AddCamera(Color::FromBytes(150, 210, 245));
-    GameObject& canvas = FrameUi::AddCanvas();
-    FrameUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
+    SceneUi::AddCamera(Color::FromBytes(150, 210, 245));
+    GameObject& canvas = SceneUi::AddCanvas();
+    SceneUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
         "Minigames/Background";
 
     auto& manager = GameObject::Create("MinigamesPageManager").AddComponent<MinigamesPageManager>();
 
-    Image& plate = FrameUi::AddPicture("titlePlate", canvas, "UI/LevelPlate", FrameUi::kCentre,
+    Image& plate = SceneUi::AddPicture("titlePlate", canvas, "UI/LevelPlate", SceneUi::kCentre,
                                        {60.0F, 740.0F}, {640.0F, 171.0F});
-    FrameUi::AddLabel("title", plate.gameObject(), "Minigames", 100, FrameUi::kInk, {0.0F, 4.0F},
+    SceneUi::AddLabel("title", plate.gameObject(), "Minigames", 100, SceneUi::kInk, {0.0F, 4.0F},
                       {580.0F, 140.0F});
-    Button& back = FrameUi::AddButton("buttonBack", canvas, "UI/ButtonBack", FrameUi::kCentre,
+    Button& back = SceneUi::AddButton("buttonBack", canvas, "UI/ButtonBack", SceneUi::kCentre,
                                       {-420.0F, 740.0F}, {170.0F, 170.0F});
     back.onClick.AddListener([&manager] { manager.BackToMenu(); });
 
@@ -48,10 +48,10 @@ void MinigamesPageScene::Build() {
         const int row = index / 2;
         const float x = index % 2 == 0 ? -235.0F : 235.0F;
         const float y = 380.0F - 430.0F * static_cast<float>(row);
-        Button& button = FrameUi::AddButton(entry.scene, canvas, entry.picture, FrameUi::kCentre, {x, y},
+        Button& button = SceneUi::AddButton(entry.scene, canvas, entry.picture, SceneUi::kCentre, {x, y},
                                             {kButtonSide, kButtonSide});
         button.gameObject().AddComponent<MinigamesButton>().targetScene = entry.scene;
-        FrameUi::AddLabel("label", button.gameObject(), entry.label, 64, FrameUi::kInk, {0.0F, -220.0F},
+        SceneUi::AddLabel("label", button.gameObject(), entry.label, 64, SceneUi::kInk, {0.0F, -220.0F},
                           {440.0F, 80.0F});
         ++index;
     }

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/MoreAppsManager.h"
 #include "game/menus/PublisherLinks.h"
-#include "game/scenes/MenuUi.h"
+#include "game/scenes/SceneUi.h"
 
 namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};
@@ -22,22 +22,23 @@ constexpr std::array<const char*, PublisherLinks::kOtherAppCount> kBanners = {
 }  // namespace
 
 void MoreAppsScene::Build() {
-    MenuUi::AddCamera(Color::FromBytes(180, 220, 255));
-    GameObject& canvas = MenuUi::AddCanvas();
-    MenuUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
+    SceneUi::AddCamera(Color::FromBytes(180, 220, 255));
+    GameObject& canvas = SceneUi::AddCanvas();
+    SceneUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
         "MoreApps/Background";
-    MenuUi::AddLabel("title", canvas, "More Fun Apps", 110, MenuUi::kInk, {60.0F, 790.0F}, {760.0F, 160.0F});
+    SceneUi::AddLabel("title", canvas, "More Fun Apps", 110, SceneUi::kInk, {60.0F, 790.0F},
+                      {760.0F, 160.0F});
 
     auto& manager = GameObject::Create("MoreAppsManager").AddComponent<MoreAppsManager>();
     RectTransform& view =
-        MenuUi::AddPanel("bannerList", canvas, {0.5F, 0.5F}, {0.0F, -110.0F}, {1000.0F, 1620.0F});
+        SceneUi::AddPanel("bannerList", canvas, {0.5F, 0.5F}, {0.0F, -110.0F}, {1000.0F, 1620.0F});
     view.gameObject().AddComponent<Image>().color = Color::Clear();
     view.gameObject().AddComponent<RectMask2D>();
     auto& list = view.gameObject().AddComponent<ScrollRect>();
     const float contentHeight =
         -manager.firstBannerY + manager.bannerSpacing * static_cast<float>(kBanners.size()) - 20.0F;
     RectTransform& content =
-        MenuUi::AddPanel("bannerContent", view.gameObject(), {0.5F, 1.0F}, {}, {1000.0F, contentHeight});
+        SceneUi::AddPanel("bannerContent", view.gameObject(), {0.5F, 1.0F}, {}, {1000.0F, contentHeight});
     content.pivot = {0.5F, 1.0F};
     content.SetAnchoredPosition({});
     list.content = &content;
@@ -45,13 +46,13 @@ void MoreAppsScene::Build() {
     for (std::size_t i = 0; i < kBanners.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         Button& banner =
-            MenuUi::AddButton("Banner" + std::to_string(number), content.gameObject(),
-                              std::string("MoreApps/") + kBanners.at(i), {0.5F, 1.0F}, {}, {900.0F, 420.0F});
+            SceneUi::AddButton("Banner" + std::to_string(number), content.gameObject(),
+                               std::string("MoreApps/") + kBanners.at(i), {0.5F, 1.0F}, {}, {900.0F, 420.0F});
         banner.onClick.AddListener([&manager, number] { manager.OpenApp(number); });
         manager.banners.push_back(&banner.gameObject());
     }
 
-    Button& back = MenuUi::AddButton("buttonBack", canvas, "UI/ButtonBack", {0.0F, 1.0F}, {125.0F, -125.0F},
-                                     {170.0F, 170.0F});
+    Button& back = SceneUi::AddButton("buttonBack", canvas, "UI/ButtonBack", {0.0F, 1.0F}, {125.0F, -125.0F},
+                                      {170.0F, 170.0F});
     back.onClick.AddListener([&manager] { manager.BackButtonClicked(); });
 }

@@ -11,43 +11,43 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/ParentsPageManager.h"
-#include "game/scenes/MenuUi.h"
+#include "game/scenes/SceneUi.h"
 
 namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};
 constexpr float kPolicyHeight = 3000.0F;
 
 Button& AddLinkRow(GameObject& canvas, const char* name, const char* icon, const char* label, float y) {
-    Button& button = MenuUi::AddButton(name, canvas, icon, kCentre, {-300.0F, y}, {190.0F, 190.0F});
-    Text& text = MenuUi::AddLabel("label", button.gameObject(), label, 76, MenuUi::kInk, {400.0F, 0.0F},
-                                  {560.0F, 150.0F});
+    Button& button = SceneUi::AddButton(name, canvas, icon, kCentre, {-300.0F, y}, {190.0F, 190.0F});
+    Text& text = SceneUi::AddLabel("label", button.gameObject(), label, 76, SceneUi::kInk, {400.0F, 0.0F},
+                                   {560.0F, 150.0F});
     text.alignment = eTextAnchor::MIDDLE_LEFT;
     return button;
 }
 
 GameObject& AddPrivacyPolicy(GameObject& canvas, ParentsPageManager& manager) {
-    RectTransform& cover = MenuUi::AddFullScreen("privacyPolicyScrollView", canvas);
+    RectTransform& cover = SceneUi::AddFullScreen("privacyPolicyScrollView", canvas);
     cover.gameObject().AddComponent<Image>().color = Color::FromBytes(20, 12, 8, 150);
-    Image& panel = MenuUi::AddPicture("privacyPanel", cover.gameObject(), "Parents/PrivacyPanel", kCentre, {},
-                                      {960.0F, 1400.0F});
+    Image& panel = SceneUi::AddPicture("privacyPanel", cover.gameObject(), "Parents/PrivacyPanel", kCentre,
+                                       {}, {960.0F, 1400.0F});
     RectTransform& view =
-        MenuUi::AddPanel("privacyView", panel.gameObject(), kCentre, {0.0F, -30.0F}, {820.0F, 1180.0F});
+        SceneUi::AddPanel("privacyView", panel.gameObject(), kCentre, {0.0F, -30.0F}, {820.0F, 1180.0F});
     view.gameObject().AddComponent<Image>().color = Color::Clear();
     view.gameObject().AddComponent<RectMask2D>();
     auto& list = view.gameObject().AddComponent<ScrollRect>();
     RectTransform& content =
-        MenuUi::AddPanel("privacyContent", view.gameObject(), {0.5F, 1.0F}, {}, {820.0F, kPolicyHeight});
+        SceneUi::AddPanel("privacyContent", view.gameObject(), {0.5F, 1.0F}, {}, {820.0F, kPolicyHeight});
     content.pivot = {0.5F, 1.0F};
     content.SetAnchoredPosition({});
     list.content = &content;
     auto& text = content.gameObject().AddComponent<Text>();
     text.text = Resources::LoadText("text/privacy_policy.txt").value_or("");
     text.fontSize = 44;
-    text.color = MenuUi::kInk;
+    text.color = SceneUi::kInk;
     text.alignment = eTextAnchor::UPPER_LEFT;
 
-    Button& close = MenuUi::AddButton("buttonClosePrivacy", panel.gameObject(), "UI/ButtonClose", kCentre,
-                                      {410.0F, 630.0F}, {160.0F, 160.0F});
+    Button& close = SceneUi::AddButton("buttonClosePrivacy", panel.gameObject(), "UI/ButtonClose", kCentre,
+                                       {410.0F, 630.0F}, {160.0F, 160.0F});
     close.onClick.AddListener([&manager] { manager.TogglePrivacyPolicy(); });
     cover.gameObject().SetActive(false);
     return cover.gameObject();
@@ -55,15 +55,15 @@ GameObject& AddPrivacyPolicy(GameObject& canvas, ParentsPageManager& manager) {
 }  // namespace
 
 void ParentsPageScene::Build() {
-    MenuUi::AddCamera(Color::FromBytes(255, 236, 200));
-    GameObject& canvas = MenuUi::AddCanvas();
-    MenuUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
+    SceneUi::AddCamera(Color::FromBytes(255, 236, 200));
+    GameObject& canvas = SceneUi::AddCanvas();
+    SceneUi::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
         "Parents/Background";
-    MenuUi::AddLabel("title", canvas, "For Parents", 120, MenuUi::kInk, {60.0F, 760.0F}, {760.0F, 170.0F});
+    SceneUi::AddLabel("title", canvas, "For Parents", 120, SceneUi::kInk, {60.0F, 760.0F}, {760.0F, 170.0F});
 
     auto& manager = GameObject::Create("ParentsPageManager").AddComponent<ParentsPageManager>();
-    Button& back = MenuUi::AddButton("buttonBack", canvas, "UI/ButtonBack", {0.0F, 1.0F}, {125.0F, -125.0F},
-                                     {170.0F, 170.0F});
+    Button& back = SceneUi::AddButton("buttonBack", canvas, "UI/ButtonBack", {0.0F, 1.0F}, {125.0F, -125.0F},
+                                      {170.0F, 170.0F});
     back.onClick.AddListener([&manager] { manager.BackButtonClicked(); });
 
     AddLinkRow(canvas, "buttonRate", "Parents/IconRate", "Rate the game", 480.0F)

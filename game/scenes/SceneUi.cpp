@@ -1,4 +1,4 @@
-#include "game/scenes/MenuUi.h"
+#include "game/scenes/SceneUi.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -8,10 +8,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-const Color MenuUi::kInk = Color::FromBytes(59, 42, 32);
-const Color MenuUi::kCream = Color::FromBytes(255, 249, 230);
+const Color SceneUi::kInk = Color::FromBytes(59, 42, 32);
+const Color SceneUi::kCream = Color::FromBytes(255, 249, 230);
+const Color SceneUi::kDim = Color::FromBytes(20, 12, 8, 170);
 
-GameObject& MenuUi::AddCamera(Color background) {
+GameObject& SceneUi::AddCamera(Color background) {
     GameObject& object = GameObject::Create("Main Camera");
     object.SetTag("MainCamera");
     object.transform().SetPosition({0.0F, 0.0F, -10.0F});
@@ -19,15 +20,15 @@ GameObject& MenuUi::AddCamera(Color background) {
     return object;
 }
 
-GameObject& MenuUi::AddCanvas() {
+GameObject& SceneUi::AddCanvas() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.SetTag("Canvas");
     canvas.AddComponent<Canvas>();
     return canvas;
 }
 
-RectTransform& MenuUi::AddPanel(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 position,
-                                Vector2 size) {
+RectTransform& SceneUi::AddPanel(const std::string& name, GameObject& parent, Vector2 anchor,
+                                 Vector2 position, Vector2 size) {
     GameObject& object = GameObject::Create(name, &parent);
     auto& frame = object.AddComponent<RectTransform>();
     frame.anchorMin = anchor;
@@ -37,7 +38,7 @@ RectTransform& MenuUi::AddPanel(const std::string& name, GameObject& parent, Vec
     return frame;
 }
 
-RectTransform& MenuUi::AddFullScreen(const std::string& name, GameObject& parent) {
+RectTransform& SceneUi::AddFullScreen(const std::string& name, GameObject& parent) {
     GameObject& object = GameObject::Create(name, &parent);
     auto& frame = object.AddComponent<RectTransform>();
     frame.StretchToParent();
@@ -45,8 +46,8 @@ RectTransform& MenuUi::AddFullScreen(const std::string& name, GameObject& parent
     return frame;
 }
 
-Image& MenuUi::AddPicture(const std::string& name, GameObject& parent, const std::string& sprite,
-                          Vector2 anchor, Vector2 position, Vector2 size) {
+Image& SceneUi::AddPicture(const std::string& name, GameObject& parent, const std::string& sprite,
+                           Vector2 anchor, Vector2 position, Vector2 size) {
     RectTransform& frame = AddPanel(name, parent, anchor, position, size);
     auto& image = frame.gameObject().AddComponent<Image>();
     image.sprite = sprite;
@@ -54,15 +55,15 @@ Image& MenuUi::AddPicture(const std::string& name, GameObject& parent, const std
     return image;
 }
 
-Button& MenuUi::AddButton(const std::string& name, GameObject& parent, const std::string& sprite,
-                          Vector2 anchor, Vector2 position, Vector2 size) {
+Button& SceneUi::AddButton(const std::string& name, GameObject& parent, const std::string& sprite,
+                           Vector2 anchor, Vector2 position, Vector2 size) {
     Image& image = AddPicture(name, parent, sprite, anchor, position, size);
     return image.gameObject().AddComponent<Button>();
 }
 
-Text& MenuUi::AddLabel(const std::string& name, GameObject& parent, const std::string& text, int fontSize,
-                       Color color, Vector2 position, Vector2 size) {
-    RectTransform& frame = AddPanel(name, parent, {0.5F, 0.5F}, position, size);
+Text& SceneUi::AddLabel(const std::string& name, GameObject& parent, const std::string& text, int fontSize,
+                        Color color, Vector2 position, Vector2 size) {
+    RectTransform& frame = AddPanel(name, parent, kCentre, position, size);
     auto& label = frame.gameObject().AddComponent<Text>();
     label.text = text;
     label.fontSize = fontSize;

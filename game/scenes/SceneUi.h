@@ -11,12 +11,16 @@ class Image;
 class RectTransform;
 class Text;
 
-// Building blocks of the menu screens: a camera, a canvas and interface pieces placed by an
-// anchor in the parent's rectangle and an offset from it, in 1080 × 1920 reference units.
-class MenuUi final {
+// Building blocks of the menu and minigame screens: a camera, a canvas and interface pieces
+// placed by an anchor in the parent's rectangle and an offset from it, in 1080 × 1920
+// reference units.
+class SceneUi final {
 public:
+    static constexpr Vector2 kCentre{0.5F, 0.5F};
     static const Color kInk;
     static const Color kCream;
+    // The veil behind a panel that covers the screen.
+    static const Color kDim;
 
     static GameObject& AddCamera(Color background);
     static GameObject& AddCanvas();

@@ -13,10 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/minigames/frame/FrameUi.h"
+#include "game/scenes/SceneUi.h"
 
 namespace {
-constexpr Vector2 kCentre = FrameUi::kCentre;
+constexpr Vector2 kCentre = SceneUi::kCentre;
 constexpr Vector2 kCardSize{900.0F, 1200.0F};
 constexpr Vector2 kPanelButtonSize{220.0F, 220.0F};
 constexpr int kStarCount = 3;
@@ -69,30 +69,30 @@ std::shared_ptr<const AnimatorController> StarController(bool booleanParameters)
 }
 
 GameObject& AddCover(const char* name, GameObject& canvas) {
-    GameObject& cover = FrameUi::AddFullScreen(name, canvas).gameObject();
+    GameObject& cover = SceneUi::AddFullScreen(name, canvas).gameObject();
     // Takes every tap, so nothing of the game below answers while the panel shows.
-    cover.AddComponent<Image>().color = FrameUi::kDim;
+    cover.AddComponent<Image>().color = SceneUi::kDim;
     return cover;
 }
 
 void AddStarRow(GameObject& card, float y) {
     Image& row =
-        FrameUi::AddPicture("starRow", card, "Minigames/StarRow", kCentre, {0.0F, y}, {820.0F, 300.0F});
+        SceneUi::AddPicture("starRow", card, "Minigames/StarRow", kCentre, {0.0F, y}, {820.0F, 300.0F});
     row.raycastTarget = false;
     // The plate's three sockets: the middle one higher and larger.
     const Vector2 sockets[kStarCount] = {{-240.0F, -15.0F}, {0.0F, 25.0F}, {240.0F, -15.0F}};
     for (int star = 0; star < kStarCount; ++star) {
         const float side = star == 1 ? 200.0F : 170.0F;
-        Image& empty = FrameUi::AddPicture(fmt::format("Star{0}", star + 1), row.gameObject(), "UI/StarEmpty",
+        Image& empty = SceneUi::AddPicture(fmt::format("Star{0}", star + 1), row.gameObject(), "UI/StarEmpty",
                                            kCentre, sockets[star], {side, side});
         Image& full =
-            FrameUi::AddPicture("Full", empty.gameObject(), "UI/StarFull", kCentre, {}, {side, side});
+            SceneUi::AddPicture("Full", empty.gameObject(), "UI/StarFull", kCentre, {}, {side, side});
         full.gameObject().SetActive(false);
     }
 }
 
 void AddSparkle(const char* name, GameObject& card, Vector2 position) {
-    Image& sparkle = FrameUi::AddPicture(name, card, "Menu/Sparkle", kCentre, position, {120.0F, 120.0F});
+    Image& sparkle = SceneUi::AddPicture(name, card, "Menu/Sparkle", kCentre, position, {120.0F, 120.0F});
     sparkle.raycastTarget = false;
     sparkle.gameObject().SetActive(false);
 }
@@ -100,7 +100,7 @@ void AddSparkle(const char* name, GameObject& card, Vector2 position) {
 
 GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFrameSettings& settings) {
     GameObject& panel = AddCover("endPanel", canvas);
-    Image& card = FrameUi::AddPicture("card", panel, "Minigames/EndPanel", kCentre, {0.0F, 20.0F}, kCardSize);
+    Image& card = SceneUi::AddPicture("card", panel, "Minigames/EndPanel", kCentre, {0.0F, 20.0F}, kCardSize);
     GameObject& cardObject = card.gameObject();
     cardObject.AddComponent<Animator>().SetController(StarController(settings.booleanStarParameters));
 
@@ -111,21 +111,21 @@ GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFram
     AddSparkle("sparkleRight", cardObject, {350.0F, starsY + 170.0F});
 
     if (withFace) {
-        Image& face = FrameUi::AddPicture("face", cardObject, "", kCentre, {0.0F, 190.0F}, {300.0F, 300.0F});
+        Image& face = SceneUi::AddPicture("face", cardObject, "", kCentre, {0.0F, 190.0F}, {300.0F, 300.0F});
         face.raycastTarget = false;
-        FrameUi::AddLabel("headline", cardObject, "Try Again !", 130, FrameUi::kInk, {0.0F, 430.0F},
+        SceneUi::AddLabel("headline", cardObject, "Try Again !", 130, SceneUi::kInk, {0.0F, 430.0F},
                           {780.0F, 180.0F});
     } else {
-        FrameUi::AddLabel("headline", cardObject, "", 130, FrameUi::kInk, {0.0F, 380.0F}, {780.0F, 200.0F});
+        SceneUi::AddLabel("headline", cardObject, "", 130, SceneUi::kInk, {0.0F, 380.0F}, {780.0F, 200.0F});
         if (settings.endCardLayout == eEndCardLayout::HEADLINE_AND_SECOND_LINE) {
-            FrameUi::AddLabel("secondLine", cardObject, "", 70, FrameUi::kInk, {0.0F, -160.0F},
+            SceneUi::AddLabel("secondLine", cardObject, "", 70, SceneUi::kInk, {0.0F, -160.0F},
                               {780.0F, 120.0F});
         }
     }
     const float buttonsY = -420.0F;
-    FrameUi::AddButton("endPanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, buttonsY},
+    SceneUi::AddButton("endPanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, buttonsY},
                        kPanelButtonSize);
-    FrameUi::AddButton("endPanelReplay", cardObject, "UI/ButtonReplay", kCentre, {170.0F, buttonsY},
+    SceneUi::AddButton("endPanelReplay", cardObject, "UI/ButtonReplay", kCentre, {170.0F, buttonsY},
                        kPanelButtonSize);
     panel.SetActive(false);
     return panel;
@@ -134,20 +134,20 @@ GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFram
 GameObject& MinigamePanels::BuildPausePanel(GameObject& canvas) {
     GameObject& panel = AddCover("pausePanel", canvas);
     Image& card =
-        FrameUi::AddPicture("card", panel, "Minigames/PausePanel", kCentre, {0.0F, 0.0F}, {900.0F, 800.0F});
+        SceneUi::AddPicture("card", panel, "Minigames/PausePanel", kCentre, {0.0F, 0.0F}, {900.0F, 800.0F});
     GameObject& cardObject = card.gameObject();
-    FrameUi::AddLabel("pauseTitle", cardObject, "Paused", 130, FrameUi::kInk, {0.0F, 170.0F},
+    SceneUi::AddLabel("pauseTitle", cardObject, "Paused", 130, SceneUi::kInk, {0.0F, 170.0F},
                       {700.0F, 180.0F});
-    FrameUi::AddButton("pausePanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, -130.0F},
+    SceneUi::AddButton("pausePanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, -130.0F},
                        kPanelButtonSize);
-    FrameUi::AddButton("pausePanelResume", cardObject, "UI/ButtonContinue", kCentre, {170.0F, -130.0F},
+    SceneUi::AddButton("pausePanelResume", cardObject, "UI/ButtonContinue", kCentre, {170.0F, -130.0F},
                        kPanelButtonSize);
     panel.SetActive(false);
     return panel;
 }
 
 GameObject& MinigamePanels::BuildTopHud(GameObject& canvas) {
-    GameObject& hud = FrameUi::AddFullScreen("TopHUD", canvas).gameObject();
+    GameObject& hud = SceneUi::AddFullScreen("TopHUD", canvas).gameObject();
     hud.SetTag("TopHUD");
     auto& spacer = GameObject::Create("bannerSpacer", &hud).AddComponent<RectTransform>();
     spacer.anchorMin = {0.0F, 1.0F};
@@ -166,6 +166,6 @@ GameObject& MinigamePanels::BuildTopHud(GameObject& canvas) {
 }
 
 Button& MinigamePanels::AddPauseButton(GameObject& hudBar) {
-    return FrameUi::AddButton("PauseButton", hudBar, "UI/ButtonPause", {1.0F, 0.5F}, {-120.0F, -10.0F},
+    return SceneUi::AddButton("PauseButton", hudBar, "UI/ButtonPause", {1.0F, 0.5F}, {-120.0F, -10.0F},
                               {170.0F, 170.0F});
 }
