@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 #include "engine/core/Random.h"
+#include "game/maze/GameplayManager.h"
 #include "game/maze/SwipeRoute.h"
 
 namespace {
-// Enemies start at least this many cells (along the corridors) from the start.
-constexpr int minimumEnemyDistance = 3;
+// Seconds a young player takes over each swipe, before the pig sets off.
+constexpr float secondsPerSwipe = 2.0F;
+// Centre distance at which an enemy touches the pig: both circles have radius 0.3.
+constexpr float touchingDistance = 0.6F;
 // A projectile path spans the trap's cell and one to three more.
 constexpr int shortestPath = 2;
 constexpr int longestPath = 4;
@@ -24,22 +28,31 @@ bool Has(const std::vector<GridCell>& cells, GridCell cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
-std::vector<int> CellDistances(const SwipeRoute& route, const LevelData& level, GridCell from) {
-    std::vector<int> distance(static_cast<std::size_t>(level.columns * level.rows), -1);
-    distance[static_cast<std::size_t>(route.Index(from))] = 0;
-    std::deque<GridCell> queue{from};
+// For every cell, the soonest an enemy on `enemy.cell` at the level's start could touch the pig
+// there: it thinks before setting off and again at every stop on the way. A perfect maze has
+// one way to each cell, so a breadth-first walk adds up each way's time.
+std::vector<float> SecondsEnemyArrives(const SwipeRoute& route, const LevelData& level,
+                                       const EnemyData& enemy) {
+    constexpr float unknown = std::numeric_limits<float>::infinity();
+    std::vector<float> seconds(static_cast<std::size_t>(level.columns * level.rows), unknown);
+    seconds[static_cast<std::size_t>(route.Index(enemy.cell))] =
+        enemy.thinkingDelay - touchingDistance / enemy.speed;
+    std::deque<GridCell> queue{enemy.cell};
     while (!queue.empty()) {
         const GridCell cell = queue.front();
         queue.pop_front();
+        const bool pausesHere = route.IsIntersection(cell) && !(cell == enemy.cell);
+        const float onward = seconds[static_cast<std::size_t>(route.Index(cell))] + 1.0F / enemy.speed +
+                             (pausesHere ? enemy.thinkingDelay : 0.0F);
         for (WallPosition side : route.OpenDirections(cell)) {
             const GridCell next = ThinWallCarver::Neighbour(cell, side);
-            auto& known = distance[static_cast<std::size_t>(route.Index(next))];
-            if (known >= 0) continue;
-            known = distance[static_cast<std::size_t>(route.Index(cell))] + 1;
+            auto& known = seconds[static_cast<std::size_t>(route.Index(next))];
+            if (known != unknown) continue;
+            known = onward;
             queue.push_back(next);
         }
     }
-    return distance;
+    return seconds;
 }
 
 std::vector<GridCell> CellsOfBestRoute(const SwipeRoute& route, const LevelData& level) {
@@ -54,6 +67,36 @@ std::vector<GridCell> CellsOfBestRoute(const SwipeRoute& route, const LevelData&
         at = cells.back();
     }
     return cells;
+}
+
+// For every cell of the best route, when the pig of a young player who swipes it without a
+// wrong turn leaves it, or reaches the goal; −1 for the other cells.
+std::vector<float> SecondsPigLeaves(const SwipeRoute& route, const LevelData& level) {
+    std::vector<float> seconds(static_cast<std::size_t>(level.columns * level.rows), -1.0F);
+    float now = GameplayManager::kSpawnDelay + secondsPerSwipe;
+    GridCell at = level.StartCell();
+    seconds[static_cast<std::size_t>(route.Index(at))] = now;
+    for (WallPosition swipe : route.BestSwipes(at, level.goal).value_or(std::vector<WallPosition>{})) {
+        for (GridCell cell : route.Travel(at, swipe)) {
+            now += 1.0F / GameplayManager::kTravelSpeed;
+            seconds[static_cast<std::size_t>(route.Index(cell))] = now;
+            if (cell == level.goal) return seconds;
+            at = cell;
+        }
+        now += secondsPerSwipe;
+        seconds[static_cast<std::size_t>(route.Index(at))] = now;
+    }
+    return seconds;
+}
+
+float HeadStart(const SwipeRoute& route, const LevelData& level, const std::vector<float>& pigLeaves,
+                const EnemyData& enemy) {
+    const std::vector<float> enemyArrives = SecondsEnemyArrives(route, level, enemy);
+    float least = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < pigLeaves.size(); ++i) {
+        if (pigLeaves[i] >= 0.0F) least = std::min(least, enemyArrives[i] - pigLeaves[i]);
+    }
+    return least;
 }
 
 // A projectile path: the trap's cell first, the target last.
@@ -95,24 +138,17 @@ Item TakeAtRandom(std::vector<Item>& items) {
 }
 
 bool PlaceEnemies(LevelData& level, const SwipeRoute& route, const HazardPlan& plan) {
-    std::vector<GridCell> keepClear{level.StartCell(), level.goal};
-    for (WallPosition side : route.OpenDirections(level.StartCell())) {
-        for (GridCell cell : route.Travel(level.StartCell(), side)) keepClear.push_back(cell);
-    }
-    const std::vector<int> distance = CellDistances(route, level, level.StartCell());
-    std::vector<GridCell> candidates;
+    const std::vector<float> pigLeaves = SecondsPigLeaves(route, level);
+    std::vector<GridCell> fair;
     for (int x = 0; x < level.columns; ++x) {
         for (int y = 0; y < level.rows; ++y) {
-            const GridCell cell{x, y};
-            if (!Has(keepClear, cell) &&
-                distance[static_cast<std::size_t>(route.Index(cell))] >= minimumEnemyDistance) {
-                candidates.push_back(cell);
-            }
+            const EnemyData enemy{{x, y}, plan.enemySpeed, plan.thinkingDelay};
+            if (HeadStart(route, level, pigLeaves, enemy) >= 0.0F) fair.push_back(enemy.cell);
         }
     }
-    if (static_cast<int>(candidates.size()) < plan.enemyCount) return false;
+    if (static_cast<int>(fair.size()) < plan.enemyCount) return false;
     for (int i = 0; i < plan.enemyCount; ++i) {
-        level.enemies.push_back({TakeAtRandom(candidates), plan.enemySpeed, plan.thinkingDelay});
+        level.enemies.push_back({TakeAtRandom(fair), plan.enemySpeed, plan.thinkingDelay});
     }
     return true;
 }
@@ -170,6 +206,11 @@ float HazardPlacer::TrapLifetime(int bestSwipes) {
     // The pig appears after 1.5 s and a young player takes a few seconds over each swipe;
     // this leaves room for a slow run with some wrong turns.
     return 30.0F + 4.0F * static_cast<float>(bestSwipes);
+}
+
+float HazardPlacer::HeadStart(const LevelData& level, const EnemyData& enemy) {
+    const SwipeRoute route(level);
+    return ::HeadStart(route, level, SecondsPigLeaves(route, level), enemy);
 }
 
 bool HazardPlacer::Place(LevelData& level, const HazardPlan& plan, int bestSwipes) {

@@ -13,9 +13,8 @@
 #include "game/mazegen/ThinWallCarver.h"
 
 namespace {
-// Seeds tried per level before the closest to the wanted length is taken, and the most tried
-// when none fits at all.
-constexpr int seedsCompared = 64;
+// Seeds are tried in turn until one gives the wanted length; after this many the closest
+// one is taken.
 constexpr int seedsAtMost = 1024;
 
 // Wanted best swipe counts of the first and the last level of a theme.
@@ -50,11 +49,11 @@ struct StartAndGoal final {
     int swipes = 0;
 };
 
-// Of the dead ends whose farthest cell lies at least leastSwipes away, the one whose farthest
-// cell is nearest to the wanted count; the goal is that farthest cell, a dead end if it can be.
-std::optional<StartAndGoal> ChooseStartAndGoal(const LevelData& level, int targetSwipes, int leastSwipes) {
+// The dead ends whose farthest cell lies at least leastSwipes away, each with that farthest
+// cell as its goal (a dead end if it can be), those whose count is nearest the wanted one first.
+std::vector<StartAndGoal> StartsAndGoals(const LevelData& level, int targetSwipes, int leastSwipes) {
     const SwipeRoute route(level);
-    std::optional<StartAndGoal> chosen;
+    std::vector<StartAndGoal> choices;
     for (int x = 0; x < level.columns; ++x) {
         for (int y = 0; y < level.rows; ++y) {
             const GridCell start{x, y};
@@ -62,8 +61,6 @@ std::optional<StartAndGoal> ChooseStartAndGoal(const LevelData& level, int targe
             const std::vector<int> swipes = route.SwipesToEveryCell(start);
             const int farthest = *std::max_element(swipes.begin(), swipes.end());
             if (farthest < leastSwipes) continue;
-            if (chosen && std::abs(farthest - targetSwipes) >= std::abs(chosen->swipes - targetSwipes))
-                continue;
             std::optional<GridCell> goal;
             for (int gx = 0; gx < level.columns; ++gx) {
                 for (int gy = 0; gy < level.rows; ++gy) {
@@ -73,10 +70,13 @@ std::optional<StartAndGoal> ChooseStartAndGoal(const LevelData& level, int targe
                     if (!goal || (deadEnd && route.OpenDirections(*goal).size() != 1)) goal = cell;
                 }
             }
-            chosen = StartAndGoal{start, *goal, farthest};
+            choices.push_back({start, *goal, farthest});
         }
     }
-    return chosen;
+    std::stable_sort(choices.begin(), choices.end(), [&](const StartAndGoal& a, const StartAndGoal& b) {
+        return std::abs(a.swipes - targetSwipes) < std::abs(b.swipes - targetSwipes);
+    });
+    return choices;
 }
 }  // namespace
 
@@ -89,17 +89,21 @@ std::optional<GeneratedLevel> LevelGenerator::TrySeed(std::string_view theme, in
                                                       int targetSwipes, int leastSwipes) {
     const GridCell size = GridSize(number);
     Random::Seed(seed);
-    const std::optional<ThinWallCarver> maze = ThinWallCarver::Carve(size.x, size.y);
-    if (!maze) return std::nullopt;
-    LevelData level = LevelFromMaze(*maze, seed);
-    const std::optional<StartAndGoal> ends = ChooseStartAndGoal(level, targetSwipes, leastSwipes);
-    if (!ends) return std::nullopt;
-    level.startX = ends->start.x;
-    level.startY = ends->start.y;
-    level.goal = ends->goal;
-    // Hazards draw from the same seeded sequence, after the carving.
-    if (!HazardPlacer::Place(level, HazardPlacer::PlanFor(theme, number), ends->swipes)) return std::nullopt;
-    return GeneratedLevel{number, std::move(level), ends->swipes};
+    const std::optional<ThinWallCarver> carved = ThinWallCarver::Carve(size.x, size.y);
+    if (!carved) return std::nullopt;
+    const LevelData maze = LevelFromMaze(*carved, seed);
+    // Hazards draw from the same seeded sequence, after the carving; a start where they find no
+    // fair places gives way to the next best one.
+    const HazardPlan plan = HazardPlacer::PlanFor(theme, number);
+    for (const StartAndGoal& ends : StartsAndGoals(maze, targetSwipes, leastSwipes)) {
+        LevelData level = maze;
+        level.startX = ends.start.x;
+        level.startY = ends.start.y;
+        level.goal = ends.goal;
+        if (HazardPlacer::Place(level, plan, ends.swipes))
+            return GeneratedLevel{number, std::move(level), ends.swipes};
+    }
+    return std::nullopt;
 }
 
 std::vector<GeneratedLevel> LevelGenerator::GenerateTheme(std::string_view theme) {
@@ -109,7 +113,7 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateTheme(std::string_view theme
         // No level is shorter than the one three before it, so the rise stays steady.
         const int least = number > 3 ? levels[static_cast<std::size_t>(number - 4)].bestSwipes : 0;
         std::optional<GeneratedLevel> chosen;
-        for (int attempt = 0; attempt < seedsAtMost && !(chosen && attempt >= seedsCompared); ++attempt) {
+        for (int attempt = 0; attempt < seedsAtMost && !(chosen && chosen->bestSwipes == target); ++attempt) {
             std::optional<GeneratedLevel> candidate =
                 TrySeed(theme, number, SeedFor(theme, number, attempt), target, least);
             if (candidate && (!chosen || std::abs(candidate->bestSwipes - target) <

@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "game/maze/LevelData.h"
 #include "game/maze/SwipeRoute.h"
+#include "game/mazegen/HazardPlacer.h"
 #include "game/mazegen/LevelGenerator.h"
 
 namespace {
@@ -134,6 +135,9 @@ TEST_F(LevelsTest, HazardsStandOnCellsAndLeaveTheStartFair) {
             EXPECT_TRUE(level.Contains(enemy.cell));
             EXPECT_FALSE(Has(startCorridors, enemy.cell))
                 << "enemy at " << enemy.cell.x << "," << enemy.cell.y;
+            EXPECT_GE(HazardPlacer::HeadStart(level, enemy), 0.0F)
+                << "enemy at " << enemy.cell.x << "," << enemy.cell.y
+                << " can get in the way of a steady player";
         }
         for (const TrapData& trap : level.traps) {
             EXPECT_TRUE(level.Contains(trap.cell) && level.Contains(trap.target));
