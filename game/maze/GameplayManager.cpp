@@ -42,6 +42,11 @@ void GameplayManager::OnCreate() {
         if (const auto levelTemplate =
                 Resources::LoadTemplate("Mazes/" + theme + "-R/" + std::to_string(level))) {
             mazeGO = &GameObject::Instantiate(*levelTemplate);
+        } else {
+            // A stored choice that names no level would leave the child on an empty screen.
+            Log::Error("No level " + std::to_string(level) + " in theme " + theme +
+                       "; back to the level list");
+            SceneManager::LoadScene("LevelSelect");
         }
     }
     if (mazeGO != nullptr) mazeHolder = mazeGO->GetComponent<MazeHolder>();

@@ -117,6 +117,10 @@ void PlayerTemplate::Register() {
             std::string("Players/Trail") + theme,
             [theme](GameObject* parent) -> GameObject& { return BuildTrailMark(theme, parent); });
     }
+    // The trail reads the theme without a default; before any theme was chosen the game
+    // plays "Classic", so the bare name gives its marks.
+    Resources::RegisterTemplate(
+        "Players/Trail", [](GameObject* parent) -> GameObject& { return BuildTrailMark("Classic", parent); });
 }
 
 GameObject& PlayerTemplate::BuildPlayer(GameObject* parent) {
