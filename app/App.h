@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/platform/LaunchOptions.h"
+
+#include <string>
 
 // Start-up, the run loop and shutdown of the game.
 class App final {

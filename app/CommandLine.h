@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/platform/LaunchOptions.h"
+
 #include <string>
 #include <vector>
-
-#include "engine/platform/LaunchOptions.h"
 
 // Reads the command line. On a bad flag or value returns false with a message for the user.
 bool ParseCommandLine(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error);

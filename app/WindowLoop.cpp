@@ -1,11 +1,5 @@
 #include "app/WindowLoop.h"
 
-#include <SDL2/SDL.h>
-
-#include <algorithm>
-#include <map>
-#include <optional>
-
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,6 +10,12 @@
 #include "engine/render/HeadlessDisplay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowDisplay.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
 
 namespace {
 WindowDisplay* Window() { return dynamic_cast<WindowDisplay*>(RenderSystem::Instance().display()); }

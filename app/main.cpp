@@ -1,9 +1,9 @@
+#include "app/App.h"
+#include "app/CommandLine.h"
+
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "app/App.h"
-#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
     LaunchOptions options;

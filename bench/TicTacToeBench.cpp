@@ -1,16 +1,16 @@
 // The computer's tic-tac-toe move, pruned search against the plain full-width one, on the
 // same positions in one run. The search holds the frame, so the opening move at depth 3
 // (the largest search the match makes) is the figure that matters.
+#include "bench/reference/ReferenceAi.h"
+#include "engine/core/Random.h"
+#include "game/minigames/tictactoe/Ai.h"
+#include "game/minigames/tictactoe/Board.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "bench/reference/ReferenceAi.h"
-#include "engine/core/Random.h"
-#include "game/minigames/tictactoe/Ai.h"
-#include "game/minigames/tictactoe/Board.h"
 
 namespace {
 

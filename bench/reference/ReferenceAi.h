@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "game/minigames/tictactoe/Ai.h"
 #include "game/minigames/tictactoe/Board.h"
 #include "game/minigames/tictactoe/BoardPosition.h"
+
+#include <vector>
 
 // The computer opponent's search written plainly, as a yardstick for the pruned search in
 // Ai: full width, a fresh board copy and winner scan per node. The tests hold Ai's answers

@@ -1,10 +1,10 @@
 #include "engine/anim/AnimationClip.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/anim/AnimationHooks.h"
 #include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 template <class T>

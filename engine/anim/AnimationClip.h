@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+
+#include <string>
+#include <vector>
 
 class GameObject;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Color.h"
+
 #include <functional>
 #include <string>
-
-#include "engine/core/Color.h"
 
 class GameObject;
 

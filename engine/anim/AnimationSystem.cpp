@@ -1,10 +1,10 @@
 #include "engine/anim/AnimationSystem.h"
 
-#include <algorithm>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
 
 AnimationSystem& AnimationSystem::Instance() {
     // Never destroyed: components that outlive static destruction still reach it.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/EngineSystem.h"
+
+#include <vector>
 
 class Animator;
 class SkeletonAnimation;

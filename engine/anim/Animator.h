@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Component.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/anim/AnimatorController.h"
-#include "engine/core/Component.h"
 
 // Plays the states of its controller on its object and the object's children. Updated
 // after routines and delayed calls, in scaled time (a time scale of 0 halts it) unless set

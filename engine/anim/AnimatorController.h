@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/anim/AnimationClip.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/anim/AnimationClip.h"
 
 // The state machine of an Animator, built in code once per template and shared by every
 // object made from it: states that play clips, parameters, and transitions on conditions.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Vector3.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "engine/core/Vector3.h"
 
 // Offsets at evenly spaced moments of a punch or a shake. Both start and end at zero, so
 // that the tweened value ends exactly where it began.

@@ -1,11 +1,11 @@
 #include "engine/anim/SkeletonAnimation.h"
 
-#include <cmath>
-#include <vector>
-
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+
+#include <cmath>
+#include <vector>
 
 void SkeletonAnimation::AddAnimation(std::shared_ptr<const AnimationClip> clip) {
     if (clip) animations[clip->name()] = std::move(clip);

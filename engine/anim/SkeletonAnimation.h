@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Component.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "engine/anim/AnimationClip.h"
-#include "engine/core/Component.h"
 
 // A character made of child sprites that plays named animations on numbered tracks; a
 // higher track poses over a lower one. Updated with the Animators, in scaled time.

@@ -1,13 +1,13 @@
 #include "engine/anim/Tween.h"
 
-#include <cmath>
-#include <memory>
-#include <vector>
-
 #include "engine/anim/ShakePath.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 float LerpOf(float a, float b, float t) { return a + (b - a) * t; }

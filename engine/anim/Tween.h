@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "engine/anim/Ease.h"
 #include "engine/core/Color.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+
+#include <functional>
+#include <utility>
 
 class GameObject;
 class Transform;

@@ -1,12 +1,12 @@
 #include "engine/anim/TweenSystem.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
 #include "engine/anim/ShakePath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 constexpr float kTimeSlack = 1e-4F;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/EngineSystem.h"
+
 #include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/anim/Ease.h"
-#include "engine/anim/Tween.h"
-#include "engine/core/EngineSystem.h"
 
 // Runs every tween once a frame, after routines and delayed calls.
 class TweenSystem final : public EngineSystem {

@@ -1,14 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
-
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 
 namespace {
 std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+
+#include <algorithm>
 
 void AudioSource::SetVolume(float volume) {
     volumeValue = std::clamp(volume, 0.0F, 1.0F);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/EngineSystem.h"
+
+#include <memory>
+#include <vector>
 
 class AudioBackend;
 

@@ -1,14 +1,14 @@
 #include "engine/audio/OpenAlBackend.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
 
 struct OpenAlBackend::Device {
     ALCdevice* device = nullptr;

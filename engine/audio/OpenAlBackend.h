@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
+
 #include <map>
 #include <memory>
-
-#include "engine/audio/AudioBackend.h"
 
 // Plays through OpenAL Soft. Create it with Open(), which returns null when no device opens.
 class OpenAlBackend final : public AudioBackend {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/audio/AudioBackend.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "engine/audio/AudioBackend.h"
 
 // One thing that happened to a sound.
 struct AudioEvent {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstring>
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
+
+#include <cstring>
+#include <string>
 
 class Collider2D;
 struct Collision2D;

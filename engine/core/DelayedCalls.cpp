@@ -1,9 +1,9 @@
 #include "engine/core/DelayedCalls.h"
 
-#include <algorithm>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
+
+#include <algorithm>
 
 std::vector<DelayedCalls::Call> DelayedCalls::calls;
 

@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+
+#include <algorithm>
 
 GameObject::GameObject(std::string name) : objectName(std::move(name)) {}
 

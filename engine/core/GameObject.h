@@ -1,16 +1,16 @@
 #pragma once
 
+#include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector3.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include "engine/core/Component.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
 
 class GameObject;
 

@@ -1,15 +1,15 @@
 #include "engine/core/Prefs.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
 
 namespace {
 nlohmann::json store = nlohmann::json::object();

@@ -1,11 +1,11 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/Log.h"
+
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
-
-#include "engine/core/Log.h"
 
 namespace {
 std::map<std::string, Template, std::less<>> templates;

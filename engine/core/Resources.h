@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/core/GameObject.h"
 
 // Loadable resources by path: object templates registered by the game, and files under
 // the content folder (texts and data).

@@ -1,9 +1,9 @@
 #include "engine/core/Routine.h"
 
-#include <exception>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+
+#include <exception>
 
 bool Routine::WaitCondition::IsMet() const {
     // Every wait lasts at least until the next frame, as a zero-second wait does.

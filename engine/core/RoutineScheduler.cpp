@@ -1,8 +1,8 @@
 #include "engine/core/RoutineScheduler.h"
 
-#include <algorithm>
-
 #include "engine/core/Behaviour.h"
+
+#include <algorithm>
 
 std::vector<std::unique_ptr<RoutineScheduler::Entry>> RoutineScheduler::entries;
 std::vector<RoutineScheduler::Entry*> RoutineScheduler::running;

@@ -1,10 +1,10 @@
 #include "engine/core/SceneManager.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 struct SceneEntry {

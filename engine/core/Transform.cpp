@@ -1,8 +1,8 @@
 #include "engine/core/Transform.h"
 
-#include <string_view>
-
 #include "engine/core/GameObject.h"
+
+#include <string_view>
 
 Transform* Transform::parent() const {
     GameObject* parentObject = owner->parent();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+
+#include <string_view>
 
 class GameObject;
 

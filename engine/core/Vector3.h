@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cmath>
-
 #include "engine/core/Vector2.h"
+
+#include <cmath>
 
 struct Vector3 final {
     float x = 0.0F;

@@ -1,7 +1,5 @@
 #include "engine/core/World.h"
 
-#include <algorithm>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/DelayedCalls.h"
 #include "engine/core/EngineSystem.h"
@@ -9,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+
+#include <algorithm>
 
 std::vector<std::unique_ptr<GameObject>> World::roots;
 std::vector<Behaviour*> World::behaviours;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+
 #include <memory>
 #include <vector>
-
-#include "engine/core/GameObject.h"
 
 class Behaviour;
 class EngineSystem;

@@ -1,8 +1,8 @@
 #include "engine/input/Input.h"
 
-#include <algorithm>
-
 #include "engine/platform/Screen.h"
+
+#include <algorithm>
 
 std::deque<Input::Event> Input::events;
 std::vector<Touch> Input::touches;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+
 #include <deque>
 #include <vector>
-
-#include "engine/core/Vector2.h"
 
 enum class eTouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
 

@@ -1,13 +1,13 @@
 #include "engine/input/ScriptPlayer.h"
 
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/ScreenCapture.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
-
-#include "engine/core/Log.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/ScreenCapture.h"
 
 namespace {
 constexpr double kSwipeSeconds = 0.1;

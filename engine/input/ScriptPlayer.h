@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+#include "engine/input/Input.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Vector2.h"
-#include "engine/input/Input.h"
 
 // Plays timed input from a script so that a journey runs without a person. One command a
 // line, times in seconds of real time since the start, points as fractions of the screen

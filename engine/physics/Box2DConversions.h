@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector2.h"
+
 #include <box2d/b2_math.h>
 
 #include <cmath>
-
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector2.h"
 
 // Conversions between the engine's types and Box2D's (one world unit is one metre).
 inline b2Vec2 ToB2(Vector2 value) { return {value.x, value.y}; }

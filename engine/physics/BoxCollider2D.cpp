@@ -1,11 +1,11 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/physics/Box2DConversions.h"
+
 #include <box2d/b2_polygon_shape.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/physics/Box2DConversions.h"
 
 void BoxCollider2D::SetSize(Vector2 size) {
     sizeValue = size;

@@ -1,11 +1,11 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/physics/Box2DConversions.h"
+
 #include <box2d/b2_circle_shape.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/physics/Box2DConversions.h"
 
 void CircleCollider2D::SetRadius(float radius) {
     radiusValue = radius;

@@ -1,9 +1,9 @@
 #include "engine/physics/Collider2D.h"
 
-#include <box2d/b2_fixture.h>
-
 #include "engine/physics/Box2DConversions.h"
 #include "engine/physics/PhysicsSystem.h"
+
+#include <box2d/b2_fixture.h>
 
 Collider2D::~Collider2D() {
     if (registered || fixture != nullptr) PhysicsSystem::Instance().ReleaseCollider(*this);

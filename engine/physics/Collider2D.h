@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/PhysicsMaterial2D.h"
+
+#include <memory>
 
 class b2Body;
 class b2Fixture;

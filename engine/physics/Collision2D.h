@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Vector2.h"
+
+#include <vector>
 
 class Collider2D;
 class GameObject;

@@ -1,13 +1,13 @@
 #include "engine/physics/ContactRecorder.h"
 
+#include "engine/physics/Box2DConversions.h"
+#include "engine/physics/Collider2D.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
-
-#include "engine/physics/Box2DConversions.h"
-#include "engine/physics/Collider2D.h"
 
 namespace {
 Collider2D* ColliderOf(b2Fixture* fixture) {

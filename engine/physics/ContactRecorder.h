@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/physics/ContactEvent.h"
+
 #include <box2d/b2_world_callbacks.h>
 
 #include <map>
 #include <utility>
 #include <vector>
-
-#include "engine/physics/ContactEvent.h"
 
 // Listens to Box2D's contacts while the world is locked and turns them into enter and exit
 // events between colliders, once per pair of colliders however many fixtures touch. Also

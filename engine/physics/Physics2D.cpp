@@ -1,16 +1,16 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConversions.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
-
-#include "engine/core/GameObject.h"
-#include "engine/physics/Box2DConversions.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsSystem.h"
 
 namespace {
 // Stands for an unlimited ray: far beyond any scene of the game.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <limits>
-#include <vector>
-
 #include "engine/core/Vector2.h"
 #include "engine/physics/RaycastHit2D.h"
+
+#include <limits>
+#include <vector>
 
 class Collider2D;
 

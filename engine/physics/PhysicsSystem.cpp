@@ -1,5 +1,11 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConversions.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_shape.h>
@@ -8,12 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Box2DConversions.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 
 namespace {
 constexpr int kVelocityIterations = 8;

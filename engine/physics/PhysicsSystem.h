@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ContactRecorder.h"
+
+#include <memory>
+#include <vector>
 
 class b2World;
 class Collider2D;

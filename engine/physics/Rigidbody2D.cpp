@@ -1,12 +1,12 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include <box2d/b2_body.h>
-
-#include <numbers>
-
 #include "engine/core/GameObject.h"
 #include "engine/physics/Box2DConversions.h"
 #include "engine/physics/PhysicsSystem.h"
+
+#include <box2d/b2_body.h>
+
+#include <numbers>
 
 namespace {
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0F;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+
+#include <optional>
 
 class b2Body;
 

@@ -1,5 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/core/Log.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,8 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-#include "engine/core/Log.h"
 
 namespace {
 AtomicFile::eStep failingStep = AtomicFile::eStep::NONE;

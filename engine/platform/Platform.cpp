@@ -1,13 +1,13 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/core/Log.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-
-#include "engine/core/Log.h"
 
 extern char** environ;
 

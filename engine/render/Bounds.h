@@ -1,8 +1,8 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/core/Vector2.h"
+
+#include <algorithm>
 
 // A world-space box in the drawing plane, grown point by point.
 struct Bounds final {

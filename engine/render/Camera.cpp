@@ -1,9 +1,9 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+
+#include <algorithm>
 
 float Camera::aspect() const {
     const Rect pixels = pixelRect();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Rect.h"
+
+#include <array>
+#include <vector>
 
 enum class eCameraClearFlags { SOLID_COLOR, NOTHING };
 

@@ -1,11 +1,11 @@
 #include "engine/render/Display.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <string>
-
-#include "engine/core/Log.h"
 
 bool Display::SaveTarget(SDL_Renderer* renderer, const std::filesystem::path& file) {
     int width = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/FontLibrary.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
@@ -7,8 +9,6 @@
 #include <map>
 #include <optional>
 #include <string>
-
-#include "engine/core/Log.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig loses a few bytes while it parses its configuration files, beyond our reach.

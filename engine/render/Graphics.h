@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Rect.h"
+
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,13 +1,13 @@
 #include "engine/render/HeadlessDisplay.h"
 
-#include <SDL2/SDL.h>
-
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
 
 HeadlessDisplay::~HeadlessDisplay() { Release(); }
 

@@ -1,12 +1,12 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 void ParticleSystem::OnCreate() {
     random.seed(randomSeed);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <random>
-#include <string>
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Renderer.h"
+
+#include <random>
+#include <string>
+#include <vector>
 
 // A small particle effect: particles leave the object's position in a cone of directions,
 // by bursts at set times and continuously at a rate, live for their lifetime and change

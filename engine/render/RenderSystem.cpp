@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,6 +8,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
+
+#include <algorithm>
 
 namespace {
 void Notify(GameObject& object, bool becameVisible) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/EngineSystem.h"
+#include "engine/render/Display.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
-
-#include "engine/core/EngineSystem.h"
-#include "engine/render/Display.h"
 
 class Renderer;
 

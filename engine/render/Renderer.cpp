@@ -1,9 +1,9 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+
+#include <algorithm>
 
 void Renderer::OnEnable() { enabledRenderers.push_back(this); }
 

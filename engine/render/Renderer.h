@@ -1,12 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SortingLayer.h"
+
+#include <vector>
 
 class Camera;
 

@@ -1,10 +1,10 @@
 #include "engine/render/ShowcaseOrbit.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/TrailRenderer.h"
+
+#include <cmath>
 
 Vector2 ShowcaseOrbit::PositionAt(double seconds) const {
     const double angle = seconds * speed;

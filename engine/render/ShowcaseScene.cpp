@@ -1,7 +1,5 @@
 #include "engine/render/ShowcaseScene.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -16,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+
+#include <fmt/format.h>
 
 namespace {
 SpriteRenderer& AddSprite(const char* name, const char* sprite, Vector2 position) {

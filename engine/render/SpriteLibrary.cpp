@@ -1,5 +1,9 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Graphics.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -8,10 +12,6 @@
 #include <map>
 #include <set>
 #include <unordered_map>
-
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "engine/render/Graphics.h"
 
 namespace {
 constexpr int kMinimumSize = 8;

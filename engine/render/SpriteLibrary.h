@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Vector2.h"
 
 struct SDL_Texture;
 

@@ -1,10 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
+
+#include <algorithm>
 
 Vector2 SpriteRenderer::LocalSize() const {
     if (size.x != 0.0F || size.y != 0.0F) return size;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Renderer.h"
+
+#include <string>
 
 // Draws a picture centred on its object. Its size in world units is the picture's own
 // size divided by pixelsPerUnit, unless an explicit size is set.

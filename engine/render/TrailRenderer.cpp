@@ -1,11 +1,11 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 
 void TrailRenderer::Clear() {
     points.clear();

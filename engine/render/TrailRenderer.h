@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
-#include <optional>
-
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Renderer.h"
+
+#include <deque>
+#include <optional>
 
 // A streak behind a moving object: points laid as it moves fade out after `time` seconds
 // of scaled time. Width and colour run from the head (start) to the tail (end).

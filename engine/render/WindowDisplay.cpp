@@ -1,11 +1,11 @@
 #include "engine/render/WindowDisplay.h"
 
-#include <SDL2/SDL.h>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
+
+#include <SDL2/SDL.h>
 
 WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

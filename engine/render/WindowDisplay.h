@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/Display.h"
+
+#include <string>
 
 struct SDL_Window;
 struct SDL_Texture;

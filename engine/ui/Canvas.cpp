@@ -1,9 +1,9 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
+
+#include <algorithm>
 
 float Canvas::ScaleFactor() const {
     const float byWidth = static_cast<float>(Screen::Width()) / std::max(referenceResolution.x, 1.0F);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Rect.h"
+
+#include <vector>
 
 // The root of a user interface drawn over every camera. Its children are laid out in
 // reference units that scale with the screen: the factor fits the whole 1080 × 1920

@@ -1,7 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
+
+#include <algorithm>
 
 namespace {
 struct PointerPress {

@@ -1,15 +1,15 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-#include "engine/render/Graphics.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/ui/RectTransform.h"
 
 namespace {
 Quad FitAspect(Quad quad, float pictureAspect) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/Graphic.h"
+
+#include <string>
 
 enum class eImageType { SIMPLE, FILLED };
 enum class eFillMethod { HORIZONTAL, VERTICAL, RADIAL_360 };

@@ -1,9 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+
+#include <algorithm>
 
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = gameObject().parent();

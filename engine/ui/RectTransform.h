@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Rect.h"
+
+#include <array>
 
 class Canvas;
 

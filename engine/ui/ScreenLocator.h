@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+
 #include <optional>
 #include <string_view>
-
-#include "engine/core/Vector2.h"
 
 // Finds where a named object is on screen, for scripted taps: the centre of an interface
 // control's rectangle, or of a sprite as the first camera that sees it shows it (else the

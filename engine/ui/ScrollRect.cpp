@@ -1,11 +1,11 @@
 #include "engine/ui/ScrollRect.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
 
 RectTransform* ScrollRect::View() {
     return viewport != nullptr ? viewport : gameObject().GetComponent<RectTransform>();

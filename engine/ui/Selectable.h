@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+
+#include <vector>
 
 class Graphic;
 

@@ -1,14 +1,14 @@
 #include "engine/ui/Text.h"
 
-#include <SDL2/SDL.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 eHorizontalAlign HorizontalOf(eTextAnchor anchor) {

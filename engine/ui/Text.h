@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/Graphic.h"
+
+#include <string>
 
 struct SDL_Texture;
 

@@ -1,13 +1,13 @@
 #include "engine/ui/UiTree.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace {
 Rect Intersect(const Rect& a, const Rect& b) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/render/Rect.h"
+
+#include <functional>
 
 class Canvas;
 class GameObject;

@@ -1,9 +1,5 @@
 #include "game/maze/AnimationController.h"
 
-#include <array>
-
-#include <fmt/format.h>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +14,10 @@
 #include "game/services/Ads.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
+
+#include <fmt/format.h>
+
+#include <array>
 
 namespace {
 constexpr float kArrivalDistance = 0.1F;

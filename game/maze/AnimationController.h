@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 #include <cstdint>
 #include <string>
-
-#include "engine/core/Behaviour.h"
 
 class Animator;
 class Button;

@@ -1,7 +1,5 @@
 #include "game/maze/CameraController.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -10,6 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/maze/MazeHolder.h"
 #include "game/services/PreferenceKeys.h"
+
+#include <algorithm>
 
 void CameraController::OnStart() {
     mazeHolder = GameObject::FindObjectOfType<MazeHolder>();

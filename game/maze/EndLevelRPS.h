@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Behaviour.h"
+
+#include <string_view>
 
 class GameObject;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
+
+#include <vector>
 
 class GameObject;
 class SpriteRenderer;

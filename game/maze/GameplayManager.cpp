@@ -1,8 +1,5 @@
 #include "game/maze/GameplayManager.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,6 +21,9 @@
 #include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
+
+#include <cmath>
+#include <string>
 
 namespace {
 constexpr Vector3 kUp{0, 1, 0};

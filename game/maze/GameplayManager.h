@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
+
+#include <cstdint>
+#include <string_view>
 
 class Animator;
 class GameObject;

@@ -1,12 +1,5 @@
 #include "game/maze/HazardForecast.h"
 
-#include <algorithm>
-#include <cmath>
-#include <deque>
-#include <limits>
-#include <unordered_map>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/maze/Bullet.h"
@@ -14,6 +7,13 @@
 #include "game/maze/GameplayManager.h"
 #include "game/maze/MazeAutoplay.h"
 #include "game/maze/Trap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 constexpr float kFrame = 1.0F / 60.0F;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "game/maze/SwipeRoute.h"
+
+#include <optional>
 
 // Looks ahead at the hazards of the scene for the autoplay: the enemies' travel to their next
 // stop and everywhere they could wander after their thought there, and the projectiles'

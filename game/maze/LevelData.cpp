@@ -1,18 +1,18 @@
 #include "game/maze/LevelData.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <numeric>
 #include <sstream>
-
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 
 namespace {
 using nlohmann::json;

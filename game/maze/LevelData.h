@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/mazegen/ThinWallCarver.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/mazegen/ThinWallCarver.h"
 
 // Picks the volcano's shot sound.
 enum class VolcanoType { slow = 0, normal = 1, fast = 2 };

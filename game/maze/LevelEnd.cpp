@@ -1,7 +1,5 @@
 #include "game/maze/LevelEnd.h"
 
-#include <charconv>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +15,8 @@
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
 #include "game/services/UserData.h"
+
+#include <charconv>
 
 namespace {
 constexpr std::string_view kButtonEvent = "completed_panel_button_clicked";

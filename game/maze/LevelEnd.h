@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Behaviour.h"
 
 class Button;
 class GameObject;

@@ -1,7 +1,5 @@
 #include "game/maze/MazeAutoplay.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
@@ -10,6 +8,8 @@
 #include "game/maze/HazardForecast.h"
 #include "game/maze/LevelEnd.h"
 #include "game/services/PreferenceKeys.h"
+
+#include <cmath>
 
 namespace {
 Vector3 DirectionOf(WallPosition side) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Behaviour.h"
 #include "game/maze/SwipeRoute.h"
+
+#include <optional>
 
 class GameplayManager;
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Behaviour.h"
 
 class Button;
 class GameplayManager;

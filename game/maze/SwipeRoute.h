@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/maze/LevelData.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "game/maze/LevelData.h"
 
 // The pig's movement rule worked out on a level's data instead of by physics probes: one
 // swipe carries the pig cell by cell, round the corners of a corridor, until it enters a dead

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+
+#include <optional>
 
 class GameplayManager;
 

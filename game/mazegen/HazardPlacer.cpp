@@ -1,13 +1,13 @@
 #include "game/mazegen/HazardPlacer.h"
 
+#include "engine/core/Random.h"
+#include "game/maze/GameplayManager.h"
+#include "game/maze/SwipeRoute.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
-
-#include "engine/core/Random.h"
-#include "game/maze/GameplayManager.h"
-#include "game/maze/SwipeRoute.h"
 
 namespace {
 // Seconds a young player takes over each swipe, before the pig sets off.

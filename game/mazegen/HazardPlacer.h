@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/maze/LevelData.h"
+
+#include <string_view>
 
 // How many hazards a level gets and how fierce they are.
 struct HazardPlan final {

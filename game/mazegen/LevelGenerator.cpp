@@ -1,16 +1,16 @@
 #include "game/mazegen/LevelGenerator.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/maze/SwipeRoute.h"
 #include "game/mazegen/HazardPlacer.h"
 #include "game/mazegen/ThinWallCarver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 // Seeds are tried in turn until one gives the wanted length; after this many the closest

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/maze/LevelData.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "game/maze/LevelData.h"
 
 struct GeneratedLevel final {
     int number = 0;

@@ -1,11 +1,11 @@
 #include "game/mazegen/MazeGenerator.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/WallTile.h"
+
+#include <fmt/format.h>
 
 namespace {
 constexpr int minimumBlocks = 2 * ThinWallCarver::MinimumSize + 1;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "game/mazegen/ThinWallCarver.h"
+
+#include <cstdint>
+#include <vector>
 
 class MazeTile;
 

@@ -1,13 +1,13 @@
 #include "game/mazegen/MazeGeneratorThinWalls.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/maze/MazeHolder.h"
 #include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazegen/ThinWallBorder.h"
+
+#include <fmt/format.h>
 
 void MazeGeneratorThinWalls::OnCreate() {
     if (!CanGenerate()) return;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
 #include "game/mazegen/ThinWallCarver.h"
+
+#include <cstdint>
+#include <vector>
 
 class MazeHolder;
 class MazeTileThinMaze;

@@ -1,11 +1,11 @@
 #include "game/mazegen/MazeGeneratorUI.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTileUI.h"
 #include "game/mazegen/ThinWallBorder.h"
+
+#include <fmt/format.h>
 
 void MazeGeneratorUI::OnCreate() {
     if (!CanGenerate()) return;

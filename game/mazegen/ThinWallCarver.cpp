@@ -1,9 +1,9 @@
 #include "game/mazegen/ThinWallCarver.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+
+#include <fmt/format.h>
 
 namespace {
 std::uint8_t Bit(WallPosition side) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(side)); }

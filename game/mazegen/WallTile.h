@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
+
+#include <string>
 
 // A wall block of a block-wall maze. Carving a passage through it turns it into floor.
 class WallTile final : public Behaviour {

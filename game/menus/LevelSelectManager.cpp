@@ -1,7 +1,5 @@
 #include "game/menus/LevelSelectManager.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -16,6 +14,8 @@
 #include "game/services/Analytics.h"
 #include "game/services/SoundManager.h"
 #include "game/services/UserData.h"
+
+#include <algorithm>
 
 namespace {
 // Where the marker lands above the list's middle, in the list's own units.

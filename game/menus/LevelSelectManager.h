@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Behaviour.h"
 
 class Button;
 class GameObject;

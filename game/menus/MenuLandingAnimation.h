@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Behaviour.h"
 
 class GameObject;
 

@@ -1,7 +1,5 @@
 #include "game/menus/MenuManager.h"
 
-#include <functional>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
@@ -18,6 +16,8 @@
 #include "game/services/GenericStats.h"
 #include "game/services/SoundManager.h"
 #include "game/services/UserData.h"
+
+#include <functional>
 
 namespace {
 constexpr const char* kMinigamesPage = "MinigamesPage";

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Behaviour.h"
+
+#include <string>
 
 // One minigame button of the minigames page: a tap opens `targetScene`.
 class MinigamesButton final : public Behaviour {

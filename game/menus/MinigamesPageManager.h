@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Behaviour.h"
+
+#include <string>
 
 // The minigames page: hides the banner a minigame may have left up, brings the menu music
 // back, and leads back to the main menu by its back button and the back key.

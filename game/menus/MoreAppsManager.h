@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Behaviour.h"
+
+#include <vector>
 
 class GameObject;
 class ScrollRect;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Behaviour.h"
+
+#include <string>
 
 class GameObject;
 class Toggle;

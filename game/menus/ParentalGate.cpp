@@ -1,7 +1,5 @@
 #include "game/menus/ParentalGate.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/services/SoundManager.h"
+
+#include <fmt/format.h>
 
 Routine ParentalGate::GenerateEquation(std::string sceneName) {
     // The old question's actions go at once, so that no tap in the frame before the new

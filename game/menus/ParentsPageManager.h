@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/core/Behaviour.h"
 
 class GameObject;
 class Image;

@@ -1,12 +1,11 @@
 #include "game/menus/PublisherLinks.h"
 
-#include <fmt/format.h>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Platform.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 constexpr const char* kLinksFile = "text/links.json";

@@ -1,10 +1,10 @@
 #include "game/menus/RateButtonIOS.h"
 
-#include <array>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+
+#include <array>
+#include <string>
 
 namespace {
 constexpr const char* kDateKey = "DateInitialized";

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 #include <ctime>
 #include <optional>
-
-#include "engine/core/Behaviour.h"
 
 // Sits on a rate button and remembers when the game was first launched, in
 // "DateInitialized", written once in the current locale's date and time format.

@@ -1,11 +1,11 @@
 #include "game/menus/ScreenshotUtility.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
+
+#include <string>
 
 ScreenshotUtility* ScreenshotUtility::instance = nullptr;
 

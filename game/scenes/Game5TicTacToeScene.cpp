@@ -1,9 +1,5 @@
 #include "game/scenes/Game5TicTacToeScene.h"
 
-#include <string>
-
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +10,10 @@
 #include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
 #include "game/scenes/SceneUi.h"
+
+#include <fmt/format.h>
+
+#include <string>
 
 namespace {
 constexpr Vector2 kCentre = SceneUi::kCentre;

@@ -1,13 +1,5 @@
 #include "game/scenes/GameplayRPSScene.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <functional>
-#include <memory>
-#include <numbers>
-#include <string>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -30,6 +22,14 @@
 #include "game/scenes/MazeUi.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/templates/DuelCharacters.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
 
 namespace {
 using Clip = std::shared_ptr<AnimationClip>;

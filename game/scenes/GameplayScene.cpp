@@ -1,7 +1,5 @@
 #include "game/scenes/GameplayScene.h"
 
-#include <memory>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -27,6 +25,8 @@
 #include "game/templates/HazardTemplates.h"
 #include "game/templates/MazeLevelTemplate.h"
 #include "game/templates/PlayerTemplate.h"
+
+#include <memory>
 
 namespace {
 constexpr float kCameraDepth = -10.0F;

@@ -1,8 +1,5 @@
 #include "game/scenes/LevelSelectScene.h"
 
-#include <array>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/menus/LevelSelectManager.h"
 #include "game/scenes/SceneUi.h"
+
+#include <array>
+#include <string>
 
 namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};

@@ -1,9 +1,5 @@
 #include "game/scenes/MainMenuScene.h"
 
-#include <string>
-
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +12,10 @@
 #include "game/menus/ScreenshotUtility.h"
 #include "game/scenes/SceneUi.h"
 #include "game/services/SoundManager.h"
+
+#include <fmt/format.h>
+
+#include <string>
 
 namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};

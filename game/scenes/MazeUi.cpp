@@ -1,7 +1,5 @@
 #include "game/scenes/MazeUi.h"
 
-#include <memory>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/maze/LevelEnd.h"
 #include "game/maze/PausePanel.h"
+
+#include <memory>
 
 namespace {
 constexpr Color kCover{0.0F, 0.0F, 0.0F, 0.55F};

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
+
+#include <string>
 
 class Button;
 class GameObject;

@@ -1,7 +1,5 @@
 #include "game/scenes/ParentsPageScene.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/menus/ParentsPageManager.h"
 #include "game/scenes/SceneUi.h"
+
+#include <string>
 
 namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "game/services/ChildSafeAdNetwork.h"
 #include "game/services/PrimaryAdNetwork.h"
 #include "game/services/SecondAdNetwork.h"
+
+#include <memory>
 
 // The clients of the three advertising networks that the controller talks to.
 struct AdNetworks {

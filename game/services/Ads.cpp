@@ -1,13 +1,13 @@
 #include "game/services/Ads.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/GenericStats.h"
+
+#include <cmath>
 
 Ads* Ads::instance = nullptr;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "engine/core/Behaviour.h"
 #include "game/services/AdNetworks.h"
 #include "game/services/SecondAdNetworkListener.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 // The advertising controller: the top banner, and full-screen adverts from three networks
 // tried in a fixed order, at most one per 60 s of game time. Every network is configured

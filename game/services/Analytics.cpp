@@ -1,8 +1,8 @@
 #include "game/services/Analytics.h"
 
-#include <string>
-
 #include "game/services/JsonLinesAnalyticsSink.h"
+
+#include <string>
 
 std::unique_ptr<AnalyticsSink> Analytics::sink;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "game/services/AnalyticsSink.h"
 #include "game/services/RecordingAnalyticsSink.h"
+
+#include <memory>
+#include <string_view>
 
 // The game's analytics. Every event is "SelectContent" with exactly one key and its value,
 // sent from a button's action before any scene change it makes.

@@ -1,7 +1,5 @@
 #include "game/services/DemoAdOverlay.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -11,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/DemoPrimaryAdNetwork.h"
+
+#include <string>
 
 namespace {
 // Above the game's canvases and the loading panel, as a network's advert is.

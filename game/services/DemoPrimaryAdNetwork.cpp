@@ -1,12 +1,12 @@
 #include "game/services/DemoPrimaryAdNetwork.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "game/services/DemoAdOverlay.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 // Screens report 160 dots per inch for one density-independent point per pixel.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/services/PrimaryAdNetwork.h"
+
 #include <utility>
 #include <vector>
-
-#include "game/services/PrimaryAdNetwork.h"
 
 class DemoAdOverlay;
 

@@ -1,11 +1,11 @@
 #include "game/services/JsonLinesAnalyticsSink.h"
 
-#include <fstream>
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/platform/Platform.h"
+#include <fstream>
 
 void JsonLinesAnalyticsSink::CustomEvent(const AnalyticsEvent& event) {
     const std::filesystem::path path = FilePath();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-
 #include "game/services/AnalyticsSink.h"
+
+#include <filesystem>
 
 // The desktop's analytics: each event appended as one JSON object on its own line of
 // events.jsonl in the data folder, e.g. {"event":"SelectContent","parameters":{"k":"v"}}.

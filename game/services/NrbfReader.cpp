@@ -1,9 +1,9 @@
 #include "game/services/NrbfReader.h"
 
-#include <utility>
-
 #include "game/services/NrbfError.h"
 #include "game/services/NrbfFormat.h"
+
+#include <utility>
 
 using NrbfFormat::eBinaryType;
 using NrbfFormat::ePrimitive;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/services/NrbfGraph.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "game/services/NrbfGraph.h"
 
 // Reads one MS-NRBF object graph, up to its MessageEnd record; bytes after it are ignored.
 // Every length is checked against the bytes left before anything is allocated, and inline

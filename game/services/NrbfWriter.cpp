@@ -1,9 +1,9 @@
 #include "game/services/NrbfWriter.h"
 
-#include <array>
-
 #include "game/services/NrbfFormat.h"
 #include "game/services/NrbfNames.h"
+
+#include <array>
 
 using NrbfFormat::eBinaryType;
 using NrbfFormat::ePrimitive;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/UserData.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -8,8 +10,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "game/services/UserData.h"
 
 // Writes a UserData graph record for record as the platform's binary formatter does: the
 // same records in the same order, the same object ids and the same reuse of class layouts,

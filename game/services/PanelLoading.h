@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/core/Behaviour.h"
 
 // Covers a scene change that may show a full-screen advert. It hides itself on its first
 // frame; a caller about to leave the scene shows it and calls SceneToLoad. The scene then

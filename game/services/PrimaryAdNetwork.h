@@ -1,12 +1,12 @@
 #pragma once
 
+#include "game/services/AdBannerView.h"
+#include "game/services/PrimaryInterstitialAd.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "game/services/AdBannerView.h"
-#include "game/services/PrimaryInterstitialAd.h"
 
 // What every advert request of the primary network declares about its audience.
 struct AdRequestConfiguration {

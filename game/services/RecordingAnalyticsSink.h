@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "game/services/AnalyticsSink.h"
+
+#include <vector>
 
 // Keeps every event in order, for tests and headless journeys to read.
 class RecordingAnalyticsSink final : public AnalyticsSink {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "game/services/SecondAdNetworkListener.h"
+
+#include <string_view>
 
 // The second ad network: a full-screen interstitial, the last fallback. Reports go to the
 // listener passed with each call; it must outlive the network.

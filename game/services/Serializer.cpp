@@ -1,16 +1,16 @@
 #include "game/services/Serializer.h"
 
-#include <exception>
-#include <fstream>
-#include <string>
-#include <system_error>
-
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/services/NrbfError.h"
 #include "game/services/NrbfReader.h"
 #include "game/services/NrbfWriter.h"
 #include "game/services/UserDataDecoder.h"
+
+#include <exception>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 namespace {
 std::string ReadWhole(const std::filesystem::path& filename) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/services/UserData.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
-
-#include "game/services/UserData.h"
 
 // Reads and writes the save file: one UserData object graph in the platform's binary object
 // format (MS-NRBF), so that files move between this game and the platform's build of it.

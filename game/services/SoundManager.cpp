@@ -1,7 +1,5 @@
 #include "game/services/SoundManager.h"
 
-#include <string>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/services/PreferenceKeys.h"
+
+#include <string>
 
 SoundManager* SoundManager::instance = nullptr;
 

@@ -1,10 +1,10 @@
 #include "game/services/UserData.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/services/Serializer.h"
+
+#include <string>
 
 std::unique_ptr<UserData> UserData::instance;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/services/LevelTable.h"
+
 #include <filesystem>
 #include <memory>
 #include <string_view>
-
-#include "game/services/LevelTable.h"
 
 // The maze progress: per theme, which of its 30 levels are completed and the best stars of
 // each. The whole program shares one record, the instance; every operation acts on it,

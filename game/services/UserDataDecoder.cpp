@@ -1,11 +1,11 @@
 #include "game/services/UserDataDecoder.h"
 
-#include <algorithm>
-#include <string>
-
 #include "engine/core/Log.h"
 #include "game/services/NrbfError.h"
 #include "game/services/NrbfNames.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 struct FieldRule {

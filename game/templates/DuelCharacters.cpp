@@ -1,5 +1,10 @@
 #include "game/templates/DuelCharacters.h"
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,11 +12,6 @@
 #include <memory>
 #include <numbers>
 #include <vector>
-
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace {
 // What a part does in the clips. The walk moves the near front leg with the far back leg

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Vector3.h"
+
+#include <string>
 
 class GameObject;
 

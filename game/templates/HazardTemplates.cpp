@@ -1,8 +1,5 @@
 #include "game/templates/HazardTemplates.h"
 
-#include <memory>
-#include <string>
-
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +12,9 @@
 #include "game/maze/EnemyController.h"
 #include "game/maze/Trap.h"
 #include "game/templates/MazeLevelTemplate.h"
+
+#include <memory>
+#include <string>
 
 namespace {
 constexpr float kEnemySize = 0.85F;

@@ -1,10 +1,5 @@
 #include "game/templates/MazeLevelTemplate.h"
 
-#include <charconv>
-#include <string>
-
-#include <memory>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -17,6 +12,10 @@
 #include "game/maze/MazeHolder.h"
 #include "game/maze/SwipeRoute.h"
 #include "game/mazegen/MazeTileThinMaze.h"
+
+#include <charconv>
+#include <memory>
+#include <string>
 
 namespace {
 // Sizes in world units; cells stand one unit apart.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+
 #include <functional>
 #include <optional>
 #include <string_view>
-
-#include "engine/core/GameObject.h"
 
 class LevelData;
 

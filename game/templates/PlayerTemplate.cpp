@@ -1,9 +1,5 @@
 #include "game/templates/PlayerTemplate.h"
 
-#include <string>
-
-#include <memory>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -12,6 +8,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/maze/TrailController.h"
+
+#include <memory>
+#include <string>
 
 namespace {
 constexpr float kPigSize = 0.85F;

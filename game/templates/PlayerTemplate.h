@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/GameObject.h"
+
+#include <string_view>
 
 // The pig "Players/Player1" with its four direction arrows, and the trail marks
 // "Players/Trail" + theme that it lays.

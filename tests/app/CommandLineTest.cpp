@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "engine/core/Prefs.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 TEST(CommandLine, ReadsEveryFlag) {
     LaunchOptions options;

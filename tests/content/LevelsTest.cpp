@@ -1,3 +1,10 @@
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/maze/LevelData.h"
+#include "game/maze/SwipeRoute.h"
+#include "game/mazegen/HazardPlacer.h"
+#include "game/mazegen/LevelGenerator.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -8,13 +15,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "game/maze/LevelData.h"
-#include "game/maze/SwipeRoute.h"
-#include "game/mazegen/HazardPlacer.h"
-#include "game/mazegen/LevelGenerator.h"
 
 namespace {
 std::string ReadText(const std::filesystem::path& path) {

@@ -1,7 +1,7 @@
-#include <string>
-
 #include "engine/core/Random.h"
 #include "tests/game/maze/MazeSceneFixture.h"
+
+#include <string>
 
 // The autoplay takes a fewest-swipes route, so every Classic level (no hazards) is won with
 // three stars, and the stars are in the save file.

@@ -1,9 +1,9 @@
-#include <filesystem>
-
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/maze/LevelEnd.h"
 #include "tests/game/maze/DuelSceneFixture.h"
+
+#include <filesystem>
 
 class DuelJourney : public DuelSceneFixture {
 protected:

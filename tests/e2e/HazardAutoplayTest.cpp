@@ -1,11 +1,11 @@
-#include <iostream>
-#include <string>
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "tests/game/maze/MazeSceneFixture.h"
+
+#include <iostream>
+#include <string>
+#include <utility>
 
 // Every level with enemies or traps is won by the autoplay in one run; hits restart the level
 // and the autoplay starts again. Each case prints its attempts, stars and game time.

@@ -1,11 +1,11 @@
-#include <filesystem>
-
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/maze/LevelEnd.h"
 #include "tests/game/maze/MazeSceneFixture.h"
+
+#include <filesystem>
 
 class MazeJourney : public MazeSceneFixture {
 protected:

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <set>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -12,6 +7,11 @@
 #include "game/menus/PublisherLinks.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 // A grown-up's tour: the landing, a theme and back, the parents page with every link, the
 // gate and the other apps; every link opened is a configured one, through the safe opener.

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/services/SoundManager.h"
 #include "tests/game/minigames/frame/MinigameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 using eGameState = Game5TicTacToeBoard::eGameState;

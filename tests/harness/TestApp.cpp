@@ -1,17 +1,17 @@
 #include "tests/harness/TestApp.h"
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-#include <atomic>
-#include <cstdlib>
-
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
 
 namespace {
 Vector2 ToPixels(Vector2 fraction) {

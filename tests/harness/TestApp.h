@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Vector2.h"
+#include "engine/input/Input.h"
+#include "engine/platform/LaunchOptions.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Vector2.h"
-#include "engine/input/Input.h"
-#include "engine/platform/LaunchOptions.h"
 
 // Boots the game headless for one test: a fixed seed, a fresh data folder, every static
 // state of engine and game reset, then the given scene (by default an empty one, so that a

@@ -1,6 +1,10 @@
 // levelgen [content-dir]: writes mazes/<Theme>-R/<n>.json for the three themes and the
 // best-move table moves.txt. The output depends only on the fixed seeds, so a second run
 // rewrites the same files.
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/mazegen/LevelGenerator.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -8,10 +12,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
-#include "game/mazegen/LevelGenerator.h"
 
 namespace {
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {

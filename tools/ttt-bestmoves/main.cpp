@@ -3,6 +3,9 @@
 //   MARK        X or O, the computer's mark
 //   DIFFICULTY  EASY, NORMAL, HARD or IMPOSSIBLE
 // Prints every best move of the computer as "x y score", one a line, in search order.
+#include "game/minigames/tictactoe/Ai.h"
+#include "game/minigames/tictactoe/Board.h"
+
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -10,9 +13,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "game/minigames/tictactoe/Ai.h"
-#include "game/minigames/tictactoe/Board.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "game/minigames/frame/MinigameFrame.h"
 
-#include <utility>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +15,8 @@
 #include "game/services/Analytics.h"
 #include "game/services/PanelLoading.h"
 #include "game/services/SoundManager.h"
+
+#include <utility>
 
 namespace {
 constexpr int kPauseExitIndex = 1;

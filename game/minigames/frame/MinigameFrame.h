@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Behaviour.h"
+#include "game/minigames/frame/MinigameFrameSettings.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Behaviour.h"
-#include "game/minigames/frame/MinigameFrameSettings.h"
 
 class Animator;
 class Button;

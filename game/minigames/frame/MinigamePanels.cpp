@@ -1,10 +1,5 @@
 #include "game/minigames/frame/MinigamePanels.h"
 
-#include <memory>
-#include <string>
-
-#include <fmt/format.h>
-
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -14,6 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/SceneUi.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
 
 namespace {
 constexpr Vector2 kCentre = SceneUi::kCentre;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/minigames/tictactoe/Board.h"
+#include "game/minigames/tictactoe/BoardPosition.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include "game/minigames/tictactoe/Board.h"
-#include "game/minigames/tictactoe/BoardPosition.h"
 
 // The computer opponent: a depth-limited minimax over the board that scores a line of four
 // by how soon it happens and picks at random among the equally best moves. The search is

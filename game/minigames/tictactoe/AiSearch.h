@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/minigames/tictactoe/Board.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "game/minigames/tictactoe/Board.h"
 
 // The computer opponent's search on bit sets of squares (bit 5 * x + y), with alpha-beta
 // pruning. Node values are whole numbers that order exactly as the scores they stand for:

@@ -1,9 +1,9 @@
 #include "game/minigames/tictactoe/Board.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
 #include "game/minigames/tictactoe/BoardWinner.h"
+
+#include <string>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/minigames/tictactoe/BoardPosition.h"
+
 #include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-#include "game/minigames/tictactoe/BoardPosition.h"
 
 struct BoardWinner;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "game/minigames/tictactoe/Board.h"
+
+#include <cstdint>
 
 // The answer of the winner test: the four squares of the winning line in the order the scan
 // met them, and the winner (EMPTY when there is none).

@@ -1,7 +1,5 @@
 #include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
 
-#include <utility>
-
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +12,8 @@
 #include "game/minigames/tictactoe/BoardWinner.h"
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
 #include "game/services/SoundManager.h"
+
+#include <utility>
 
 bool Game5TicTacToeBoard::hasTutorialShown = false;
 

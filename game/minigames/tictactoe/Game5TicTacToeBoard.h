@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/minigames/frame/MinigameFrame.h"
+#include "game/minigames/tictactoe/Ai.h"
+#include "game/minigames/tictactoe/Board.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "game/minigames/frame/MinigameFrame.h"
-#include "game/minigames/tictactoe/Ai.h"
-#include "game/minigames/tictactoe/Board.h"
 
 class Button;
 class CanvasGroup;

@@ -1,12 +1,12 @@
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
 
-#include <string>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+
+#include <string>
 
 Game5TicTacToeSoundManager* Game5TicTacToeSoundManager::instance = nullptr;
 

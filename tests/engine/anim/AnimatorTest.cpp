@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "engine/anim/AnimationHooks.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -11,6 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 // The goal: idle until "Animate" pops it in; the volcano's "Animate" is a boolean.

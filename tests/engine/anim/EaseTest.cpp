@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/anim/Ease.h"
+
+#include <gtest/gtest.h>
 
 TEST(Ease, EveryCurveRunsFromZeroToOneThroughItsMiddleValue) {
     struct Case {

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 AudioSource& MakeSource(const char* name) { return GameObject::Create(name).AddComponent<AudioSource>(); }

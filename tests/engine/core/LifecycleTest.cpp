@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "app/App.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +5,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 std::vector<std::string> calls;

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/AtomicFile.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 std::string ReadAll(const std::filesystem::path& file) {

@@ -1,8 +1,8 @@
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
-
-#include "engine/core/Random.h"
 
 TEST(Random, WholeNumbersStayBelowTheUpperBoundAndReachEveryValue) {
     Random::Seed(42);

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/input/Input.h"
 #include "engine/input/ScriptPlayer.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 TEST(ScriptPlayer, ParsesEveryCommandOfTheFormat) {
     std::string error;

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestObjects.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 // Moves its object by its Transform at a fixed speed each frame, as the maze pieces move.

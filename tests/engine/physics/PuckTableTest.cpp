@@ -1,12 +1,12 @@
+#include "engine/physics/Physics2D.h"
+#include "tests/engine/physics/PhysicsTestObjects.h"
+#include "tests/harness/TestApp.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-
-#include "engine/physics/Physics2D.h"
-#include "tests/engine/physics/PhysicsTestObjects.h"
-#include "tests/harness/TestApp.h"
 
 namespace {
 constexpr float kApothem = 3.0F;

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestObjects.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 // A row of trigger cells one unit apart, as a maze lays them, with a thin wall bar on the

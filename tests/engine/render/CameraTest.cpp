@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 Camera& MakeCamera(const char* name, Vector3 position, float halfHeight) {

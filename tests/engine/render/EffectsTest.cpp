@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -8,6 +6,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 void MakeCamera() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/SceneManager.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/ScreenCapture.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,10 +14,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/core/SceneManager.h"
-#include "engine/platform/LaunchOptions.h"
-#include "engine/platform/ScreenCapture.h"
 
 // Launch options for a headless run at a screen size.
 inline LaunchOptions ScreenOfSize(int width, int height) {

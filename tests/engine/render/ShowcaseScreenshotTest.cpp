@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/render/Camera.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/ScreenLocator.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 constexpr Rgb kPigSkin{255, 182, 201};

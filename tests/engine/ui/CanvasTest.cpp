@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "engine/platform/Screen.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 void ExpectRect(const Rect& actual, const Rect& expected) {

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 constexpr Rgb kBlack{0, 0, 0};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/harness/TestApp.h"
+
+#include <string>
 
 inline GameObject& MakeCanvas(const std::string& name = "Canvas") {
     GameObject& canvas = GameObject::Create(name);

@@ -1,10 +1,10 @@
-#include <array>
-#include <vector>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "tests/game/maze/DuelSceneFixture.h"
+
+#include <array>
+#include <vector>
 
 namespace {
 constexpr int kRock = 0;

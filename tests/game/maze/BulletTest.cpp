@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/Time.h"
 #include "game/maze/Bullet.h"
 #include "game/maze/EnemyController.h"
@@ -9,6 +7,8 @@
 #include "tests/engine/physics/PhysicsTestObjects.h"
 #include "tests/game/maze/HazardTestMaze.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 using HazardTestMaze::Cell;
 

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +6,8 @@
 #include "game/maze/CameraController.h"
 #include "game/maze/MazeHolder.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 struct ScreenCase {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <utility>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -11,6 +7,10 @@
 #include "game/maze/AnimationController.h"
 #include "game/maze/EndLevelRPS.h"
 #include "tests/game/maze/MazeSceneFixture.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
 
 // Opens the duel scene "GameplayRPS" after a won level of the given theme, as the maze does.
 class DuelSceneFixture : public MazeSceneFixture {

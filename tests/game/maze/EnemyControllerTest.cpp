@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <map>
-#include <utility>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -15,6 +9,12 @@
 #include "tests/game/maze/HazardTestMaze.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 using HazardTestMaze::Cell;
 using HazardTestMaze::IsOn;

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -8,6 +6,8 @@
 #include "game/maze/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "tests/game/maze/MazeSceneFixture.h"
+
+#include <cmath>
 
 // Classic level 1 is a 3 × 4 maze. The pig starts in the dead end (0, 2), whose only way
 // is down; one swipe down turns at (0, 0) and stops at the junction (1, 0). From there: up

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <cmath>
-#include <functional>
-#include <string>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "game/maze/LevelData.h"
 #include "game/templates/MazeLevelTemplate.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
 
 // A small hand-built maze for the hazards, cells one unit apart:
 //

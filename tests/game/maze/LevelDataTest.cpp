@@ -1,14 +1,13 @@
+#include "engine/core/Log.h"
 #include "game/maze/LevelData.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
-
-#include "engine/core/Log.h"
 
 namespace {
 using nlohmann::json;

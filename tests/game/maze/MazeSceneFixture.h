@@ -1,11 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -18,6 +12,12 @@
 #include "game/services/SoundManager.h"
 #include "game/services/UserData.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
 
 // Boots the game headless and opens "Gameplay" on a chosen theme and level, with the global
 // sound manager and recorded analytics.

@@ -1,6 +1,5 @@
-#include "tests/game/maze/MazeSceneFixture.h"
-
 #include "engine/core/SceneManager.h"
+#include "tests/game/maze/MazeSceneFixture.h"
 
 // A stored level or theme that names no level goes back to the level list with a log line,
 // rather than leaving the child on a screen without a maze.

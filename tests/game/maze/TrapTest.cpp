@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/maze/Bullet.h"
@@ -10,6 +6,10 @@
 #include "game/templates/HazardTemplates.h"
 #include "tests/game/maze/HazardTestMaze.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;

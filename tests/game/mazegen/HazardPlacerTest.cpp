@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "game/mazegen/HazardPlacer.h"
 
 #include <gtest/gtest.h>
@@ -5,8 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <vector>
-
-#include "engine/core/Random.h"
 
 namespace {
 // Two columns: the best route runs up column 0 from the start (0,0) through the junction (0,1)

@@ -1,20 +1,19 @@
-#include "game/mazegen/MazeGenerator.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <queue>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/mazegen/GridIndex.h"
+#include "game/mazegen/MazeGenerator.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/WallTile.h"
 #include "game/templates/MazegenBlockTemplate.h"
 #include "tests/game/mazegen/MazegenTestSupport.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
 
 namespace {
 MazeGenerator& Generate(int columns, int rows) {

@@ -1,11 +1,3 @@
-#include "game/mazegen/MazeGeneratorThinWalls.h"
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <queue>
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -14,10 +6,17 @@
 #include "engine/render/Camera.h"
 #include "game/maze/MazeHolder.h"
 #include "game/mazegen/GridIndex.h"
+#include "game/mazegen/MazeGeneratorThinWalls.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/templates/MazegenThinWallTemplate.h"
 #include "tests/game/mazegen/MazegenTestSupport.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
+#include <string>
 
 namespace {
 MazeGeneratorThinWalls& Generate(int columns, int rows, float spacing = 5.0F, Vector3 wallOffset = {}) {

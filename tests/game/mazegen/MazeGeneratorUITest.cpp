@@ -1,19 +1,18 @@
-#include "game/mazegen/MazeGeneratorUI.h"
-
-#include <gtest/gtest.h>
-
-#include <queue>
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mazegen/GridIndex.h"
+#include "game/mazegen/MazeGeneratorUI.h"
 #include "game/mazegen/MazeTileUI.h"
 #include "game/templates/MazegenCanvasTemplate.h"
 #include "tests/game/mazegen/MazegenTestSupport.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <queue>
+#include <string>
 
 namespace {
 constexpr float spacing = 100.0F;

@@ -1,10 +1,9 @@
-#include "game/mazegen/MazeTileThinMaze.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/core/World.h"
+#include "game/mazegen/MazeTileThinMaze.h"
 #include "game/templates/MazegenThinWallTemplate.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 constexpr float spacing = 5.0F;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
-#include <set>
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/mazegen/ThinWallCarver.h"
+
+#include <functional>
+#include <set>
+#include <utility>
 
 // Creates a generator behaviour with its fields set before its creation runs, as a scene
 // builder does.

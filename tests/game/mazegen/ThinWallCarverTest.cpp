@@ -1,12 +1,11 @@
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/mazegen/ThinWallCarver.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <vector>
-
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 namespace {
 const WallPosition allSides[] = {WallPosition::Top, WallPosition::Bottom, WallPosition::Left,

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -16,6 +11,11 @@
 #include "game/services/GenericStats.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 GameObject& PrivacyView() {

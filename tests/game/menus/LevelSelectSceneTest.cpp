@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
@@ -16,6 +12,10 @@
 #include "game/services/UserData.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 void OpenLevelSelect(const char* theme) {

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +15,11 @@
 #include "game/services/GenericStats.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 AnalyticsEvent SelectContent(const std::string& key, const std::string& value) {

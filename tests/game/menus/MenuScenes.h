@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-#include <vector>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +13,10 @@
 #include "game/scenes/MoreAppsScene.h"
 #include "game/scenes/ParentsPageScene.h"
 #include "tests/harness/TestApp.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 // Puts the menu screens into the running app and clears their class-wide state, then opens
 // the first scene, for tests that boot a TestApp before the game registers these scenes.

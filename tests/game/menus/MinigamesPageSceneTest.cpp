@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -11,6 +7,10 @@
 #include "game/services/SoundManager.h"
 #include "tests/game/minigames/frame/MinigameSceneFixture.h"
 #include "tests/game/services/AdsTestNetworks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 constexpr std::string_view kGlobal = "SoundManager";

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <deque>
-#include <string>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -13,6 +7,12 @@
 #include "game/menus/ParentalGate.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
 
 namespace {
 ParentalGate& OpenGate(TestApp& app) {

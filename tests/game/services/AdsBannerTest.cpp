@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/Ads.h"
 #include "tests/game/services/AdsTestNetworks.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 // A canvas at the given scale holding a heads-up display whose first child is the spacer.

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LaunchOptions.h"
@@ -9,6 +7,8 @@
 #include "game/services/DemoAdOverlay.h"
 #include "game/services/DemoPrimaryAdNetwork.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 LaunchOptions DemoAds() {

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/services/Ads.h"
 #include "tests/game/services/AdsTestNetworks.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 using eKind = ChildSafeAdNetwork::eKind;

@@ -1,15 +1,14 @@
-#include "game/services/Ads.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
+#include "game/services/Ads.h"
 #include "game/services/GenericStats.h"
 #include "tests/game/services/AdsTestNetworks.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 const std::vector<std::string> kCreationCalls = {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/services/Ads.h"
+#include "tests/harness/TestApp.h"
+
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "game/services/Ads.h"
-#include "tests/harness/TestApp.h"
 
 // Stand-ins for the three network clients that tests steer: which adverts fill, and a log
 // of every call in order that outlives the controller that owns them.

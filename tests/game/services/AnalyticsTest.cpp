@@ -1,15 +1,13 @@
-#include "game/services/Analytics.h"
-
-#include <gtest/gtest.h>
-
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/services/Analytics.h"
 #include "game/services/JsonLinesAnalyticsSink.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 std::vector<std::string> ReadLines(const std::filesystem::path& path) {

@@ -1,7 +1,3 @@
-#include "game/services/PanelLoading.h"
-
-#include <gtest/gtest.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -10,9 +6,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/Ads.h"
+#include "game/services/PanelLoading.h"
 #include "game/templates/PanelLoadingTemplate.h"
 #include "tests/game/services/AdsTestNetworks.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 struct PanelScene {

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/services/NrbfWriter.h"
 #include "game/services/Serializer.h"
 #include "tests/game/services/nrbf/ProgressStates.h"
 #include "tests/game/services/nrbf/SaveFileTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
 
 namespace {
 class SerializerAtomicSave : public ::testing::Test {

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/services/NrbfError.h"
@@ -15,6 +9,12 @@
 #include "tests/game/services/nrbf/NrbfBuilder.h"
 #include "tests/game/services/nrbf/NrbfListing.h"
 #include "tests/game/services/nrbf/SaveFileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace {
 // Two themes in each map. Ids: root 1, library 2, dictionaries 3 and 4, comparer 5, entry

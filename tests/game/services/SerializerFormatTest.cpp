@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-
 #include "game/services/NrbfNames.h"
 #include "game/services/NrbfWriter.h"
 #include "game/services/Serializer.h"
 #include "tests/game/services/nrbf/NrbfListing.h"
 #include "tests/game/services/nrbf/ProgressStates.h"
 #include "tests/game/services/nrbf/SaveFileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 std::string Zeros(int count) {

@@ -1,14 +1,14 @@
+#include "engine/core/Log.h"
+#include "game/services/Serializer.h"
+#include "tests/game/services/nrbf/ProgressStates.h"
+#include "tests/game/services/nrbf/SaveFileTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engine/core/Log.h"
-#include "game/services/Serializer.h"
-#include "tests/game/services/nrbf/ProgressStates.h"
-#include "tests/game/services/nrbf/SaveFileTestSupport.h"
 
 namespace {
 LevelTable::Levels LevelsWith(const std::vector<std::pair<int, int>>& values) {

@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engine/core/Random.h"
 #include "game/services/Serializer.h"
 #include "tests/game/services/nrbf/AlternativeStream.h"
 #include "tests/game/services/nrbf/MonoTool.h"
 #include "tests/game/services/nrbf/ProgressStates.h"
 #include "tests/game/services/nrbf/SaveFileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 UserData RandomPlay() {

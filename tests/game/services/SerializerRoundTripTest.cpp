@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "engine/core/Random.h"
 #include "game/services/Serializer.h"
 #include "tests/game/services/nrbf/SaveFileTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 std::string RandomTheme() {

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
@@ -11,6 +7,10 @@
 #include "engine/core/Time.h"
 #include "game/services/SoundManager.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 std::vector<const AudioEvent*> Plays(std::string_view clip) {

@@ -1,10 +1,10 @@
+#include "game/services/LevelTable.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 #include <vector>
-
-#include "game/services/LevelTable.h"
 
 namespace {
 std::vector<LevelTable::Entry> Themes(int count) {

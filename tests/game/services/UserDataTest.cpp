@@ -1,16 +1,15 @@
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Platform.h"
+#include "game/services/Serializer.h"
 #include "game/services/UserData.h"
+#include "tests/game/services/nrbf/ProgressStates.h"
+#include "tests/game/services/nrbf/SaveFileTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-
-#include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
-#include "engine/platform/Platform.h"
-#include "game/services/Serializer.h"
-#include "tests/game/services/nrbf/ProgressStates.h"
-#include "tests/game/services/nrbf/SaveFileTestSupport.h"
 
 namespace {
 class UserDataTest : public ::testing::Test {

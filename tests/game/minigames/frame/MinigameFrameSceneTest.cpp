@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
-
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -18,6 +13,11 @@
 #include "game/services/SoundManager.h"
 #include "tests/game/minigames/frame/MinigameSceneFixture.h"
 #include "tests/game/services/AdsTestNetworks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 namespace {
 constexpr std::string_view kGlobal = "SoundManager";

@@ -1,13 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +16,14 @@
 #include "game/services/RecordingAnalyticsSink.h"
 #include "game/templates/PanelLoadingTemplate.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // Boots the game headless with the minigames page and the minigame scenes registered, the
 // class-wide state of the minigames cleared and analytics recorded, then opens a scene.

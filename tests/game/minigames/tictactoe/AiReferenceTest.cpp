@@ -1,3 +1,9 @@
+#include "bench/reference/ReferenceAi.h"
+#include "game/minigames/tictactoe/Ai.h"
+#include "game/minigames/tictactoe/Board.h"
+#include "game/minigames/tictactoe/BoardWinner.h"
+#include "tests/game/minigames/tictactoe/BoardText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +14,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "bench/reference/ReferenceAi.h"
-#include "game/minigames/tictactoe/Ai.h"
-#include "game/minigames/tictactoe/Board.h"
-#include "game/minigames/tictactoe/BoardWinner.h"
-#include "tests/game/minigames/tictactoe/BoardText.h"
 
 // The pruned search must decide exactly as the plain full-width one: the same best moves in
 // the same order with bit-identical scores, on every kind of position and at every depth.

@@ -1,4 +1,7 @@
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/minigames/tictactoe/Ai.h"
+#include "tests/game/minigames/tictactoe/BoardText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +9,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "tests/game/minigames/tictactoe/BoardText.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
+#include "engine/core/Log.h"
 #include "game/minigames/tictactoe/Board.h"
+#include "game/minigames/tictactoe/BoardWinner.h"
+#include "tests/game/minigames/tictactoe/BoardText.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
-
-#include "engine/core/Log.h"
-#include "game/minigames/tictactoe/BoardWinner.h"
-#include "tests/game/minigames/tictactoe/BoardText.h"
 
 namespace {
 

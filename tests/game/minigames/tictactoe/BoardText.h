@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/minigames/tictactoe/Board.h"
+
 #include <ostream>
 #include <string_view>
-
-#include "game/minigames/tictactoe/Board.h"
 
 // A board from 25 characters ('.', 'X', 'O'), square (x, y) at index 5 * x + y, placed in
 // index order.

@@ -1,8 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <string_view>
-
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -11,6 +6,11 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/tictactoe/BoardWinner.h"
 #include "tests/game/minigames/frame/MinigameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 namespace {
 using eGameState = Game5TicTacToeBoard::eGameState;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "game/services/UserData.h"
 #include "tests/game/services/nrbf/NrbfBuilder.h"
+
+#include <string>
 
 // A stream another correct writer could make of one theme: contiguous positive ids, every
 // class written in full, a comparer per dictionary, a fresh string per key, and one integer

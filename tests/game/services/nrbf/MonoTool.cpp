@@ -1,11 +1,11 @@
 #include "tests/game/services/nrbf/MonoTool.h"
 
+#include "tests/game/services/nrbf/SaveFileTestSupport.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-
-#include "tests/game/services/nrbf/SaveFileTestSupport.h"
 
 namespace {
 std::string Quoted(const std::filesystem::path& path) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/services/UserData.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include "game/services/UserData.h"
 
 // The progress states the reference files were written from (UserDataTool.cs), built by the
 // same sequence of plays.
