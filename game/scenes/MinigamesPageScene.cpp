@@ -24,7 +24,7 @@ constexpr MinigameEntry kMinigames[] = {
     {"Game5TicTacToeScene", "Minigames/ButtonTicTacToe", "Tic-Tac-Toe"},
     {"Game6AirHockeyScene", "Minigames/ButtonAirHockey", "Air Hockey"},
 };
-constexpr float kButtonSide = 370.0F;
+constexpr float kButtonSide = 340.0F;
 }  // namespace
 
 void MinigamesPageScene::Build() {
@@ -47,11 +47,11 @@ void MinigamesPageScene::Build() {
     for (const MinigameEntry& entry : kMinigames) {
         const int row = index / 2;
         const float x = index % 2 == 0 ? -235.0F : 235.0F;
-        const float y = 380.0F - 430.0F * static_cast<float>(row);
+        const float y = 390.0F - 450.0F * static_cast<float>(row);
         Button& button = SceneUi::AddButton(entry.scene, canvas, entry.picture, SceneUi::kCentre, {x, y},
                                             {kButtonSide, kButtonSide});
         button.gameObject().AddComponent<MinigamesButton>().targetScene = entry.scene;
-        SceneUi::AddLabel("label", button.gameObject(), entry.label, 64, SceneUi::kInk, {0.0F, -220.0F},
+        SceneUi::AddLabel("label", button.gameObject(), entry.label, 64, SceneUi::kInk, {0.0F, -205.0F},
                           {440.0F, 80.0F});
         ++index;
     }
