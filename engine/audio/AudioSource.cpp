@@ -60,5 +60,3 @@ void AudioSource::OnDisable() {
     for (int shot : oneShots) AudioSystem::Backend().Stop(shot);
     oneShots.clear();
 }
-
-void AudioSource::OnDestroy() { OnDisable(); }
