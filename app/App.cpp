@@ -2,6 +2,7 @@
 
 #include "app/EngineSystems.h"
 #include "app/WindowLoop.h"
+#include "engine/core/ClassWide.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 #include "game/GameSetup.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/services/PreferenceKeys.h"
 
 #include <fmt/format.h>
@@ -102,7 +104,8 @@ bool App::Boot(const LaunchOptions& options, std::string& error) {
 
     InstallEngineSystems(options);
     GameSetup::RegisterScenes();
-    const std::string firstScene = options.scene.empty() ? "MainMenu" : options.scene;
+    const std::string firstScene =
+        options.scene.empty() ? std::string(MenuSceneNames::kMainMenu) : options.scene;
     if (!SceneManager::HasScene(firstScene)) {
         error = "--scene " + firstScene + ": no such scene";
         return false;
@@ -149,6 +152,6 @@ void App::ResetAll() {
     Platform::Reset();
     Log::CloseFile();
     Log::Clear();
-    GameSetup::ResetStatics();
+    ClassWideResets::ResetAll();
     LaunchOptions::Current() = LaunchOptions{};
 }

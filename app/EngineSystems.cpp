@@ -6,12 +6,10 @@
 #include "engine/anim/TweenSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/ShowcaseScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenLocator.h"
@@ -43,5 +41,4 @@ void InstallEngineSystems(const LaunchOptions& options) {
     RenderSystem::Instance().SetOverlayPainter(&UiSystem::Paint);
     WindowLoop::InstallDisplay(options);
     ScriptPlayer::SetObjectLocator(&ScreenLocator::Locate);
-    SceneManager::Register("EngineShowcase", &ShowcaseScene::Build);
 }

@@ -2,39 +2,47 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/menus/PublisherLinks.h"
-#include "game/menus/RateButtonIOS.h"
-#include "game/menus/ScreenshotUtility.h"
-#include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
-#include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
-#include "game/scenes/Game5TicTacToeScene.h"
-#include "game/scenes/GameplayRPSScene.h"
-#include "game/scenes/GameplayScene.h"
-#include "game/scenes/LevelSelectScene.h"
-#include "game/scenes/MainMenuScene.h"
-#include "game/scenes/MinigamesPageScene.h"
-#include "game/scenes/MoreAppsScene.h"
-#include "game/scenes/ParentsPageScene.h"
+#include "game/maze/GameplayRPSScene.h"
+#include "game/maze/GameplayScene.h"
+#include "game/maze/HazardTemplates.h"
+#include "game/maze/MazeLevelTemplate.h"
+#include "game/maze/PlayerTemplate.h"
+#include "game/menus/LevelSelectScene.h"
+#include "game/menus/MainMenuScene.h"
+#include "game/menus/MinigamesPageScene.h"
+#include "game/menus/MoreAppsScene.h"
+#include "game/menus/ParentsPageScene.h"
+#include "game/minigames/tictactoe/Game5TicTacToeScene.h"
 #include "game/services/Ads.h"
-#include "game/services/Analytics.h"
 #include "game/services/GenericStats.h"
+#include "game/services/PanelLoadingTemplate.h"
 #include "game/services/SoundManager.h"
 #include "game/services/UserData.h"
-#include "game/templates/PanelLoadingTemplate.h"
+
+#include <string>
+
+namespace {
+template <typename Scene>
+void RegisterScene() {
+    SceneManager::Register(std::string(Scene::kName), &Scene::Build);
+}
+}  // namespace
 
 void GameSetup::RegisterScenes() {
-    SceneManager::Register("MainMenu", MainMenuScene::Build);
-    SceneManager::Register("LevelSelect", LevelSelectScene::Build);
-    SceneManager::Register("ParentsPage", ParentsPageScene::Build);
-    SceneManager::Register("MoreApps", MoreAppsScene::Build);
-    SceneManager::Register("MoreAppsAmazon", MoreAppsScene::Build);
-    SceneManager::Register("MinigamesPage", MinigamesPageScene::Build);
-    SceneManager::Register(Game5TicTacToeScene::kName, Game5TicTacToeScene::Build);
+    RegisterScene<MainMenuScene>();
+    RegisterScene<LevelSelectScene>();
+    RegisterScene<ParentsPageScene>();
+    RegisterScene<MoreAppsScene>();
+    SceneManager::Register(std::string(MoreAppsScene::kAmazonName), &MoreAppsScene::Build);
+    RegisterScene<MinigamesPageScene>();
+    RegisterScene<GameplayScene>();
+    RegisterScene<GameplayRPSScene>();
+    RegisterScene<Game5TicTacToeScene>();
+
     PanelLoadingTemplate::Register();
-    GameplayScene::RegisterTemplates();
-    GameplayRPSScene::Register();
-    // Last: it adds stand-ins only for the scenes that have no builder yet.
-    GameplayScene::Register();
+    MazeLevelTemplate::Register();
+    HazardTemplates::Register();
+    PlayerTemplate::Register();
 }
 
 void GameSetup::StartGlobalServices() {
@@ -46,18 +54,4 @@ void GameSetup::StartGlobalServices() {
     GenericStats::ApplyLaunchOptions();
     SoundManager::CreateWithContent();
     if (Ads::instance == nullptr) GameObject::Create("Ads").AddComponent<Ads>();
-}
-
-void GameSetup::ResetStatics() {
-    UserData::ResetForTests();
-    SoundManager::instance = nullptr;
-    Ads::instance = nullptr;
-    Analytics::Reset();
-    GenericStats::Reset();
-    ScreenshotUtility::instance = nullptr;
-    RateButtonIOS::startDate.reset();
-    RateButtonIOS::today.reset();
-    PublisherLinks::Reset();
-    Game5TicTacToeBoard::hasTutorialShown = false;
-    Game5TicTacToeSoundManager::instance = nullptr;
 }

@@ -7,6 +7,4 @@ void RegisterScenes();
 // Creates the global services (sound, adverts, progress) before the first scene, whatever
 // scene the run starts in.
 void StartGlobalServices();
-// Clears every class-wide instance and flag of the game (tests start clean).
-void ResetStatics();
 }  // namespace GameSetup

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "game/menus/MenuSceneNames.h"
 
 namespace {
 bool IsShown(const GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
@@ -12,7 +13,7 @@ bool IsShown(const GameObject* object) { return object != nullptr && object->act
 void EndLevelRPS::Update() {
     if (!Input::GetKeyDown(eKey::ESCAPE)) return;
     if (IsShown(completedScreen)) {
-        LoadScene("LevelSelect");
+        LoadScene(MenuSceneNames::kLevelSelect);
     } else {
         TogglePausedScreen();
     }

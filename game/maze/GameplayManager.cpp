@@ -16,7 +16,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/maze/MazeHolder.h"
+#include "game/maze/MazeSceneNames.h"
 #include "game/mazegen/MazeTileThinMaze.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
@@ -46,7 +48,7 @@ void GameplayManager::OnCreate() {
             // A stored choice that names no level would leave the child on an empty screen.
             Log::Error("No level " + std::to_string(level) + " in theme " + theme +
                        "; back to the level list");
-            SceneManager::LoadScene("LevelSelect");
+            SceneManager::LoadScene(MenuSceneNames::kLevelSelect);
         }
     }
     if (mazeGO != nullptr) mazeHolder = mazeGO->GetComponent<MazeHolder>();
@@ -265,7 +267,7 @@ void GameplayManager::GameOver(bool won) {
     }
     Prefs::SetInt(PreferenceKeys::kPlayerMovesLastLevel, playerMoves);
     if (Random::Value() <= 0.5F) {
-        LoadScene("GameplayRPS");
+        LoadScene(MazeSceneNames::kGameplayRPS);
     } else if (completedScreen != nullptr) {
         completedScreen->SetActive(true);
     }

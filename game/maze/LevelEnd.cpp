@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/maze/MazeSceneNames.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
@@ -170,19 +172,19 @@ Routine LevelEnd::Fanfare(int stars) {
 void LevelEnd::LoadScene(std::string_view sceneName) {
     if (Ads::instance != nullptr) Ads::instance->PlayInterstitialAd();
     Time::SetTimeScale(1.0F);
-    if (sceneName == "LevelSelect" && Sounds() != nullptr) Sounds()->RaiseBgMusicVolume();
+    if (sceneName == MenuSceneNames::kLevelSelect && Sounds() != nullptr) Sounds()->RaiseBgMusicVolume();
     SceneManager::LoadScene(sceneName);
 }
 
 void LevelEnd::ReloadScene() {
     Time::SetTimeScale(1.0F);
-    LoadScene("Gameplay");
+    LoadScene(MazeSceneNames::kGameplay);
 }
 
 void LevelEnd::OnMenuClicked() {
     if (Sounds() != nullptr) Sounds()->PlayButtonSound();
     Analytics::SelectContent(kButtonEvent, "menu_button");
-    LoadScene("LevelSelect");
+    LoadScene(MenuSceneNames::kLevelSelect);
 }
 
 void LevelEnd::OnReplayClicked() {
@@ -197,11 +199,11 @@ void LevelEnd::OnNextLevelClicked() {
     Analytics::SelectContent(kButtonEvent, "next_level_button");
     Prefs::SetInt(PreferenceKeys::kLevelSelected, levelIndex + 1);
     Time::SetTimeScale(1.0F);
-    SceneManager::LoadScene("Gameplay");
+    SceneManager::LoadScene(MazeSceneNames::kGameplay);
 }
 
 void LevelEnd::OnLastLevelClicked() {
     if (Sounds() != nullptr) Sounds()->PlayButtonSound();
     Analytics::SelectContent(kButtonEvent, "next_level_button");
-    LoadScene("LevelSelect");
+    LoadScene(MenuSceneNames::kLevelSelect);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/maze/GameplayManager.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
@@ -45,7 +46,7 @@ void PausePanel::OnStart() {
 
 void PausePanel::OnMenuClicked() {
     Analytics::SelectContent(kButtonEvent, "menu_button");
-    LoadScene("LevelSelect");
+    LoadScene(MenuSceneNames::kLevelSelect);
 }
 
 void PausePanel::OnContinueClicked() {

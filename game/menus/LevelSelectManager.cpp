@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/maze/MazeSceneNames.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/SoundManager.h"
@@ -124,7 +126,7 @@ void LevelSelectManager::SnapTo(GameObject& target) {
 
 void LevelSelectManager::LoadScene(std::string_view sceneName) {
     Time::SetTimeScale(1.0F);
-    if (sceneName == "Gameplay") {
+    if (sceneName == MazeSceneNames::kGameplay) {
         if (scrollRect != nullptr) {
             Prefs::SetFloat(ScrollKeyOf(Prefs::GetString("ThemeSelected", "Classic")),
                             scrollRect->verticalNormalizedPosition());
@@ -139,14 +141,14 @@ void LevelSelectManager::PlayLevel(int level) {
     Prefs::SetInt("LevelSelected", level);
     Analytics::SelectContent(Prefs::GetString("ThemeSelected", "Classic") + "_level_selected",
                              "Level " + std::to_string(Prefs::GetInt("LevelSelected")));
-    LoadScene("Gameplay");
+    LoadScene(MazeSceneNames::kGameplay);
 }
 
 void LevelSelectManager::GoHome() {
     if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
     Prefs::SetInt("BackToMenu", 1);
     if (SoundManager::instance != nullptr) SoundManager::instance->StopBgMusic();
-    LoadScene("MainMenu");
+    LoadScene(MenuSceneNames::kMainMenu);
 }
 
 const char* LevelSelectManager::ScrollKeyOf(std::string_view theme) {

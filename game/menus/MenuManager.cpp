@@ -9,6 +9,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "game/menus/MenuLandingAnimation.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/services/Ads.h"
@@ -20,7 +21,6 @@
 #include <functional>
 
 namespace {
-constexpr const char* kMinigamesPage = "MinigamesPage";
 
 void Wire(Button* button, std::function<void()> action, std::string_view name, bool missingIsError) {
     if (button != nullptr) {
@@ -96,7 +96,7 @@ void MenuManager::LoadMinigamesPage() {
         Sounds()->StopBgMusic();
     }
     Prefs::SetString("LastSceneMinigames", SceneManager::ActiveSceneName());
-    SceneManager::LoadScene(kMinigamesPage);
+    SceneManager::LoadScene(MenuSceneNames::kMinigamesPage);
 }
 
 void MenuManager::ChooseTheme(std::string_view theme, std::string_view analyticsValue) {
@@ -107,13 +107,13 @@ void MenuManager::ChooseTheme(std::string_view theme, std::string_view analytics
         Sounds()->PlayButtonSound();
         Sounds()->ChangeBgMusic();
     }
-    LoadScene("LevelSelect");
+    LoadScene(MenuSceneNames::kLevelSelect);
 }
 
 void MenuManager::OpenInfo() {
     if (Sounds() != nullptr) Sounds()->PlayButtonSound();
     Analytics::SelectContent("menu_button_clicked", "info_button");
-    LoadScene("ParentsPage");
+    LoadScene(MenuSceneNames::kParentsPage);
 }
 
 void MenuManager::OpenRatePage() {
@@ -135,5 +135,6 @@ void MenuManager::OpenMoreApps() {
         Log::Error("Parental gate not found");
         return;
     }
-    gate->GenerateEquationCall(GenericStats::IsAmazon() ? "MoreAppsAmazon" : "MoreApps");
+    gate->GenerateEquationCall(
+        std::string(GenericStats::IsAmazon() ? MenuSceneNames::kMoreAppsAmazon : MenuSceneNames::kMoreApps));
 }

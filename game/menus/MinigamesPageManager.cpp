@@ -3,6 +3,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
@@ -29,5 +30,5 @@ void MinigamesPageManager::BackToMenu() {
     if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
     Prefs::SetInt(PreferenceKeys::kBackToMenu, 1);
     if (SoundManager::instance != nullptr) SoundManager::instance->StopBgMusic();
-    SceneManager::LoadScene("MainMenu");
+    SceneManager::LoadScene(MenuSceneNames::kMainMenu);
 }

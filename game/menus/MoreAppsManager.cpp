@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/services/SoundManager.h"
 
@@ -28,7 +29,7 @@ void MoreAppsManager::Update() {
 void MoreAppsManager::BackButtonClicked() {
     Prefs::SetInt("BackToMenu", 1);
     if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
-    SceneManager::LoadScene("MainMenu");
+    SceneManager::LoadScene(MenuSceneNames::kMainMenu);
 }
 
 void MoreAppsManager::PlaySlideSound() {

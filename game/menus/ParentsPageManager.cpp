@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/services/GenericStats.h"
 #include "game/services/SoundManager.h"
@@ -62,7 +63,7 @@ void ParentsPageManager::BackButtonClicked() {
         return;
     }
     Prefs::SetInt("BackToMenu", 1);
-    SceneManager::LoadScene("MainMenu");
+    SceneManager::LoadScene(MenuSceneNames::kMainMenu);
 }
 
 bool ParentsPageManager::checkPackageAppIsPresent(std::string_view package) {

@@ -42,10 +42,8 @@ void PublisherLinks::Open(const std::string& url, const char* what) {
     Platform::OpenURL(url);
 }
 
-void PublisherLinks::Reset() {
-    loaded = false;
-    values = Values{};
-}
+ClassWide<bool> PublisherLinks::loaded{false};
+ClassWide<PublisherLinks::Values> PublisherLinks::values;
 
 const PublisherLinks::Values& PublisherLinks::Get() {
     if (!loaded) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ClassWide.h"
+
 #include <array>
 #include <string>
 
@@ -28,9 +30,6 @@ public:
     // Opens a configured link through the platform's safe opener; an empty one is logged.
     static void Open(const std::string& url, const char* what);
 
-    // Reads the file again on the next use (tests that swap the content folder).
-    static void Reset();
-
 private:
     struct Values {
         std::string appPackage;
@@ -47,6 +46,6 @@ private:
     static const Values& Get();
     static Values Read();
 
-    static inline bool loaded = false;
-    static inline Values values;
+    static ClassWide<bool> loaded;
+    static ClassWide<Values> values;
 };

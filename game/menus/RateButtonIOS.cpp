@@ -12,13 +12,13 @@ constexpr const char* kDateKey = "DateInitialized";
 constexpr const char* kDateFormat = "%c";
 }  // namespace
 
-std::optional<std::time_t> RateButtonIOS::startDate;
-std::optional<std::time_t> RateButtonIOS::today;
+ClassWide<std::optional<std::time_t>> RateButtonIOS::startDate;
+ClassWide<std::optional<std::time_t>> RateButtonIOS::today;
 
 void RateButtonIOS::OnStart() {
     if (!Prefs::HasKey(kDateKey)) {
         startDate = std::time(nullptr);
-        Prefs::SetString(kDateKey, FormatDate(*startDate));
+        Prefs::SetString(kDateKey, FormatDate(*startDate.Get()));
         return;
     }
     startDate = ParseDate(Prefs::GetString(kDateKey));
@@ -28,9 +28,9 @@ void RateButtonIOS::HideButton() { gameObject().SetActive(false); }
 
 double RateButtonIOS::GetDaysPassed() {
     today = std::time(nullptr);
-    if (!startDate) return 0.0;
+    if (!startDate.Get()) return 0.0;
     constexpr double kSecondsPerDay = 86400.0;
-    return std::difftime(*today, *startDate) / kSecondsPerDay;
+    return std::difftime(*today.Get(), *startDate.Get()) / kSecondsPerDay;
 }
 
 std::string RateButtonIOS::FormatDate(std::time_t moment) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassWide.h"
 
 #include <ctime>
 #include <optional>
@@ -11,8 +12,8 @@ class RateButtonIOS final : public Behaviour {
 public:
     int numOfRates = 0;
     // Unset when the stored text cannot be read back (the locale changed since).
-    static std::optional<std::time_t> startDate;
-    static std::optional<std::time_t> today;
+    static ClassWide<std::optional<std::time_t>> startDate;
+    static ClassWide<std::optional<std::time_t>> today;
 
     void OnStart() override;
     void HideButton();

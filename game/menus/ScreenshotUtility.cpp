@@ -7,7 +7,7 @@
 
 #include <string>
 
-ScreenshotUtility* ScreenshotUtility::instance = nullptr;
+ClassWide<ScreenshotUtility*> ScreenshotUtility::instance = nullptr;
 
 void ScreenshotUtility::OnCreate() {
     if (instance != nullptr && instance != this) {

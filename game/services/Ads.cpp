@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-Ads* Ads::instance = nullptr;
+ClassWide<Ads*> Ads::instance = nullptr;
 
 const std::string Ads::kSecondNetworkInterstitialUnit = "snoutabout_interstitial";
 const std::string Ads::kAmazonPrimaryInterstitialID = "ca-app-pub-1000000000000000/2000000001";

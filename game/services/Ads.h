@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassWide.h"
 #include "game/services/AdNetworks.h"
 #include "game/services/SecondAdNetworkListener.h"
 
@@ -18,7 +19,7 @@ public:
     static constexpr double kPhoneDiagonalInches = 6.5;
 
     // The live controller, or null.
-    static Ads* instance;
+    static ClassWide<Ads*> instance;
 
     // Child-safe network placements; intersAdID becomes mobileIntersAdID on phones.
     int videoAdID = 31001;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-std::unique_ptr<AnalyticsSink> Analytics::sink;
+ClassWide<std::unique_ptr<AnalyticsSink>> Analytics::sink;
 
 void Analytics::SelectContent(std::string_view key, std::string_view value) {
     Sink().CustomEvent(AnalyticsEvent{std::string(kSelectContent), {{std::string(key), std::string(value)}}});
@@ -19,9 +19,9 @@ RecordingAnalyticsSink& Analytics::StartRecording() {
     return record;
 }
 
-void Analytics::Reset() { sink.reset(); }
+void Analytics::Reset() { sink.Get().reset(); }
 
 AnalyticsSink& Analytics::Sink() {
-    if (!sink) sink = std::make_unique<JsonLinesAnalyticsSink>();
-    return *sink;
+    if (!sink.Get()) sink = std::make_unique<JsonLinesAnalyticsSink>();
+    return *sink.Get();
 }

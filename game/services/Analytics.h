@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ClassWide.h"
 #include "game/services/AnalyticsSink.h"
 #include "game/services/RecordingAnalyticsSink.h"
 
@@ -25,5 +26,5 @@ public:
 private:
     static AnalyticsSink& Sink();
 
-    static std::unique_ptr<AnalyticsSink> sink;
+    static ClassWide<std::unique_ptr<AnalyticsSink>> sink;
 };

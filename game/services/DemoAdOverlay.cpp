@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/DemoPrimaryAdNetwork.h"
+#include "game/ui/UiBuilder.h"
 
 #include <string>
 
@@ -18,45 +19,18 @@ constexpr int kOverlaySortingOrder = 1000;
 
 std::string BannerName(int id) { return "DemoBanner" + std::to_string(id); }
 
-RectTransform& AddFrame(const char* name, GameObject& parent, Vector2 anchor, Vector2 position,
-                        Vector2 size) {
-    RectTransform& frame = GameObject::Create(name, &parent).AddComponent<RectTransform>();
-    frame.anchorMin = anchor;
-    frame.anchorMax = anchor;
-    frame.sizeDelta = size;
-    frame.SetAnchoredPosition(position);
-    return frame;
-}
-
-Text& AddText(GameObject& object, const char* line, int size, Color color) {
-    Text& text = object.AddComponent<Text>();
-    text.text = line;
-    text.fontSize = size;
-    text.color = color;
-    return text;
-}
-
 void BuildCard(GameObject& root) {
-    GameObject& card = GameObject::Create("DemoAdCard", &root);
-    card.AddComponent<RectTransform>().StretchToParent();
-    card.AddComponent<Image>().color = Color::FromBytes(255, 236, 170);
-
-    RectTransform& title = AddFrame("Title", card, {0.5F, 0.5F}, {0.0F, 520.0F}, {1000.0F, 200.0F});
-    AddText(title.gameObject(), "Advert", 130, Color::FromBytes(190, 70, 40));
-    RectTransform& pig = AddFrame("Pig", card, {0.5F, 0.5F}, {0.0F, 40.0F}, {600.0F, 600.0F});
-    Image& pigImage = pig.gameObject().AddComponent<Image>();
-    pigImage.sprite = "Players/PigIdle";
-    pigImage.preserveAspect = true;
-    pigImage.raycastTarget = false;
-    RectTransform& note = AddFrame("Note", card, {0.5F, 0.5F}, {0.0F, -430.0F}, {960.0F, 260.0F});
-    AddText(note.gameObject(), "A demonstration of where a full-screen advert shows", 60,
-            Color::FromBytes(70, 60, 50));
-
-    RectTransform& close = AddFrame("buttonClose", card, {1.0F, 1.0F}, {-140.0F, -140.0F}, {180.0F, 180.0F});
-    close.gameObject().AddComponent<Image>().sprite = "UI/ButtonClose";
+    GameObject& card = UiBuilder::AddCover("DemoAdCard", &root, Color::FromBytes(255, 236, 170)).gameObject();
+    UiBuilder::AddLabel("Title", card, "Advert", 130, Color::FromBytes(190, 70, 40), {0.0F, 520.0F},
+                        {1000.0F, 200.0F});
+    UiBuilder::AddPicture("Pig", card, "Players/PigIdle", UiBuilder::kCentre, {0.0F, 40.0F},
+                          {600.0F, 600.0F});
+    UiBuilder::AddLabel("Note", card, "A demonstration of where a full-screen advert shows", 60,
+                        Color::FromBytes(70, 60, 50), {0.0F, -430.0F}, {960.0F, 260.0F});
+    Button& close = UiBuilder::AddButton("buttonClose", card, "UI/ButtonClose", {1.0F, 1.0F},
+                                         {-140.0F, -140.0F}, {180.0F, 180.0F});
     GameObject* cardObject = &card;
-    close.gameObject().AddComponent<Button>().onClick.AddListener(
-        [cardObject] { cardObject->SetActive(false); });
+    close.onClick.AddListener([cardObject] { cardObject->SetActive(false); });
     card.SetActive(false);
 }
 }  // namespace
@@ -83,9 +57,8 @@ void DemoAdOverlay::AddBanner(int id, float heightInPixels) {
     frame.sizeDelta = {0.0F, heightInPixels / scale};
     frame.SetAnchoredPosition({0.0F, 0.0F});
     strip.AddComponent<Image>().color = Color::FromBytes(60, 150, 90);
-    RectTransform& label =
-        AddFrame("Label", strip, {0.5F, 0.5F}, {0.0F, 0.0F}, {1000.0F, heightInPixels / scale});
-    AddText(label.gameObject(), "Demo banner advert", 54, Color::White());
+    UiBuilder::AddLabel("Label", strip, "Demo banner advert", 54, Color::White(), {0.0F, 0.0F},
+                        {1000.0F, heightInPixels / scale});
     // The card stays the last child, drawn over the strips.
     if (GameObject* card = Card()) card->SetSiblingIndex(gameObject().childCount() - 1);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/platform/LaunchOptions.h"
 
-std::string GenericStats::TargetStore = SNOUT_TARGET_STORE;
+ClassWide<std::string> GenericStats::TargetStore{SNOUT_TARGET_STORE};
 
 void GenericStats::ApplyLaunchOptions() {
     const std::string& store = LaunchOptions::Current().store;

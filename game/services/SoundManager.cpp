@@ -10,7 +10,7 @@
 
 #include <string>
 
-SoundManager* SoundManager::instance = nullptr;
+ClassWide<SoundManager*> SoundManager::instance = nullptr;
 
 namespace {
 constexpr std::size_t kMenuMusic = 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassWide.h"
 
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ class AudioSource;
 // so they overlap and never cut the music.
 class SoundManager final : public Behaviour {
 public:
-    static SoundManager* instance;
+    static ClassWide<SoundManager*> instance;
 
     AudioSource* backgroundMusicPlayer = nullptr;
     AudioClip* landingSound = nullptr;

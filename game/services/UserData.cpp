@@ -6,7 +6,7 @@
 
 #include <string>
 
-std::unique_ptr<UserData> UserData::instance;
+ClassWide<std::unique_ptr<UserData>> UserData::instance;
 
 namespace {
 // Callers pass 0-29; anything else would reach outside the level arrays.
@@ -18,7 +18,7 @@ bool IsLevel(int levelNumber, const char* operation) {
 }  // namespace
 
 UserData::UserData() {
-    if (instance) return;
+    if (instance.Get()) return;
     instance = std::make_unique<UserData>(*this);
     Log::Info("UserData Instance created");
 }
@@ -70,12 +70,12 @@ void UserData::LoadConfiguration() const {
 
 std::filesystem::path UserData::SavePath() { return Platform::DataFolder() / "UserData.dat"; }
 
-UserData* UserData::Instance() { return instance.get(); }
+UserData* UserData::Instance() { return instance.Get().get(); }
 
-void UserData::ResetForTests() { instance.reset(); }
+void UserData::ResetForTests() { instance.Get().reset(); }
 
 UserData& UserData::Current() {
     // Only a test reset can leave a record without an instance; it then starts a fresh one.
-    if (!instance) instance = std::make_unique<UserData>(LevelTable(), LevelTable());
-    return *instance;
+    if (!instance.Get()) instance = std::make_unique<UserData>(LevelTable(), LevelTable());
+    return *instance.Get();
 }

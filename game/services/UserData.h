@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ClassWide.h"
 #include "game/services/LevelTable.h"
 
 #include <filesystem>
@@ -50,5 +51,5 @@ public:
 private:
     static UserData& Current();
 
-    static std::unique_ptr<UserData> instance;
+    static ClassWide<std::unique_ptr<UserData>> instance;
 };

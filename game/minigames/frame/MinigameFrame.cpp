@@ -107,7 +107,7 @@ void MinigameFrame::HandleBackKey() {
         // Straight back to the page: the game is over, so no advert interrupts the way out.
         Time::SetTimeScale(1.0F);
         PlayButtonSound();
-        SceneManager::LoadScene(kMinigamesPage);
+        SceneManager::LoadScene(MenuSceneNames::kMinigamesPage);
     } else if (pausePanel != nullptr && pausePanel->activeSelf()) {
         HidePausePanel();
     } else {
@@ -149,7 +149,7 @@ void MinigameFrame::Replay() {
 
 void MinigameFrame::LeaveFromPausePanel() {
     OnLeavingFromPause();
-    LoadSceneOnClick(std::string(kMinigamesPage));
+    LoadSceneOnClick(std::string(MenuSceneNames::kMinigamesPage));
 }
 
 Routine MinigameFrame::OneStar() { return Stars(1); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "game/menus/MenuSceneNames.h"
 #include "game/minigames/frame/MinigameFrameSettings.h"
 
 #include <cstdint>
@@ -25,7 +26,6 @@ class Text;
 // is the exit button and child 2 the resume button.
 class MinigameFrame : public Behaviour {
 public:
-    static constexpr std::string_view kMinigamesPage = "MinigamesPage";
     static constexpr std::string_view kReplayValue = "replay_button";
     static constexpr std::string_view kLoadingPanelPath = "Prefabs/UI/PanelLoading";
     static constexpr int kStartingLives = 3;
@@ -113,7 +113,7 @@ protected:
 private:
     void HandleBackKey();
     void WireButton(GameObject* panel, int cardChild, const char* what, void (MinigameFrame::*action)());
-    void LeaveFromEndPanel() { LoadSceneOnClick(std::string(kMinigamesPage)); }
+    void LeaveFromEndPanel() { LoadSceneOnClick(std::string(MenuSceneNames::kMinigamesPage)); }
     void Replay();
     void LeaveFromPausePanel();
     Routine Stars(int count);

@@ -1,5 +1,7 @@
 #include "game/minigames/frame/MinigameFrameSettings.h"
 
+#include "game/minigames/frame/MinigameSceneNames.h"
+
 int MinigameFrameSettings::HeadlineIndex() const {
     return endCardLayout == eEndCardLayout::FACE_AND_HEADLINE ? 4 : 3;
 }
@@ -9,7 +11,7 @@ int MinigameFrameSettings::ExitButtonIndex() const {
 }
 
 MinigameFrameSettings MinigameFrameSettings::Racing() {
-    return {"Game1RacingScene",
+    return {std::string(MinigameSceneNames::kRacing),
             "completed_panel_game1racing_button_clicked",
             eEndCardLayout::HEADLINE_AND_SECOND_LINE,
             false,
@@ -18,7 +20,7 @@ MinigameFrameSettings MinigameFrameSettings::Racing() {
 }
 
 MinigameFrameSettings MinigameFrameSettings::Magician() {
-    return {"Game2MagicianScene",
+    return {std::string(MinigameSceneNames::kMagician),
             "completed_panel_game2magician_button_clicked",
             eEndCardLayout::HEADLINE,
             false,
@@ -27,7 +29,7 @@ MinigameFrameSettings MinigameFrameSettings::Magician() {
 }
 
 MinigameFrameSettings MinigameFrameSettings::Planets() {
-    return {"Game3PlanetsScene",
+    return {std::string(MinigameSceneNames::kPlanets),
             "completed_panel_game3planets_button_clicked",
             eEndCardLayout::HEADLINE,
             false,
@@ -36,7 +38,7 @@ MinigameFrameSettings MinigameFrameSettings::Planets() {
 }
 
 MinigameFrameSettings MinigameFrameSettings::Jump() {
-    return {"Game4JumpScene",
+    return {std::string(MinigameSceneNames::kJump),
             "completed_panel_game4jump_button_clicked",
             eEndCardLayout::HEADLINE,
             false,
@@ -45,11 +47,11 @@ MinigameFrameSettings MinigameFrameSettings::Jump() {
 }
 
 MinigameFrameSettings MinigameFrameSettings::TicTacToe() {
-    return {"Game5TicTacToeScene", "completed_panel_game5tictactoe_button_clicked",
+    return {std::string(MinigameSceneNames::kTicTacToe), "completed_panel_game5tictactoe_button_clicked",
             eEndCardLayout::FACE_AND_HEADLINE, false, false};
 }
 
 MinigameFrameSettings MinigameFrameSettings::AirHockey() {
-    return {"Game6AirHockeyScene", "completed_panel_game6airhockey_button_clicked",
+    return {std::string(MinigameSceneNames::kAirHockey), "completed_panel_game6airhockey_button_clicked",
             eEndCardLayout::HEADLINE_AND_SECOND_LINE, true, false};
 }

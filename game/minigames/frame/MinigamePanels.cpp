@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/SceneUi.h"
+#include "game/ui/UiBuilder.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 
 namespace {
-constexpr Vector2 kCentre = SceneUi::kCentre;
+constexpr Vector2 kCentre = UiBuilder::kCentre;
 constexpr Vector2 kCardSize{900.0F, 1200.0F};
 constexpr Vector2 kPanelButtonSize{220.0F, 220.0F};
 constexpr int kStarCount = 3;
@@ -69,30 +69,30 @@ std::shared_ptr<const AnimatorController> StarController(bool booleanParameters)
 }
 
 GameObject& AddCover(const char* name, GameObject& canvas) {
-    GameObject& cover = SceneUi::AddFullScreen(name, canvas).gameObject();
+    GameObject& cover = UiBuilder::AddFullScreen(name, canvas).gameObject();
     // Takes every tap, so nothing of the game below answers while the panel shows.
-    cover.AddComponent<Image>().color = SceneUi::kDim;
+    cover.AddComponent<Image>().color = UiBuilder::kDim;
     return cover;
 }
 
 void AddStarRow(GameObject& card, float y) {
     Image& row =
-        SceneUi::AddPicture("starRow", card, "Minigames/StarRow", kCentre, {0.0F, y}, {820.0F, 300.0F});
+        UiBuilder::AddPicture("starRow", card, "Minigames/StarRow", kCentre, {0.0F, y}, {820.0F, 300.0F});
     row.raycastTarget = false;
     // The plate's three sockets: the middle one higher and larger.
     const Vector2 sockets[kStarCount] = {{-240.0F, -15.0F}, {0.0F, 25.0F}, {240.0F, -15.0F}};
     for (int star = 0; star < kStarCount; ++star) {
         const float side = star == 1 ? 200.0F : 170.0F;
-        Image& empty = SceneUi::AddPicture(fmt::format("Star{0}", star + 1), row.gameObject(), "UI/StarEmpty",
-                                           kCentre, sockets[star], {side, side});
+        Image& empty = UiBuilder::AddPicture(fmt::format("Star{0}", star + 1), row.gameObject(),
+                                             "UI/StarEmpty", kCentre, sockets[star], {side, side});
         Image& full =
-            SceneUi::AddPicture("Full", empty.gameObject(), "UI/StarFull", kCentre, {}, {side, side});
+            UiBuilder::AddPicture("Full", empty.gameObject(), "UI/StarFull", kCentre, {}, {side, side});
         full.gameObject().SetActive(false);
     }
 }
 
 void AddSparkle(const char* name, GameObject& card, Vector2 position) {
-    Image& sparkle = SceneUi::AddPicture(name, card, "Menu/Sparkle", kCentre, position, {120.0F, 120.0F});
+    Image& sparkle = UiBuilder::AddPicture(name, card, "Menu/Sparkle", kCentre, position, {120.0F, 120.0F});
     sparkle.raycastTarget = false;
     sparkle.gameObject().SetActive(false);
 }
@@ -100,7 +100,8 @@ void AddSparkle(const char* name, GameObject& card, Vector2 position) {
 
 GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFrameSettings& settings) {
     GameObject& panel = AddCover("endPanel", canvas);
-    Image& card = SceneUi::AddPicture("card", panel, "Minigames/EndPanel", kCentre, {0.0F, 20.0F}, kCardSize);
+    Image& card =
+        UiBuilder::AddPicture("card", panel, "Minigames/EndPanel", kCentre, {0.0F, 20.0F}, kCardSize);
     GameObject& cardObject = card.gameObject();
     cardObject.AddComponent<Animator>().SetController(StarController(settings.booleanStarParameters));
 
@@ -111,22 +112,24 @@ GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFram
     AddSparkle("sparkleRight", cardObject, {350.0F, starsY + 170.0F});
 
     if (withFace) {
-        Image& face = SceneUi::AddPicture("face", cardObject, "", kCentre, {0.0F, 190.0F}, {300.0F, 300.0F});
+        Image& face =
+            UiBuilder::AddPicture("face", cardObject, "", kCentre, {0.0F, 190.0F}, {300.0F, 300.0F});
         face.raycastTarget = false;
-        SceneUi::AddLabel("headline", cardObject, "Try Again !", 130, SceneUi::kInk, {0.0F, 430.0F},
-                          {780.0F, 180.0F});
+        UiBuilder::AddLabel("headline", cardObject, "Try Again !", 130, UiBuilder::kInk, {0.0F, 430.0F},
+                            {780.0F, 180.0F});
     } else {
-        SceneUi::AddLabel("headline", cardObject, "", 130, SceneUi::kInk, {0.0F, 380.0F}, {780.0F, 200.0F});
+        UiBuilder::AddLabel("headline", cardObject, "", 130, UiBuilder::kInk, {0.0F, 380.0F},
+                            {780.0F, 200.0F});
         if (settings.endCardLayout == eEndCardLayout::HEADLINE_AND_SECOND_LINE) {
-            SceneUi::AddLabel("secondLine", cardObject, "", 70, SceneUi::kInk, {0.0F, -160.0F},
-                              {780.0F, 120.0F});
+            UiBuilder::AddLabel("secondLine", cardObject, "", 70, UiBuilder::kInk, {0.0F, -160.0F},
+                                {780.0F, 120.0F});
         }
     }
     const float buttonsY = -420.0F;
-    SceneUi::AddButton("endPanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, buttonsY},
-                       kPanelButtonSize);
-    SceneUi::AddButton("endPanelReplay", cardObject, "UI/ButtonReplay", kCentre, {170.0F, buttonsY},
-                       kPanelButtonSize);
+    UiBuilder::AddButton("endPanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, buttonsY},
+                         kPanelButtonSize);
+    UiBuilder::AddButton("endPanelReplay", cardObject, "UI/ButtonReplay", kCentre, {170.0F, buttonsY},
+                         kPanelButtonSize);
     panel.SetActive(false);
     return panel;
 }
@@ -134,20 +137,20 @@ GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFram
 GameObject& MinigamePanels::BuildPausePanel(GameObject& canvas) {
     GameObject& panel = AddCover("pausePanel", canvas);
     Image& card =
-        SceneUi::AddPicture("card", panel, "Minigames/PausePanel", kCentre, {0.0F, 0.0F}, {900.0F, 800.0F});
+        UiBuilder::AddPicture("card", panel, "Minigames/PausePanel", kCentre, {0.0F, 0.0F}, {900.0F, 800.0F});
     GameObject& cardObject = card.gameObject();
-    SceneUi::AddLabel("pauseTitle", cardObject, "Paused", 130, SceneUi::kInk, {0.0F, 170.0F},
-                      {700.0F, 180.0F});
-    SceneUi::AddButton("pausePanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, -130.0F},
-                       kPanelButtonSize);
-    SceneUi::AddButton("pausePanelResume", cardObject, "UI/ButtonContinue", kCentre, {170.0F, -130.0F},
-                       kPanelButtonSize);
+    UiBuilder::AddLabel("pauseTitle", cardObject, "Paused", 130, UiBuilder::kInk, {0.0F, 170.0F},
+                        {700.0F, 180.0F});
+    UiBuilder::AddButton("pausePanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, -130.0F},
+                         kPanelButtonSize);
+    UiBuilder::AddButton("pausePanelResume", cardObject, "UI/ButtonContinue", kCentre, {170.0F, -130.0F},
+                         kPanelButtonSize);
     panel.SetActive(false);
     return panel;
 }
 
 GameObject& MinigamePanels::BuildTopHud(GameObject& canvas) {
-    GameObject& hud = SceneUi::AddFullScreen("TopHUD", canvas).gameObject();
+    GameObject& hud = UiBuilder::AddFullScreen("TopHUD", canvas).gameObject();
     hud.SetTag("TopHUD");
     auto& spacer = GameObject::Create("bannerSpacer", &hud).AddComponent<RectTransform>();
     spacer.anchorMin = {0.0F, 1.0F};
@@ -166,6 +169,6 @@ GameObject& MinigamePanels::BuildTopHud(GameObject& canvas) {
 }
 
 Button& MinigamePanels::AddPauseButton(GameObject& hudBar) {
-    return SceneUi::AddButton("PauseButton", hudBar, "UI/ButtonPause", {1.0F, 0.5F}, {-120.0F, -10.0F},
-                              {170.0F, 170.0F});
+    return UiBuilder::AddButton("PauseButton", hudBar, "UI/ButtonPause", {1.0F, 0.5F}, {-120.0F, -10.0F},
+                                {170.0F, 170.0F});
 }

@@ -15,7 +15,7 @@
 
 #include <utility>
 
-bool Game5TicTacToeBoard::hasTutorialShown = false;
+ClassWide<bool> Game5TicTacToeBoard::hasTutorialShown = false;
 
 namespace {
 // The end card's face picture; the headline follows it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ClassWide.h"
 #include "game/minigames/frame/MinigameFrame.h"
 #include "game/minigames/tictactoe/Ai.h"
 #include "game/minigames/tictactoe/Board.h"
@@ -82,7 +83,7 @@ public:
     bool enemyTurn = false;
     std::int32_t randomEnemy = 0;
     // The rules panel was shown once in this run of the application.
-    static bool hasTutorialShown;
+    static ClassWide<bool> hasTutorialShown;
 
     Game5TicTacToeBoard();
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-Game5TicTacToeSoundManager* Game5TicTacToeSoundManager::instance = nullptr;
+ClassWide<Game5TicTacToeSoundManager*> Game5TicTacToeSoundManager::instance = nullptr;
 
 void Game5TicTacToeSoundManager::OnCreate() {
     instance = this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassWide.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class GameObject;
 // per scene, reached through `instance`.
 class Game5TicTacToeSoundManager final : public Behaviour {
 public:
-    static Game5TicTacToeSoundManager* instance;
+    static ClassWide<Game5TicTacToeSoundManager*> instance;
 
     AudioClip* piggyPlacedSound = nullptr;
     AudioClip* enemyPlacedSound = nullptr;

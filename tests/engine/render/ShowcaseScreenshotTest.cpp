@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenLocator.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/render/ShowcaseScene.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ class ShowcaseAtSize : public ::testing::TestWithParam<std::pair<int, int>> {};
 }  // namespace
 
 TEST_P(ShowcaseAtSize, EveryDrawableShowsItsColours) {
-    TestApp app("EngineShowcase", 1, ScreenOfSize(GetParam().first, GetParam().second));
+    TestApp app(TestApp::kEmptyScene, 1, ScreenOfSize(GetParam().first, GetParam().second));
+    ShowcaseScene::Open();
     app.StepFrames(2);
     const Screenshot shot(app.DataFolder());
     ASSERT_EQ(shot.width(), GetParam().first);
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(TwoWindows, ShowcaseAtSize,
                          ::testing::Values(std::make_pair(540, 960), std::make_pair(768, 1024)));
 
 TEST(ScreenLocator, ScriptedTapsFindControlsAndSpritesByName) {
-    TestApp app("EngineShowcase");
+    TestApp app;
+    ShowcaseScene::Open();
     int clicks = 0;
     GameObject::Find("showcaseButton")->GetComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
     std::string error;

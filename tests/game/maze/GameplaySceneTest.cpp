@@ -42,8 +42,6 @@ class GameplayLoading : public MazeSceneFixture {};
 
 TEST_F(GameplayLoading, DefaultsLoadClassicLevelOneWithItsLabel) {
     app = std::make_unique<TestApp>("MainMenu");
-    GameplayScene::RegisterTemplates();
-    GameplayScene::Register();
     SceneManager::LoadSceneNow("Gameplay");
     const GameplayManager& manager = Manager();
     ASSERT_NE(manager.mazeHolder, nullptr);

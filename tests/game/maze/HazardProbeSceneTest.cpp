@@ -1,5 +1,5 @@
 #include "game/maze/EnemyController.h"
-#include "game/templates/HazardTemplates.h"
+#include "game/maze/HazardTemplates.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 
 // A bat passing right beside the pig must not hide an open side from the pig's arrows.

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "game/maze/LevelData.h"
-#include "game/templates/MazeLevelTemplate.h"
+#include "game/maze/MazeLevelTemplate.h"
 
 #include <cmath>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "game/maze/GameplayManager.h"
-#include "game/scenes/GameplayScene.h"
+#include "game/maze/GameplayScene.h"
 #include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
@@ -24,9 +24,9 @@
 class MazeSceneFixture : public ::testing::Test {
 protected:
     void OpenLevel(std::string_view theme, int level, LaunchOptions options = {}) {
+        // The old app goes first: its shutdown resets the state the new one boots into.
+        app.reset();
         app = std::make_unique<TestApp>("MainMenu", 1234, options);
-        GameplayScene::RegisterTemplates();
-        if (!SceneManager::HasScene("Gameplay")) GameplayScene::Register();
         if (SoundManager::instance == nullptr) SoundManager::CreateWithContent();
         UserData::ResetForTests();
         events = &Analytics::StartRecording();

@@ -1,9 +1,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/maze/Bullet.h"
+#include "game/maze/HazardTemplates.h"
 #include "game/maze/Trap.h"
 #include "game/services/SoundManager.h"
-#include "game/templates/HazardTemplates.h"
 #include "tests/game/maze/HazardTestMaze.h"
 #include "tests/harness/TestApp.h"
 

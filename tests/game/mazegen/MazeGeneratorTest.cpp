@@ -5,8 +5,8 @@
 #include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGenerator.h"
 #include "game/mazegen/MazeTile.h"
+#include "game/mazegen/MazegenBlockTemplate.h"
 #include "game/mazegen/WallTile.h"
-#include "game/templates/MazegenBlockTemplate.h"
 #include "tests/game/mazegen/MazegenTestSupport.h"
 #include "tests/harness/TestApp.h"
 

@@ -8,7 +8,7 @@
 #include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGeneratorThinWalls.h"
 #include "game/mazegen/MazeTileThinMaze.h"
-#include "game/templates/MazegenThinWallTemplate.h"
+#include "game/mazegen/MazegenThinWallTemplate.h"
 #include "tests/game/mazegen/MazegenTestSupport.h"
 #include "tests/harness/TestApp.h"
 

@@ -5,7 +5,7 @@
 #include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGeneratorUI.h"
 #include "game/mazegen/MazeTileUI.h"
-#include "game/templates/MazegenCanvasTemplate.h"
+#include "game/mazegen/MazegenCanvasTemplate.h"
 #include "tests/game/mazegen/MazegenTestSupport.h"
 #include "tests/harness/TestApp.h"
 

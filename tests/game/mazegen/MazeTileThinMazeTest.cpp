@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 #include "game/mazegen/MazeTileThinMaze.h"
-#include "game/templates/MazegenThinWallTemplate.h"
+#include "game/mazegen/MazegenThinWallTemplate.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>

@@ -133,10 +133,10 @@ TEST(RateButtonIOS, TheFirstLaunchDateIsWrittenOnceAndReadBack) {
     OpenWithMenuScenes("MainMenu");
     app.StepFrames(2);
     ASSERT_TRUE(Prefs::HasKey("DateInitialized"));
-    ASSERT_TRUE(RateButtonIOS::startDate.has_value());
+    ASSERT_TRUE(RateButtonIOS::startDate.Get().has_value());
     EXPECT_GE(RateButtonIOS::GetDaysPassed(), 0.0);
 
-    const std::string earlier = RateButtonIOS::FormatDate(*RateButtonIOS::startDate - 3 * 86400);
+    const std::string earlier = RateButtonIOS::FormatDate(*RateButtonIOS::startDate.Get() - 3 * 86400);
     Prefs::SetString("DateInitialized", earlier);
     OpenWithMenuScenes("MainMenu");
     app.StepFrames(2);
@@ -146,6 +146,6 @@ TEST(RateButtonIOS, TheFirstLaunchDateIsWrittenOnceAndReadBack) {
     Prefs::SetString("DateInitialized", "31.02.");
     OpenWithMenuScenes("MainMenu");
     app.StepFrames(2);
-    EXPECT_FALSE(RateButtonIOS::startDate.has_value());
+    EXPECT_FALSE(RateButtonIOS::startDate.Get().has_value());
     EXPECT_EQ(Prefs::GetString("DateInitialized"), "31.02.");
 }

@@ -10,9 +10,9 @@
 #include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/ScreenshotUtility.h"
-#include "game/scenes/SceneUi.h"
 #include "game/services/Analytics.h"
 #include "game/services/GenericStats.h"
+#include "game/ui/UiBuilder.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
 
@@ -181,9 +181,9 @@ TEST(MainMenu, MissingButtonsAreLoggedAndTheOthersStillWork) {
     TestApp app;
     SceneManager::Register("SparseMenu", [] {
         auto& menu = GameObject::Create("MenuManager").AddComponent<MenuManager>();
-        SceneUi::AddCanvas();
-        GameObject& info = SceneUi::AddButton("buttonInfo", *GameObject::Find("Canvas"), "Menu/ButtonInfo",
-                                              {0.5F, 0.5F}, {}, {200.0F, 200.0F})
+        UiBuilder::AddCanvas();
+        GameObject& info = UiBuilder::AddButton("buttonInfo", *GameObject::Find("Canvas"), "Menu/ButtonInfo",
+                                                {0.5F, 0.5F}, {}, {200.0F, 200.0F})
                                .gameObject();
         menu.buttonInfo = info.GetComponent<Button>();
     });

@@ -5,33 +5,21 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/ScreenLocator.h"
+#include "game/menus/LevelSelectScene.h"
+#include "game/menus/MainMenuScene.h"
+#include "game/menus/MoreAppsScene.h"
+#include "game/menus/ParentsPageScene.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/RateButtonIOS.h"
 #include "game/menus/ScreenshotUtility.h"
-#include "game/scenes/LevelSelectScene.h"
-#include "game/scenes/MainMenuScene.h"
-#include "game/scenes/MoreAppsScene.h"
-#include "game/scenes/ParentsPageScene.h"
 #include "tests/harness/TestApp.h"
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-// Puts the menu screens into the running app and clears their class-wide state, then opens
-// the first scene, for tests that boot a TestApp before the game registers these scenes.
-inline void OpenWithMenuScenes(const char* firstScene) {
-    ScreenshotUtility::instance = nullptr;
-    RateButtonIOS::startDate.reset();
-    RateButtonIOS::today.reset();
-    PublisherLinks::Reset();
-    SceneManager::Register("MainMenu", MainMenuScene::Build);
-    SceneManager::Register("LevelSelect", LevelSelectScene::Build);
-    SceneManager::Register("ParentsPage", ParentsPageScene::Build);
-    SceneManager::Register("MoreApps", MoreAppsScene::Build);
-    SceneManager::Register("MoreAppsAmazon", MoreAppsScene::Build);
-    SceneManager::LoadSceneNow(firstScene);
-}
+// Opens the first scene of a menu test.
+inline void OpenWithMenuScenes(const char* firstScene) { SceneManager::LoadSceneNow(firstScene); }
 
 // Taps the centre of the named object as a finger would; false when it is not on screen.
 inline bool TapObject(TestApp& app, std::string_view name) {

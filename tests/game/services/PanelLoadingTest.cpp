@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/services/Ads.h"
 #include "game/services/PanelLoading.h"
-#include "game/templates/PanelLoadingTemplate.h"
+#include "game/services/PanelLoadingTemplate.h"
 #include "tests/game/services/AdsTestNetworks.h"
 #include "tests/harness/TestApp.h"
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/frame/MinigameFrame.h"
 #include "game/minigames/frame/MinigamePanels.h"
-#include "game/scenes/SceneUi.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/UiBuilder.h"
 #include "tests/game/minigames/frame/MinigameSceneFixture.h"
 #include "tests/game/services/AdsTestNetworks.h"
 
@@ -49,17 +49,17 @@ protected:
 
 GameObject& AddHeart(const char* name, GameObject& hudBar, float x) {
     Image& heart =
-        SceneUi::AddPicture(name, hudBar, "Minigames/HeartEmpty", {0.0F, 0.5F}, {x, 0.0F}, {120, 120});
-    SceneUi::AddPicture("filled", heart.gameObject(), "Minigames/HeartFull", SceneUi::kCentre, {},
-                        {120, 120});
+        UiBuilder::AddPicture(name, hudBar, "Minigames/HeartEmpty", {0.0F, 0.5F}, {x, 0.0F}, {120, 120});
+    UiBuilder::AddPicture("filled", heart.gameObject(), "Minigames/HeartFull", UiBuilder::kCentre, {},
+                          {120, 120});
     return heart.gameObject();
 }
 
 // A minigame scene with the frame's heads-up display, hearts, a progress bar (1000 units
 // wide holder, 820 units wide bar) and panels.
 void BuildProbeScene(const MinigameFrameSettings& settings, bool withPausePanel) {
-    SceneUi::AddCamera(Color::White());
-    GameObject& canvas = SceneUi::AddCanvas();
+    UiBuilder::AddCamera(Color::White());
+    GameObject& canvas = UiBuilder::AddCanvas();
     auto& probe = GameObject::Create("Probe").AddComponent<ProbeMinigame>(settings);
     GameObject& hudBar = MinigamePanels::BuildTopHud(canvas);
     MinigamePanels::AddPauseButton(hudBar).onClick.AddListener([&probe] { probe.ShowPausePanel(); });
@@ -67,11 +67,11 @@ void BuildProbeScene(const MinigameFrameSettings& settings, bool withPausePanel)
     probe.heart2 = &AddHeart("heart2", hudBar, 230.0F);
     probe.heart3 = &AddHeart("heart3", hudBar, 360.0F);
     RectTransform& holder =
-        SceneUi::AddPanel("progressHolder", canvas, SceneUi::kCentre, {0, 500}, {1000, 100});
+        UiBuilder::AddPanel("progressHolder", canvas, UiBuilder::kCentre, {0, 500}, {1000, 100});
     RectTransform& bar =
-        SceneUi::AddPanel("progressBar", holder.gameObject(), SceneUi::kCentre, {}, {820, 100});
-    SceneUi::AddPanel("progressFrame", bar.gameObject(), SceneUi::kCentre, {}, {820, 100});
-    RectTransform& fill = SceneUi::AddPanel("progressFill", bar.gameObject(), {0.0F, 0.5F}, {}, {0, 60});
+        UiBuilder::AddPanel("progressBar", holder.gameObject(), UiBuilder::kCentre, {}, {820, 100});
+    UiBuilder::AddPanel("progressFrame", bar.gameObject(), UiBuilder::kCentre, {}, {820, 100});
+    RectTransform& fill = UiBuilder::AddPanel("progressFill", bar.gameObject(), {0.0F, 0.5F}, {}, {0, 60});
     fill.pivot = {0.0F, 0.5F};
     probe.progressBar = &bar.gameObject();
     probe.progressFill = &fill;

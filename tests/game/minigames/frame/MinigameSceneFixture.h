@@ -8,13 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenLocator.h"
 #include "game/menus/MinigamesPageManager.h"
+#include "game/menus/MinigamesPageScene.h"
 #include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
+#include "game/minigames/tictactoe/Game5TicTacToeScene.h"
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
-#include "game/scenes/Game5TicTacToeScene.h"
-#include "game/scenes/MinigamesPageScene.h"
 #include "game/services/Analytics.h"
+#include "game/services/PanelLoadingTemplate.h"
 #include "game/services/RecordingAnalyticsSink.h"
-#include "game/templates/PanelLoadingTemplate.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -25,20 +25,13 @@
 #include <string_view>
 #include <vector>
 
-// Boots the game headless with the minigames page and the minigame scenes registered, the
-// class-wide state of the minigames cleared and analytics recorded, then opens a scene.
+// Boots the game headless with analytics recorded, then opens a scene.
 class MinigameSceneFixture : public ::testing::Test {
 protected:
     void Boot(const LaunchOptions& options = {}) {
         // The old app goes first: its shutdown resets the state the new one boots into.
         app.reset();
         app = std::make_unique<TestApp>("MainMenu", 1234, options);
-        PanelLoadingTemplate::Register();
-        if (!SceneManager::HasScene("MinigamesPage"))
-            SceneManager::Register("MinigamesPage", MinigamesPageScene::Build);
-        if (!SceneManager::HasScene(Game5TicTacToeScene::kName))
-            SceneManager::Register(Game5TicTacToeScene::kName, Game5TicTacToeScene::Build);
-        Game5TicTacToeBoard::hasTutorialShown = false;
         events = &Analytics::StartRecording();
     }
 

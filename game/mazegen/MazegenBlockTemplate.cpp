@@ -1,0 +1,36 @@
+#include "game/mazegen/MazegenBlockTemplate.h"
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/mazegen/MazeTile.h"
+#include "game/mazegen/WallTile.h"
+
+namespace {
+constexpr const char* floorSprite = "Maze/FloorClassic";
+
+void AddPicture(GameObject& block, const char* sprite) {
+    auto& picture = block.AddComponent<SpriteRenderer>();
+    picture.sprite = sprite;
+    picture.size = Vector2::One();
+}
+}  // namespace
+
+GameObject& MazegenBlockTemplate::BuildWall(GameObject* parent) {
+    GameObject& block = GameObject::Create("WallBlock", parent);
+    AddPicture(block, "Maze/WallClassic");
+    // Full size, so that a probe leaving a cell meets it at the cell's edge.
+    block.AddComponent<BoxCollider2D>().SetSize(Vector2::One());
+    block.AddComponent<WallTile>().mazeTileSprite = floorSprite;
+    return block;
+}
+
+GameObject& MazegenBlockTemplate::BuildGround(GameObject* parent) {
+    GameObject& block = GameObject::Create("GroundBlock", parent);
+    block.SetTag("GroundTile");
+    AddPicture(block, floorSprite);
+    auto& area = block.AddComponent<BoxCollider2D>();
+    area.SetSize(Vector2::One());
+    area.SetTrigger(true);
+    block.AddComponent<MazeTile>();
+    return block;
+}

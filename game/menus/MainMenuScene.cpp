@@ -1,0 +1,124 @@
+#include "game/menus/MainMenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/menus/MenuLandingAnimation.h"
+#include "game/menus/MenuManager.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/RateButtonIOS.h"
+#include "game/menus/ScreenshotUtility.h"
+#include "game/services/SoundManager.h"
+#include "game/ui/UiBuilder.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace {
+constexpr Vector2 kCentre{0.5F, 0.5F};
+constexpr Vector2 kThemeButtonSize{820.0F, 273.0F};
+constexpr Vector2 kRoundButtonSize{190.0F, 190.0F};
+constexpr int kAnswerCount = 3;
+
+Button& AddThemeButton(GameObject& canvas, const char* name, const char* theme, float y) {
+    Button& button = UiBuilder::AddButton(name, canvas, std::string("Menu/Button") + theme, kCentre,
+                                          {0.0F, y}, kThemeButtonSize);
+    // The label sits in the plain part of the picture, right of its window.
+    UiBuilder::AddLabel("label", button.gameObject(), theme, 96, UiBuilder::kInk, {122.0F, 23.0F},
+                        {480.0F, 140.0F});
+    return button;
+}
+
+GameObject& AddBalloonPig(GameObject& canvas) {
+    Image& balloons = UiBuilder::AddPicture("balloonPig", canvas, "Menu/Balloons", kCentre, {390.0F, 735.0F},
+                                            {170.0F, 244.0F});
+    // The pig holds the strings where they meet, at the balloons' bottom centre.
+    UiBuilder::AddPicture("landingPig", balloons.gameObject(), "Menu/LandingPig", kCentre, {0.0F, -170.0F},
+                          {125.0F, 125.0F});
+    return balloons.gameObject();
+}
+
+ParentalGate& AddParentalGate(GameObject& canvas) {
+    RectTransform& gateFrame = UiBuilder::AddFullScreen("parentalGate", canvas);
+    GameObject& gateObject = gateFrame.gameObject();
+    // The dim cover takes every tap, so nothing of the menu below answers while the gate shows.
+    gateObject.AddComponent<Image>().color = Color::FromBytes(20, 12, 8, 170);
+    auto& gate = gateObject.AddComponent<ParentalGate>();
+
+    Image& panel = UiBuilder::AddPicture("gatePanel", gateObject, "Gate/ParentalGatePanel", kCentre,
+                                         {0.0F, 40.0F}, {900.0F, 1000.0F});
+    UiBuilder::AddLabel("gatePrompt", panel.gameObject(), "Grown-ups only: what is", 50, UiBuilder::kCream,
+                        {0.0F, 330.0F}, {700.0F, 70.0F});
+    gate.equation = &UiBuilder::AddLabel("equation", panel.gameObject(), "", 150, UiBuilder::kCream,
+                                         {0.0F, 210.0F}, {700.0F, 180.0F});
+    for (int i = 0; i < kAnswerCount; ++i) {
+        const float x = 280.0F * static_cast<float>(i - 1);
+        Button& answer = UiBuilder::AddButton(fmt::format("Answer{0}", i), panel.gameObject(),
+                                              "Gate/AnswerButton", kCentre, {x, -170.0F}, {240.0F, 185.0F});
+        gate.answersButtons.push_back(&answer);
+        gate.answersTexts.push_back(&UiBuilder::AddLabel("label", answer.gameObject(), "", 90,
+                                                         UiBuilder::kInk, {0.0F, 5.0F}, {220.0F, 150.0F}));
+    }
+    // The gate itself never closes; this lets a child who opened it go back to the menu.
+    Button& close = UiBuilder::AddButton("buttonClose", panel.gameObject(), "UI/ButtonClose", kCentre,
+                                         {400.0F, 455.0F}, {170.0F, 170.0F});
+    close.onClick.AddListener([&gateObject] {
+        if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+        gateObject.SetActive(false);
+    });
+    gateObject.SetActive(false);
+    return gate;
+}
+}  // namespace
+
+void MainMenuScene::Build() {
+    UiBuilder::AddCamera(Color::FromBytes(142, 214, 240));
+    GameObject::Create("ScreenshotUtility").AddComponent<ScreenshotUtility>();
+
+    GameObject& canvas = UiBuilder::AddCanvas();
+    auto& background = UiBuilder::AddFullScreen("background", canvas).gameObject().AddComponent<Image>();
+    background.sprite = "Menu/MainMenuBackground";
+
+    Image& title = UiBuilder::AddPicture("titleBoard", canvas, "Menu/TitleBoard", kCentre, {-90.0F, 540.0F},
+                                         {760.0F, 321.0F});
+    UiBuilder::AddLabel("title", title.gameObject(), "Snoutabout", 118, UiBuilder::kInk, {0.0F, -10.0F},
+                        {660.0F, 180.0F});
+    GameObject& balloonPig = AddBalloonPig(canvas);
+
+    auto& menu = GameObject::Create("MenuManager").AddComponent<MenuManager>();
+    menu.gameObject().SetTag("MenuManager");
+    menu.buttonEasy = &AddThemeButton(canvas, "buttonEasy", "Classic", 130.0F);
+    menu.buttonMedium = &AddThemeButton(canvas, "buttonMedium", "Enemies", -170.0F);
+    menu.buttonHard = &AddThemeButton(canvas, "buttonHard", "Traps", -470.0F);
+
+    const float roundY = -780.0F;
+    menu.buttonMinigames = &UiBuilder::AddButton("buttonMinigames", canvas, "Menu/ButtonMinigames", kCentre,
+                                                 {-345.0F, roundY}, kRoundButtonSize);
+    menu.buttonInfo = &UiBuilder::AddButton("buttonInfo", canvas, "Menu/ButtonInfo", kCentre,
+                                            {-115.0F, roundY}, kRoundButtonSize);
+    menu.buttonRate = &UiBuilder::AddButton("buttonRate", canvas, "Menu/ButtonRate", kCentre,
+                                            {115.0F, roundY}, kRoundButtonSize);
+    menu.buttonRate->gameObject().AddComponent<RateButtonIOS>();
+    menu.buttonMoreApps = &UiBuilder::AddButton("buttonMoreApps", canvas, "Menu/ButtonMoreApps", kCentre,
+                                                {345.0F, roundY}, kRoundButtonSize);
+
+    auto& landing = canvas.AddComponent<MenuLandingAnimation>();
+    landing.titleBoard = &title.gameObject();
+    landing.balloonPig = &balloonPig;
+    landing.themeButtons = {&menu.buttonEasy->gameObject(), &menu.buttonMedium->gameObject(),
+                            &menu.buttonHard->gameObject()};
+    landing.roundButtons = {&menu.buttonMinigames->gameObject(), &menu.buttonInfo->gameObject(),
+                            &menu.buttonRate->gameObject(), &menu.buttonMoreApps->gameObject()};
+    for (const auto& [name, position] :
+         {std::pair{"sparkle1", Vector2{-460.0F, 420.0F}}, std::pair{"sparkle2", Vector2{250.0F, 700.0F}},
+          std::pair{"sparkle3", Vector2{470.0F, 330.0F}}}) {
+        landing.sparkles.push_back(
+            &UiBuilder::AddPicture(name, canvas, "Menu/Sparkle", kCentre, position, {80.0F, 80.0F})
+                 .gameObject());
+    }
+    menu.canvasAnimator = &landing;
+    menu.parentalGate = &AddParentalGate(canvas).gameObject();
+}

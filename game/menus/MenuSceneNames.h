@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+// The names of the menu scenes. The scenes below the menus lead back to them by these names,
+// so they stand apart from the scene builders.
+namespace MenuSceneNames {
+inline constexpr std::string_view kMainMenu = "MainMenu";
+inline constexpr std::string_view kLevelSelect = "LevelSelect";
+inline constexpr std::string_view kMinigamesPage = "MinigamesPage";
+inline constexpr std::string_view kParentsPage = "ParentsPage";
+inline constexpr std::string_view kMoreApps = "MoreApps";
+// The same page in the Amazon build, with that store's links.
+inline constexpr std::string_view kMoreAppsAmazon = "MoreAppsAmazon";
+}  // namespace MenuSceneNames

@@ -1,0 +1,86 @@
+#include "game/menus/ParentsPageScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/menus/ParentsPageManager.h"
+#include "game/ui/UiBuilder.h"
+
+#include <string>
+
+namespace {
+constexpr Vector2 kCentre{0.5F, 0.5F};
+constexpr float kPolicyHeight = 3000.0F;
+
+Button& AddLinkRow(GameObject& canvas, const char* name, const char* icon, const char* label, float y) {
+    Button& button = UiBuilder::AddButton(name, canvas, icon, kCentre, {-300.0F, y}, {190.0F, 190.0F});
+    Text& text = UiBuilder::AddLabel("label", button.gameObject(), label, 76, UiBuilder::kInk, {400.0F, 0.0F},
+                                     {560.0F, 150.0F});
+    text.alignment = eTextAnchor::MIDDLE_LEFT;
+    return button;
+}
+
+GameObject& AddPrivacyPolicy(GameObject& canvas, ParentsPageManager& manager) {
+    RectTransform& cover = UiBuilder::AddFullScreen("privacyPolicyScrollView", canvas);
+    cover.gameObject().AddComponent<Image>().color = Color::FromBytes(20, 12, 8, 150);
+    Image& panel = UiBuilder::AddPicture("privacyPanel", cover.gameObject(), "Parents/PrivacyPanel", kCentre,
+                                         {}, {960.0F, 1400.0F});
+    RectTransform& view =
+        UiBuilder::AddPanel("privacyView", panel.gameObject(), kCentre, {0.0F, -30.0F}, {820.0F, 1180.0F});
+    view.gameObject().AddComponent<Image>().color = Color::Clear();
+    view.gameObject().AddComponent<RectMask2D>();
+    auto& list = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content =
+        UiBuilder::AddPanel("privacyContent", view.gameObject(), {0.5F, 1.0F}, {}, {820.0F, kPolicyHeight});
+    content.pivot = {0.5F, 1.0F};
+    content.SetAnchoredPosition({});
+    list.content = &content;
+    auto& text = content.gameObject().AddComponent<Text>();
+    text.text = Resources::LoadText("text/privacy_policy.txt").value_or("");
+    text.fontSize = 44;
+    text.color = UiBuilder::kInk;
+    text.alignment = eTextAnchor::UPPER_LEFT;
+
+    Button& close = UiBuilder::AddButton("buttonClosePrivacy", panel.gameObject(), "UI/ButtonClose", kCentre,
+                                         {410.0F, 630.0F}, {160.0F, 160.0F});
+    close.onClick.AddListener([&manager] { manager.TogglePrivacyPolicy(); });
+    cover.gameObject().SetActive(false);
+    return cover.gameObject();
+}
+}  // namespace
+
+void ParentsPageScene::Build() {
+    UiBuilder::AddCamera(Color::FromBytes(255, 236, 200));
+    GameObject& canvas = UiBuilder::AddCanvas();
+    UiBuilder::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
+        "Parents/Background";
+    UiBuilder::AddLabel("title", canvas, "For Parents", 120, UiBuilder::kInk, {60.0F, 760.0F},
+                        {760.0F, 170.0F});
+
+    auto& manager = GameObject::Create("ParentsPageManager").AddComponent<ParentsPageManager>();
+    Button& back = UiBuilder::AddButton("buttonBack", canvas, "UI/ButtonBack", {0.0F, 1.0F},
+                                        {125.0F, -125.0F}, {170.0F, 170.0F});
+    back.onClick.AddListener([&manager] { manager.BackButtonClicked(); });
+
+    AddLinkRow(canvas, "buttonRate", "Parents/IconRate", "Rate the game", 480.0F)
+        .onClick.AddListener([&manager] { manager.RateApp(); });
+    Button& otherApps =
+        AddLinkRow(canvas, "buttonOtherApps", "Parents/IconOtherApps", "Our other apps", 230.0F);
+    otherApps.onClick.AddListener([&manager] { manager.ViewOtherApps(); });
+    AddLinkRow(canvas, "buttonSocial", "Parents/IconSocial", "Follow us", -20.0F)
+        .onClick.AddListener([&manager] { manager.LikeOnFacebook(); });
+    AddLinkRow(canvas, "buttonMail", "Parents/IconMail", "Write to us", -270.0F)
+        .onClick.AddListener([&manager] { manager.SendMail(); });
+    AddLinkRow(canvas, "buttonPrivacy", "Parents/IconPrivacy", "Privacy policy", -520.0F)
+        .onClick.AddListener([&manager] { manager.TogglePrivacyPolicy(); });
+
+    manager.viewOtherAppsImg = otherApps.gameObject().GetComponent<Image>();
+    manager.viewOtherAppsiOS = "Parents/IconOtherApps";
+    manager.viewOtherAppsAmazon = "Parents/IconOtherAppsAmazon";
+    manager.privacyPolicyScrollView = &AddPrivacyPolicy(canvas, manager);
+}
