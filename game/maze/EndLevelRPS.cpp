@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/menus/MenuSceneNames.h"
+#include "game/services/SoundManager.h"
 
 namespace {
 bool IsShown(const GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
@@ -37,6 +38,10 @@ void EndLevelRPS::LevelWon() {
 
 void EndLevelRPS::LoadScene(std::string_view sceneName) {
     Time::SetTimeScale(1.0F);
+    // Every way out of a level to the level list brings the music back to full volume.
+    if (sceneName == MenuSceneNames::kLevelSelect && SoundManager::instance != nullptr) {
+        SoundManager::instance->RaiseBgMusicVolume();
+    }
     SceneManager::LoadScene(sceneName);
 }
 

@@ -48,7 +48,7 @@ void GameplayManager::OnCreate() {
             // A stored choice that names no level would leave the child on an empty screen.
             Log::Error("No level " + std::to_string(level) + " in theme " + theme +
                        "; back to the level list");
-            SceneManager::LoadScene(MenuSceneNames::kLevelSelect);
+            LoadScene(MenuSceneNames::kLevelSelect);
         }
     }
     if (mazeGO != nullptr) mazeHolder = mazeGO->GetComponent<MazeHolder>();
@@ -280,6 +280,9 @@ void GameplayManager::ReloadScene() {
 
 void GameplayManager::LoadScene(std::string_view sceneName) {
     Time::SetTimeScale(1.0F);
+    if (sceneName == MenuSceneNames::kLevelSelect && SoundManager::instance != nullptr) {
+        SoundManager::instance->RaiseBgMusicVolume();
+    }
     SceneManager::LoadScene(sceneName);
 }
 

@@ -42,8 +42,10 @@ void SoundManager::OnDestroy() {
 
 void SoundManager::StopBgMusic() {
     if (backgroundMusicPlayer == nullptr || bgMusic.size() <= kMenuMusic) return;
-    if (backgroundMusicPlayer->clip != bgMusic[kMenuMusic]) backgroundMusicPlayer->clip = bgMusic[kMenuMusic];
-    if (!backgroundMusicPlayer->IsPlaying()) backgroundMusicPlayer->Play();
+    // A new clip only sounds once played: a theme tune still playing would otherwise go on.
+    const bool switched = backgroundMusicPlayer->clip != bgMusic[kMenuMusic];
+    if (switched) backgroundMusicPlayer->clip = bgMusic[kMenuMusic];
+    if (switched || !backgroundMusicPlayer->IsPlaying()) backgroundMusicPlayer->Play();
 }
 
 void SoundManager::PauseBgMusic() {

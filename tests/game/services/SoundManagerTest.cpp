@@ -66,12 +66,13 @@ TEST(SoundManager, ThemeMusicRestartsEachTimeAndVolumeChangesOnlyByTheVolumeCall
     ASSERT_EQ(plays.size(), 2U);
     EXPECT_FLOAT_EQ(plays[1]->volume, 0.35F);
     sounds.StopBgMusic();
+    EXPECT_EQ(Plays("bgMusic_3").size(), 2U) << "the menu tune replaces the theme tune at once";
     EXPECT_FLOAT_EQ(sounds.backgroundMusicPlayer->volume(), 0.35F);
     sounds.RaiseBgMusicVolume();
     EXPECT_FLOAT_EQ(sounds.backgroundMusicPlayer->volume(), 1.0F);
     Prefs::SetString("ThemeSelected", "Space");
     sounds.ChangeBgMusic();
-    EXPECT_EQ(Plays("bgMusic_3").size(), 2U) << "an unknown theme restarts the clip it had";
+    EXPECT_EQ(Plays("bgMusic_3").size(), 3U) << "an unknown theme restarts the clip it had";
 }
 
 TEST(SoundManager, DuelHandSoundsPickByName) {
