@@ -40,6 +40,18 @@ std::optional<eKey> KeyOf(SDL_Keycode code) {
             return eKey::ENTER;
         case SDLK_F11:
             return eKey::F11;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return eKey::DIGIT1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return eKey::DIGIT2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return eKey::DIGIT3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return eKey::DIGIT4;
         default:
             return std::nullopt;
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(ScriptPlayer, ParsesEveryCommandOfTheFormat) {
     std::string error;
     const auto commands = ScriptPlayer::Parse(
@@ -83,4 +85,20 @@ TEST(Input, PressAndReleaseInOneFrameAreSeenInTwoFrames) {
     EXPECT_EQ(Input::GetTouch(0).phase, eTouchPhase::ENDED);
     app.StepFrames(1);
     EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST(ScriptPlayer, NumberKeysReachTheInputAsTheirDigits) {
+    TestApp app;
+    std::string error;
+    const auto commands = ScriptPlayer::Parse("0.1 key 1\n0.2 key 2\n0.3 key 3\n0.4 key 4\n", error);
+    ASSERT_TRUE(commands) << error;
+    ScriptPlayer::SetCommands(*commands);
+    std::vector<eKey> pressed;
+    for (int frame = 0; frame < 40; ++frame) {
+        app.StepFrames(1);
+        for (const eKey key : {eKey::DIGIT1, eKey::DIGIT2, eKey::DIGIT3, eKey::DIGIT4}) {
+            if (Input::GetKeyDown(key)) pressed.push_back(key);
+        }
+    }
+    EXPECT_EQ(pressed, (std::vector<eKey>{eKey::DIGIT1, eKey::DIGIT2, eKey::DIGIT3, eKey::DIGIT4}));
 }
