@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/maze/MazeHolder.h"
+#include "game/mazegen/MazeHolder.h"
 #include "game/services/PreferenceKeys.h"
 
 #include <algorithm>

@@ -7,9 +7,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/maze/GameplayManager.h"
 #include "game/maze/HazardHit.h"
 #include "game/mazegen/MazeTileThinMaze.h"
+#include "game/mazerules/MazeRules.h"
 
 namespace {
 constexpr Vector3 kUp{0, 1, 0};
@@ -104,7 +104,7 @@ void EnemyController::GetAvailableDirections() {
 
 bool EnemyController::ProbeGround(Vector3 from, Vector3 direction, GameObject** cell) {
     const RaycastHit2D hit =
-        Physics2D::Raycast(from.XY(), direction.XY(), GameplayManager::kProbeLength, Physics2D::kAllLayers);
+        Physics2D::Raycast(from.XY(), direction.XY(), MazeRules::kProbeLength, Physics2D::kAllLayers);
     if (!hit || !hit.collider->gameObject().CompareTag("GroundTile")) return false;
     if (cell != nullptr) *cell = &hit.collider->gameObject();
     return true;

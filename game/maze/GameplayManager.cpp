@@ -15,9 +15,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "game/maze/MazeHolder.h"
 #include "game/maze/MazeSceneNames.h"
+#include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
+#include "game/mazerules/MazeRules.h"
 #include "game/menus/MenuSceneNames.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
@@ -56,7 +57,7 @@ void GameplayManager::OnCreate() {
         levelText->text = "Level " + std::to_string(Prefs::GetInt(PreferenceKeys::kLevelSelected, 1));
         if (Prefs::GetString(PreferenceKeys::kThemeSelected) == "Traps") levelText->color = kTrapsLabelGrey;
     }
-    Invoke(&GameplayManager::SpawnPlayer, kSpawnDelay);
+    Invoke(&GameplayManager::SpawnPlayer, MazeRules::kSpawnDelay);
 }
 
 void GameplayManager::OnStart() {
@@ -151,7 +152,7 @@ void GameplayManager::SwipeTowards(Vector3 direction) {
 void GameplayManager::Travel() {
     if (playerTransform == nullptr) return;
     const Vector3 position = Vector3::MoveTowards(playerTransform->position(), targetTilePosition,
-                                                  kTravelSpeed * Time::DeltaTime());
+                                                  MazeRules::kTravelSpeed * Time::DeltaTime());
     playerTransform->SetPosition(position);
     if (Vector3::Distance(position, targetTilePosition) >= kArrivalDistance) return;
     if (isAtDestination) {
@@ -250,8 +251,8 @@ void GameplayManager::DisplayMovementArrows() {
 
 bool GameplayManager::ProbeGround(Vector3 from, Vector3 direction, GameObject** cell) {
     // Moving hazards are left out: a bat beside the pig must not close a corridor to it.
-    const RaycastHit2D hit =
-        Physics2D::Raycast(from.XY(), direction.XY(), kProbeLength, Physics2D::kDefaultRaycastLayers);
+    const RaycastHit2D hit = Physics2D::Raycast(from.XY(), direction.XY(), MazeRules::kProbeLength,
+                                                Physics2D::kDefaultRaycastLayers);
     if (!hit || !hit.collider->gameObject().CompareTag("GroundTile")) return false;
     if (cell != nullptr) *cell = &hit.collider->gameObject();
     return true;

@@ -19,10 +19,6 @@ class Transform;
 // junction, ends the level and toggles the pause panel.
 class GameplayManager final : public Behaviour {
 public:
-    static constexpr float kSpawnDelay = 1.5F;
-    static constexpr float kTravelSpeed = 5.0F;
-    static constexpr float kProbeLength = 2.0F;
-
     Text* levelText = nullptr;
     GameObject* pausedScreen = nullptr;
     GameObject* completedScreen = nullptr;

@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "game/maze/Bullet.h"
 #include "game/maze/EnemyController.h"
-#include "game/maze/GameplayManager.h"
 #include "game/maze/MazeAutoplay.h"
 #include "game/maze/Trap.h"
+#include "game/mazerules/MazeRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,7 +250,7 @@ public:
         } else if (escaping && route.OpenDirections(cells.back()).size() == 1) {
             rest = kRestInDeadEnd;
         }
-        const Timeline pig = Walk(Position(from), cells, GameplayManager::kTravelSpeed);
+        const Timeline pig = Walk(Position(from), cells, MazeRules::kTravelSpeed);
         return Meet(pig, pig.End() + rest);
     }
 

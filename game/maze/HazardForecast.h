@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/maze/SwipeRoute.h"
+#include "game/mazerules/SwipeRoute.h"
 
 #include <optional>
 

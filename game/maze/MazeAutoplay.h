@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/maze/SwipeRoute.h"
+#include "game/mazerules/SwipeRoute.h"
 
 #include <optional>
 

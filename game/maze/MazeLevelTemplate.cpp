@@ -8,10 +8,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/maze/EndPoint.h"
-#include "game/maze/LevelData.h"
-#include "game/maze/MazeHolder.h"
-#include "game/maze/SwipeRoute.h"
+#include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
+#include "game/mazerules/LevelData.h"
+#include "game/mazerules/SwipeRoute.h"
 
 #include <charconv>
 #include <memory>

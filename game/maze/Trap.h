@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/maze/LevelData.h"
+#include "game/mazerules/LevelData.h"
 
 class Animator;
 class Bullet;

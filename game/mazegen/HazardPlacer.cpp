@@ -1,8 +1,8 @@
 #include "game/mazegen/HazardPlacer.h"
 
 #include "engine/core/Random.h"
-#include "game/maze/GameplayManager.h"
-#include "game/maze/SwipeRoute.h"
+#include "game/mazerules/MazeRules.h"
+#include "game/mazerules/SwipeRoute.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ std::vector<float> SecondsEnemyArrives(const SwipeRoute& route, const LevelData&
         const float onward = seconds[static_cast<std::size_t>(route.Index(cell))] + 1.0F / enemy.speed +
                              (pausesHere ? enemy.thinkingDelay : 0.0F);
         for (WallPosition side : route.OpenDirections(cell)) {
-            const GridCell next = ThinWallCarver::Neighbour(cell, side);
+            const GridCell next = MazeRules::Neighbour(cell, side);
             auto& known = seconds[static_cast<std::size_t>(route.Index(next))];
             if (known != unknown) continue;
             known = onward;
@@ -73,12 +73,12 @@ std::vector<GridCell> CellsOfBestRoute(const SwipeRoute& route, const LevelData&
 // wrong turn leaves it, or reaches the goal; −1 for the other cells.
 std::vector<float> SecondsPigLeaves(const SwipeRoute& route, const LevelData& level) {
     std::vector<float> seconds(static_cast<std::size_t>(level.columns * level.rows), -1.0F);
-    float now = GameplayManager::kSpawnDelay + secondsPerSwipe;
+    float now = MazeRules::kSpawnDelay + secondsPerSwipe;
     GridCell at = level.StartCell();
     seconds[static_cast<std::size_t>(route.Index(at))] = now;
     for (WallPosition swipe : route.BestSwipes(at, level.goal).value_or(std::vector<WallPosition>{})) {
         for (GridCell cell : route.Travel(at, swipe)) {
-            now += 1.0F / GameplayManager::kTravelSpeed;
+            now += 1.0F / MazeRules::kTravelSpeed;
             seconds[static_cast<std::size_t>(route.Index(cell))] = now;
             if (cell == level.goal) return seconds;
             at = cell;
@@ -118,7 +118,7 @@ std::vector<ProjectilePath> FairProjectilePaths(const SwipeRoute& route, const L
                  {WallPosition::Top, WallPosition::Bottom, WallPosition::Left, WallPosition::Right}) {
                 ProjectilePath path{{x, y}};
                 while (static_cast<int>(path.size()) < longestPath && !route.IsOpen(path.back(), side)) {
-                    const GridCell next = ThinWallCarver::Neighbour(path.back(), side);
+                    const GridCell next = MazeRules::Neighbour(path.back(), side);
                     if (!FairPathCell(route, level, next)) break;
                     path.push_back(next);
                     if (static_cast<int>(path.size()) >= shortestPath) paths.push_back(path);

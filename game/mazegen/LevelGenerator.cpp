@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/maze/SwipeRoute.h"
 #include "game/mazegen/HazardPlacer.h"
 #include "game/mazegen/ThinWallCarver.h"
+#include "game/mazerules/SwipeRoute.h"
 
 #include <fmt/format.h>
 

@@ -4,12 +4,13 @@
 #include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/WallTile.h"
+#include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>
 
 namespace {
-constexpr int minimumBlocks = 2 * ThinWallCarver::MinimumSize + 1;
-constexpr int maximumBlocks = 2 * ThinWallCarver::MaximumSize + 1;
+constexpr int minimumBlocks = 2 * MazeRules::kMinimumSize + 1;
+constexpr int maximumBlocks = 2 * MazeRules::kMaximumSize + 1;
 
 bool IsCellPosition(int column, int row, int columns, int rows) {
     return column > 0 && column < columns - 1 && row > 0 && row < rows - 1 && column % 2 == 1 && row % 2 == 1;

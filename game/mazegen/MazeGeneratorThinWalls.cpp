@@ -2,10 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "game/maze/MazeHolder.h"
 #include "game/mazegen/GridIndex.h"
+#include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazegen/ThinWallBorder.h"
+#include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>
 
@@ -21,12 +22,12 @@ void MazeGeneratorThinWalls::OnCreate() {
 
 bool MazeGeneratorThinWalls::CanGenerate() const {
     const auto fits = [](int cells) {
-        return cells >= ThinWallCarver::MinimumSize && cells <= ThinWallCarver::MaximumSize;
+        return cells >= MazeRules::kMinimumSize && cells <= MazeRules::kMaximumSize;
     };
     if (!fits(rows) || !fits(columns)) {
         Log::Error(
             fmt::format("MazeGeneratorThinWalls: no maze of {} rows x {} columns; each must be {} to {}",
-                        rows, columns, ThinWallCarver::MinimumSize, ThinWallCarver::MaximumSize));
+                        rows, columns, MazeRules::kMinimumSize, MazeRules::kMaximumSize));
         return false;
     }
     if (!wallTile || !groundTile || mazeHolder == nullptr ||

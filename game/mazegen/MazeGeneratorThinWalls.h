@@ -17,7 +17,7 @@ class MazeTileThinMaze;
 // level record named and filled, and the main camera fitted to the grid.
 class MazeGeneratorThinWalls final : public Behaviour {
 public:
-    // Each from 2 to ThinWallCarver::MaximumSize; other sizes are logged and build nothing.
+    // Each from 2 to MazeRules::kMaximumSize; other sizes are logged and build nothing.
     std::int32_t rows = 4;
     std::int32_t columns = 4;
     // Receives every cell and bar as children; carries the MazeHolder record.

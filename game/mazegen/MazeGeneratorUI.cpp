@@ -4,6 +4,7 @@
 #include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeTileUI.h"
 #include "game/mazegen/ThinWallBorder.h"
+#include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>
 
@@ -17,11 +18,11 @@ void MazeGeneratorUI::OnCreate() {
 
 bool MazeGeneratorUI::CanGenerate() const {
     const auto fits = [](int cells) {
-        return cells >= ThinWallCarver::MinimumSize && cells <= ThinWallCarver::MaximumSize;
+        return cells >= MazeRules::kMinimumSize && cells <= MazeRules::kMaximumSize;
     };
     if (!fits(rows) || !fits(columns)) {
         Log::Error(fmt::format("MazeGeneratorUI: no maze of {} rows x {} columns; each must be {} to {}",
-                               rows, columns, ThinWallCarver::MinimumSize, ThinWallCarver::MaximumSize));
+                               rows, columns, MazeRules::kMinimumSize, MazeRules::kMaximumSize));
         return false;
     }
     if (!wallTile || !groundTile || mazeHolder == nullptr) {

@@ -16,7 +16,7 @@ class MazeTileUI;
 // cells read their open sides from the bars that are left, without physics.
 class MazeGeneratorUI final : public Behaviour {
 public:
-    // Each from 2 to ThinWallCarver::MaximumSize; other sizes are logged and build nothing.
+    // Each from 2 to MazeRules::kMaximumSize; other sizes are logged and build nothing.
     std::int32_t rows = 4;
     std::int32_t columns = 4;
     // Parent of every cell and bar.

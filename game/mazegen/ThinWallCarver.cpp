@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>
 
@@ -13,10 +14,11 @@ constexpr WallPosition allSides[] = {WallPosition::Top, WallPosition::Bottom, Wa
 }  // namespace
 
 std::optional<ThinWallCarver> ThinWallCarver::Carve(int columns, int rows) {
-    if (columns < MinimumSize || rows < MinimumSize || columns > MaximumSize || rows > MaximumSize) {
+    if (columns < MazeRules::kMinimumSize || rows < MazeRules::kMinimumSize ||
+        columns > MazeRules::kMaximumSize || rows > MazeRules::kMaximumSize) {
         Log::Error(
             fmt::format("Thin-wall maze of {} columns x {} rows not carved: each side must be {} to {}",
-                        columns, rows, MinimumSize, MaximumSize));
+                        columns, rows, MazeRules::kMinimumSize, MazeRules::kMaximumSize));
         return std::nullopt;
     }
     ThinWallCarver maze(columns, rows);
@@ -66,7 +68,7 @@ std::vector<GridCell> ThinWallCarver::UnvisitedNeighbours(GridCell cell,
     std::vector<GridCell> result;
     for (WallPosition side :
          {WallPosition::Left, WallPosition::Right, WallPosition::Top, WallPosition::Bottom}) {
-        const GridCell next = Neighbour(cell, side);
+        const GridCell next = MazeRules::Neighbour(cell, side);
         if (Contains(next) && !visited[static_cast<std::size_t>(Index(next))]) result.push_back(next);
     }
     return result;
@@ -88,8 +90,10 @@ std::optional<GridCell> ThinWallCarver::VisitedCellWithUnvisitedNeighbour(
 
 void ThinWallCarver::OpenBorder(GridCell from, GridCell to) {
     for (WallPosition side : allSides) {
-        if (Neighbour(from, side) == to) openSides[static_cast<std::size_t>(Index(from))] |= Bit(side);
-        if (Neighbour(to, side) == from) openSides[static_cast<std::size_t>(Index(to))] |= Bit(side);
+        if (MazeRules::Neighbour(from, side) == to)
+            openSides[static_cast<std::size_t>(Index(from))] |= Bit(side);
+        if (MazeRules::Neighbour(to, side) == from)
+            openSides[static_cast<std::size_t>(Index(to))] |= Bit(side);
     }
     carved.push_back({from, to});
 }
@@ -113,18 +117,4 @@ int ThinWallCarver::OpenSideCount(GridCell cell) const {
 bool ThinWallCarver::IsIntersection(GridCell cell) const {
     const int count = OpenSideCount(cell);
     return count == 1 || count >= 3;
-}
-
-GridCell ThinWallCarver::Neighbour(GridCell cell, WallPosition side) {
-    switch (side) {
-        case WallPosition::Top:
-            return {cell.x, cell.y + 1};
-        case WallPosition::Bottom:
-            return {cell.x, cell.y - 1};
-        case WallPosition::Left:
-            return {cell.x - 1, cell.y};
-        case WallPosition::Right:
-            return {cell.x + 1, cell.y};
-    }
-    return cell;
 }

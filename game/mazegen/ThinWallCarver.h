@@ -1,20 +1,10 @@
 #pragma once
 
+#include "game/mazerules/GridCell.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-// The sides of a maze cell. Top is the side towards the next row up (+y).
-enum class WallPosition { Top = 0, Bottom = 1, Left = 2, Right = 3 };
-
-// A cell of the grid by column (x) and row (y). The maze game places cells one unit apart,
-// so this is also the cell's world position.
-struct GridCell final {
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const GridCell&) const = default;
-};
 
 // One border opened by the carving, from the cell carved from into the cell it reached.
 struct CarvedBorder final {
@@ -29,10 +19,6 @@ struct CarvedBorder final {
 // gives one maze in both.
 class ThinWallCarver final {
 public:
-    static constexpr int MinimumSize = 2;
-    // Large enough for any screen; stops a wrong setting from asking for gigabytes.
-    static constexpr int MaximumSize = 256;
-
     // The carved maze, or nothing (and a log line) when a side is outside the size limits.
     static std::optional<ThinWallCarver> Carve(int columns, int rows);
 
@@ -53,9 +39,6 @@ public:
     bool IsIntersection(GridCell cell) const;
     // Column-major, as the scene keeps its cells: row + column × rows.
     int Index(GridCell cell) const { return cell.y + cell.x * rows; }
-
-    // The cell beyond the given side, whether or not a wall stands between.
-    static GridCell Neighbour(GridCell cell, WallPosition side);
 
 private:
     ThinWallCarver(int columns, int rows);

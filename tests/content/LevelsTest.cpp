@@ -1,9 +1,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "game/maze/LevelData.h"
-#include "game/maze/SwipeRoute.h"
 #include "game/mazegen/HazardPlacer.h"
 #include "game/mazegen/LevelGenerator.h"
+#include "game/mazerules/LevelData.h"
+#include "game/mazerules/SwipeRoute.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

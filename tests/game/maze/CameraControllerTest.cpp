@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/maze/CameraController.h"
-#include "game/maze/MazeHolder.h"
+#include "game/mazegen/MazeHolder.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/maze/MazeHolder.h"
+#include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
-#include "game/maze/LevelData.h"
 #include "game/maze/MazeLevelTemplate.h"
+#include "game/mazerules/LevelData.h"
 
 #include <cmath>
 #include <functional>

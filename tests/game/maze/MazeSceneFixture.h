@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "game/maze/GameplayManager.h"
 #include "game/maze/GameplayScene.h"
+#include "game/mazerules/MazeRules.h"
 #include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
@@ -48,7 +49,7 @@ protected:
     }
 
     // Steps past the pig's arrival on its start cell.
-    void WaitForPig() { app->StepSeconds(GameplayManager::kSpawnDelay + 0.1); }
+    void WaitForPig() { app->StepSeconds(MazeRules::kSpawnDelay + 0.1); }
 
     // Steps until the pig stands still again (at most a few seconds).
     void WaitForStop() {

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/mazegen/ThinWallCarver.h"
+#include "game/mazerules/MazeRules.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ int CountReachable(const ThinWallCarver& maze) {
         queue.pop_front();
         for (WallPosition side : allSides) {
             if (!maze.IsOpen(cell, side)) continue;
-            const GridCell next = ThinWallCarver::Neighbour(cell, side);
+            const GridCell next = MazeRules::Neighbour(cell, side);
             if (seen[static_cast<std::size_t>(maze.Index(next))]) continue;
             seen[static_cast<std::size_t>(maze.Index(next))] = true;
             ++count;
@@ -91,7 +92,7 @@ TEST_F(ThinWallCarverTest, EveryMazeIsASpanningTreeOfItsGridWithAClosedFrame) {
                     for (WallPosition side : allSides) {
                         if (!maze->IsOpen({x, y}, side)) continue;
                         ++openSides;
-                        const GridCell next = ThinWallCarver::Neighbour({x, y}, side);
+                        const GridCell next = MazeRules::Neighbour({x, y}, side);
                         ASSERT_TRUE(maze->Contains(next)) << "the outer frame was opened";
                     }
                 }
@@ -184,7 +185,7 @@ TEST_F(ThinWallCarverTest, StopsAtDeadEndsAndJunctionsButNotInCorridorsOrCorners
 }
 
 TEST_F(ThinWallCarverTest, SizesOutsideTheLimitsGiveALogLineAndNoMaze) {
-    const GridCell sizes[] = {{1, 4}, {4, 1}, {0, 0}, {-3, 5}, {ThinWallCarver::MaximumSize + 1, 4}};
+    const GridCell sizes[] = {{1, 4}, {4, 1}, {0, 0}, {-3, 5}, {MazeRules::kMaximumSize + 1, 4}};
     for (const GridCell size : sizes) {
         Log::Clear();
         EXPECT_FALSE(ThinWallCarver::Carve(size.x, size.y)) << size.x << " x " << size.y;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/maze/LevelData.h"
+#include "game/mazerules/LevelData.h"
 
 #include <cstdint>
 #include <optional>

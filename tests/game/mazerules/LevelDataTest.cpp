@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "game/maze/LevelData.h"
+#include "game/mazerules/LevelData.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

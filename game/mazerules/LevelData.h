@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/mazegen/ThinWallCarver.h"
+#include "game/mazerules/GridCell.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,8 @@
-#include "game/maze/LevelData.h"
+#include "game/mazerules/LevelData.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -180,9 +181,9 @@ LevelData ReadLevel(const json& root) {
     level.columns = ReadInt(Member(root, "the level", "columns"), "\"columns\"");
     level.rows = ReadInt(Member(root, "the level", "rows"), "\"rows\"");
     for (const auto& [size, name] : {std::pair{level.columns, "columns"}, std::pair{level.rows, "rows"}}) {
-        if (size < ThinWallCarver::MinimumSize || size > ThinWallCarver::MaximumSize) {
-            Fail(fmt::format("\"{}\" is {}; it must be {} to {}", name, size, ThinWallCarver::MinimumSize,
-                             ThinWallCarver::MaximumSize));
+        if (size < MazeRules::kMinimumSize || size > MazeRules::kMaximumSize) {
+            Fail(fmt::format("\"{}\" is {}; it must be {} to {}", name, size, MazeRules::kMinimumSize,
+                             MazeRules::kMaximumSize));
         }
     }
     level.CellWidth = ReadFloat(Member(root, "the level", "CellWidth"), "\"CellWidth\"");

@@ -1,4 +1,6 @@
-#include "game/maze/SwipeRoute.h"
+#include "game/mazerules/SwipeRoute.h"
+
+#include "game/mazerules/MazeRules.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,7 +35,7 @@ SwipeRoute::SwipeRoute(const LevelData& level)
       openSides(static_cast<std::size_t>(level.columns * level.rows), 0) {
     for (const OpenBorder& border : level.openBorders) {
         for (WallPosition side : probeOrder) {
-            if (ThinWallCarver::Neighbour(border.from, side) == border.to) {
+            if (MazeRules::Neighbour(border.from, side) == border.to) {
                 openSides[static_cast<std::size_t>(Index(border.from))] |= Bit(side);
                 openSides[static_cast<std::size_t>(Index(border.to))] |= Bit(Opposite(side));
             }
@@ -92,7 +94,7 @@ std::vector<GridCell> SwipeRoute::Walk(GridCell from, WallPosition direction) co
     // endless circling should the borders ever form a loop.
     const int maximumSteps = columns * rows;
     while (IsOpen(cell, direction) && static_cast<int>(entered.size()) < maximumSteps) {
-        cell = ThinWallCarver::Neighbour(cell, direction);
+        cell = MazeRules::Neighbour(cell, direction);
         entered.push_back(cell);
         if (IsIntersection(cell)) break;
         if (!IsOpen(cell, direction)) direction = TurnAtCorner(cell, direction);

@@ -1,4 +1,4 @@
-#include "game/maze/SwipeRoute.h"
+#include "game/mazerules/SwipeRoute.h"
 
 #include <gtest/gtest.h>
 
