@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/EngineSystems.h"
+#include "app/LaunchPreferences.h"
 #include "app/WindowLoop.h"
 #include "engine/core/ClassWide.h"
 #include "engine/core/Log.h"
@@ -16,75 +17,12 @@
 #include "engine/platform/ScreenCapture.h"
 #include "game/GameSetup.h"
 #include "game/menus/MenuSceneNames.h"
-#include "game/services/PreferenceKeys.h"
 
-#include <fmt/format.h>
-
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-
-namespace {
-void ApplyPreference(const std::string& key, const std::string& text) {
-    auto parsesAs = [&text](auto& value) {
-        const char* end = text.data() + text.size();
-        auto [pointer, error] = std::from_chars(text.data(), end, value);
-        return error == std::errc() && pointer == end;
-    };
-    int whole = 0;
-    float fraction = 0.0F;
-    const std::optional<PreferenceKeys::eType> known = PreferenceKeys::TypeOf(key);
-    const PreferenceKeys::eType type = known                ? *known
-                                       : parsesAs(whole)    ? PreferenceKeys::eType::INT
-                                       : parsesAs(fraction) ? PreferenceKeys::eType::FLOAT
-                                                            : PreferenceKeys::eType::STRING;
-    switch (type) {
-        case PreferenceKeys::eType::INT:
-            if (!parsesAs(whole)) {
-                Log::Error(fmt::format("Preference {0} takes a whole number; '{1}' ignored", key, text));
-                return;
-            }
-            Prefs::SetInt(key, whole);
-            break;
-        case PreferenceKeys::eType::FLOAT:
-            if (!parsesAs(fraction)) {
-                Log::Error(fmt::format("Preference {0} takes a number; '{1}' ignored", key, text));
-                return;
-            }
-            Prefs::SetFloat(key, fraction);
-            break;
-        case PreferenceKeys::eType::STRING:
-            Prefs::SetString(key, text);
-            break;
-    }
-}
-
-bool ValidatePreferences(const LaunchOptions& options, std::string& error) {
-    for (const auto& [key, text] : options.prefs) {
-        const std::optional<PreferenceKeys::eType> type = PreferenceKeys::TypeOf(key);
-        if (!type || *type == PreferenceKeys::eType::STRING) continue;
-        char* end = nullptr;
-        if (*type == PreferenceKeys::eType::INT) {
-            const long value = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
-                error = fmt::format("--pref {0} needs a whole number, not '{1}'", key, text);
-                return false;
-            }
-        } else {
-            std::strtof(text.c_str(), &end);
-            if (text.empty() || *end != '\0') {
-                error = fmt::format("--pref {0} needs a number, not '{1}'", key, text);
-                return false;
-            }
-        }
-    }
-    return true;
-}
-}  // namespace
 
 bool App::Boot(const LaunchOptions& options, std::string& error) {
     LaunchOptions::Current() = options;
-    if (!ValidatePreferences(options, error)) return false;
+    if (!LaunchPreferences::Check(options.prefs, error)) return false;
     std::string scriptError;
     if (!options.script.empty() && !ScriptPlayer::LoadFile(options.script, scriptError)) {
         error = "--script " + options.script + ": " + scriptError;
@@ -100,7 +38,7 @@ bool App::Boot(const LaunchOptions& options, std::string& error) {
     Log::Info("Random seed " + std::to_string(Random::CurrentSeed()));
     Screen::SetSize(options.width, options.height);
     Prefs::Load(Platform::DataFolder() / "prefs.json");
-    for (const auto& [key, text] : options.prefs) ApplyPreference(key, text);
+    LaunchPreferences::Apply(options.prefs);
 
     InstallEngineSystems(options);
     GameSetup::RegisterScenes();

@@ -1,27 +1,30 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cstdlib>
+#include "engine/core/NumberParser.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+#include <optional>
+#include <string_view>
 
 namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& value) {
-    const char* end = text.data() + text.size();
-    auto [pointer, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && pointer == end;
-}
-
-bool ParseSeconds(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && value >= 0.0;
-}
+// A run longer than a year is a typing mistake; the bound keeps the frame count in range.
+constexpr double kMaxSeconds = 366.0 * 24.0 * 60.0 * 60.0;
+constexpr long kMaxFrames = static_cast<long>(kMaxSeconds) * 60;
+constexpr int kMaxSide = 16384;
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t cross = text.find('x');
     if (cross == std::string::npos) return false;
-    return ParseNumber(text.substr(0, cross), width) && ParseNumber(text.substr(cross + 1), height) &&
-           width > 0 && height > 0 && width <= 16384 && height <= 16384;
+    const std::optional<int> readWidth =
+        NumberParser::Parse(std::string_view(text).substr(0, cross), 1, kMaxSide);
+    const std::optional<int> readHeight =
+        NumberParser::Parse(std::string_view(text).substr(cross + 1), 1, kMaxSide);
+    if (!readWidth || !readHeight) return false;
+    width = *readWidth;
+    height = *readHeight;
+    return true;
 }
 }  // namespace
 
@@ -65,29 +68,29 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, LaunchOptions& 
         } else if (flag == "--screenshot") {
             if (!value(options.screenshot)) return false;
         } else if (flag == "--frames") {
-            long frames = 0;
             if (!value(text)) return false;
-            if (!ParseNumber(text, frames) || frames < 0) {
-                error = "--frames needs a whole number of frames, not '" + text + "'";
+            options.frames = NumberParser::Parse(text, 0L, kMaxFrames);
+            if (!options.frames) {
+                error = fmt::format("--frames needs a whole number of frames from 0 to {0}, not '{1}'",
+                                    kMaxFrames, text);
                 return false;
             }
-            options.frames = frames;
         } else if (flag == "--seconds") {
-            double seconds = 0.0;
             if (!value(text)) return false;
-            if (!ParseSeconds(text, seconds)) {
-                error = "--seconds needs a number of seconds, not '" + text + "'";
+            options.seconds = NumberParser::Parse(text, 0.0, kMaxSeconds);
+            if (!options.seconds) {
+                error = fmt::format("--seconds needs a decimal number of seconds from 0 to {0}, not '{1}'",
+                                    kMaxSeconds, text);
                 return false;
             }
-            options.seconds = seconds;
         } else if (flag == "--seed") {
-            unsigned seed = 0;
             if (!value(text)) return false;
-            if (!ParseNumber(text, seed)) {
-                error = "--seed needs a whole number from 0 to 4294967295, not '" + text + "'";
+            options.seed = NumberParser::Parse(text, 0U, std::numeric_limits<unsigned>::max());
+            if (!options.seed) {
+                error = fmt::format("--seed needs a whole number from 0 to {0}, not '{1}'",
+                                    std::numeric_limits<unsigned>::max(), text);
                 return false;
             }
-            options.seed = seed;
         } else if (flag == "--size") {
             if (!value(text)) return false;
             if (!ParseSize(text, options.width, options.height)) {

@@ -1,0 +1,114 @@
+#include "tests/harness/TestApp.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+struct Outcome {
+    int exitCode = -1;
+    std::string errorText;
+};
+
+// Runs the game program itself, so that the exit code is the one a shell sees. A run that
+// wrongly goes on is stopped by a processor-time limit rather than holding the suite.
+Outcome RunGame(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), SNOUT_GAME_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::array<int, 2> pipeEnds{};
+    EXPECT_EQ(::pipe(pipeEnds.data()), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{10, 10};
+        ::setrlimit(RLIMIT_CPU, &limit);
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::close(pipeEnds[0]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    Outcome outcome;
+    std::array<char, 4096> buffer{};
+    for (ssize_t count = 0; (count = ::read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
+        outcome.errorText.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    return outcome;
+}
+
+struct BadCase {
+    std::vector<std::string> arguments;
+    // What the message must name so that the user finds the fault.
+    std::string named;
+};
+
+void ExpectEachExitsTwoWithAMessage(const std::vector<BadCase>& cases) {
+    const std::filesystem::path folder = TestApp::MakeTempFolder();
+    for (const BadCase& bad : cases) {
+        std::vector<std::string> arguments = {"--headless", "--data-dir", folder.string()};
+        arguments.insert(arguments.end(), bad.arguments.begin(), bad.arguments.end());
+        const Outcome outcome = RunGame(arguments);
+        std::string shown;
+        for (const std::string& argument : bad.arguments) shown += argument + " ";
+        EXPECT_EQ(outcome.exitCode, 2) << shown;
+        EXPECT_NE(outcome.errorText.find("snoutabout: "), std::string::npos) << shown;
+        EXPECT_NE(outcome.errorText.find(bad.named), std::string::npos) << shown << "\n" << outcome.errorText;
+    }
+    std::filesystem::remove_all(folder);
+}
+}  // namespace
+
+TEST(ExitCode, EveryBadNumberExitsTwoWithAMessage) {
+    std::vector<BadCase> cases;
+    const std::vector<std::string> badWholeNumbers = {"+7",
+                                                      "0x10",
+                                                      "7abc",
+                                                      "7 ",
+                                                      " 7",
+                                                      "",
+                                                      "inf",
+                                                      "nan",
+                                                      "1e3",
+                                                      "7.5",
+                                                      "--7",
+                                                      "-+7",
+                                                      "99999999999999999999"};
+    for (const std::string& text : badWholeNumbers) {
+        cases.push_back({{"--pref", "LevelSelected=" + text}, "LevelSelected"});
+        cases.push_back({{"--seed", text}, "--seed"});
+    }
+    cases.push_back({{"--pref", "LevelSelected=2147483648"}, "LevelSelected"});
+    cases.push_back({{"--pref", "LevelSelected=-2147483649"}, "LevelSelected"});
+    cases.push_back({{"--seed", "-4"}, "--seed"});
+    cases.push_back({{"--seed", "4294967296"}, "--seed"});
+    const std::vector<std::string> badFractions = {"+1",    "0x10",  "0x1p3", "inf",  "-inf", "nan",
+                                                   "1e999", "1e300", "",      "1.5s", " 1.5", "1.5 ",
+                                                   ".",     "1..5",  "-",     "e5",   "-nan", "1e-999"};
+    for (const std::string& text : badFractions) {
+        cases.push_back({{"--pref", "ScrollRectPosClassic=" + text}, "ScrollRectPosClassic"});
+        cases.push_back({{"--seconds", text}, "--seconds"});
+    }
+    cases.push_back({{"--seconds", "-0.5"}, "--seconds"});
+    cases.push_back({{"--seconds", "1e8"}, "--seconds"});
+    for (const std::string text : {"-1", "+60", "0x10", "1e3", "60.0", "", "9999999999999"}) {
+        cases.push_back({{"--frames", text}, "--frames"});
+    }
+    for (const std::string text :
+         {"+540x960", "540x+960", "0x10x960", "540x960x", "540x0", "540x16385", "x960"}) {
+        cases.push_back({{"--size", text}, "--size"});
+    }
+    ExpectEachExitsTwoWithAMessage(cases);
+}
