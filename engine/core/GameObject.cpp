@@ -35,6 +35,11 @@ GameObject& GameObject::Instantiate(const Template& objectTemplate, Vector3 posi
     return root;
 }
 
+GameObject& GameObject::Instantiate(const Template& objectTemplate, GameObject& parent) {
+    const World::ConstructionScope scope;
+    return objectTemplate(&parent);
+}
+
 void GameObject::Destroy(GameObject& object, float delaySeconds) {
     if (delaySeconds > 0.0F) {
         World::ScheduleDestroy(object, delaySeconds);

@@ -32,6 +32,9 @@ public:
     // components, after every field the template sets is in place.
     static GameObject& Instantiate(const Template& objectTemplate, Vector3 position = {},
                                    Quaternion rotation = {}, GameObject* parent = nullptr);
+    // Builds a template's tree under parent, keeping the template's own local placement (an
+    // interface piece keeps its anchors and fills what it was made to fill).
+    static GameObject& Instantiate(const Template& objectTemplate, GameObject& parent);
     // The object leaves at the end of the frame; its colliders leave ray casts and
     // contacts at once. With a delay, after that many seconds of scaled time.
     static void Destroy(GameObject& object, float delaySeconds = 0.0F);

@@ -8,11 +8,13 @@
 void PanelLoading::OnStart() { gameObject().SetActive(false); }
 
 void PanelLoading::Update() {
-    timer -= Time::DeltaTime();
+    if (!counting) return;
+    timer -= Time::UnscaledDeltaTime();
     // Asked once: a load waits for the end of the frame, and a name without a scene would
     // otherwise log an error every frame.
     if (timer <= 0.0F && !loadRequested) {
         loadRequested = true;
+        Time::SetTimeScale(1.0F);
         SceneManager::LoadScene(sceneToLoad);
     }
 }
@@ -20,10 +22,12 @@ void PanelLoading::Update() {
 void PanelLoading::SceneToLoad(std::string_view sceneName) {
     if (Ads::instance != nullptr) Ads::instance->HideBanner();
     sceneToLoad = sceneName;
+    counting = true;
+    Time::SetTimeScale(0.0F);
     StartRoutine(PlayAdvertAfterDelay());
 }
 
 Routine PanelLoading::PlayAdvertAfterDelay() {
-    co_await WaitSeconds(kAdvertDelaySeconds);
+    co_await WaitRealSeconds(kAdvertDelaySeconds);
     if (Ads::instance != nullptr) Ads::instance->PlayInterstitialAd();
 }

@@ -49,7 +49,7 @@ void MinigameFrame::OnCreate() {
     if (mainCanvas == nullptr) Log::Error("Canvas not found");
     if (const std::optional<Template> panel = Resources::LoadTemplate(kLoadingPanelPath);
         panel && mainCanvas) {
-        panelLoading = &GameObject::Instantiate(*panel, {}, {}, mainCanvas);
+        panelLoading = &GameObject::Instantiate(*panel, *mainCanvas);
     }
     WireButton(endPanel, frameSettings.ExitButtonIndex(), "End panel exit",
                &MinigameFrame::LeaveFromEndPanel);
@@ -103,6 +103,8 @@ void MinigameFrame::Update() {
 }
 
 void MinigameFrame::HandleBackKey() {
+    // The way out is already taken: the scene changes when the panel's time is up.
+    if (panelLoading != nullptr && panelLoading->activeSelf()) return;
     if (endPanel != nullptr && endPanel->activeSelf()) {
         // Straight back to the page: the game is over, so no advert interrupts the way out.
         Time::SetTimeScale(1.0F);
@@ -130,7 +132,6 @@ void MinigameFrame::HidePausePanel() {
 }
 
 void MinigameFrame::LoadSceneOnClick(const std::string& scene) {
-    // First, so that the loading panel's timer and the advert run when leaving a paused game.
     Time::SetTimeScale(1.0F);
     PlayButtonSound();
     PanelLoading* loading = panelLoading != nullptr ? panelLoading->GetComponent<PanelLoading>() : nullptr;

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -217,16 +218,29 @@ TEST_F(MinigameFrameTest, ExitsGoThroughTheLoadingPanelAndItsAdvertWhenOneIsRead
             OpenEndPanel();
         }
         TapObject(test.button);
-        // Time runs again first, so the panel's timer and the advert are not held.
-        EXPECT_EQ(Time::TimeScale(), 1.0F) << test.button;
+        // The game stands still behind the panel, which covers the whole screen and counts
+        // real time, so that the advert and the way out are not held.
+        EXPECT_EQ(Time::TimeScale(), 0.0F) << test.button;
         EXPECT_TRUE(Shows(Probe().panelLoading)) << test.button;
+        const Rect covered = Probe().panelLoading->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_EQ(covered.x, 0.0F);
+        EXPECT_EQ(covered.y, 0.0F);
+        EXPECT_EQ(covered.width, static_cast<float>(Screen::Width()));
+        EXPECT_EQ(covered.height, static_cast<float>(Screen::Height()));
         EXPECT_EQ(Probe().leavingFromPause, test.fromPause ? 1 : 0);
+        const double gameTime = Time::Now();
         app->StepSeconds(0.55);
         EXPECT_EQ(AdvertsShown(), 1) << test.button;
+        const bool pausedBefore = Shows(Probe().pausePanel);
+        app->PressKey(eKey::ESCAPE);
+        EXPECT_EQ(Shows(Probe().pausePanel), pausedBefore) << "the back key waits for the way out taken";
+        EXPECT_EQ(Time::TimeScale(), 0.0F) << test.button;
         app->StepSeconds(1.3);
+        EXPECT_EQ(Time::Now(), gameTime) << test.button;
         EXPECT_EQ(SceneManager::ActiveSceneName(), sceneName) << test.button;
         app->StepSeconds(0.2);
         EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage") << test.button;
+        EXPECT_EQ(Time::TimeScale(), 1.0F) << test.button;
         EXPECT_TRUE(events->Events().empty()) << "exits send no event";
     }
 }
