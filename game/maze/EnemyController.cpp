@@ -3,20 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/maze/CorridorProbe.h"
 #include "game/maze/HazardHit.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazerules/MazeRules.h"
 
 namespace {
-constexpr Vector3 kUp{0, 1, 0};
-constexpr Vector3 kDown{0, -1, 0};
-constexpr Vector3 kLeft{-1, 0, 0};
-constexpr Vector3 kRight{1, 0, 0};
 constexpr float kArrivalDistance = 0.00001F;
+constexpr int kProbedLayers = Physics2D::kAllLayers;
 }  // namespace
 
 void EnemyController::OnCreate() {
@@ -46,7 +42,7 @@ Routine EnemyController::PickDirectionAtRandom() {
     thinkingSince = Time::Now();
     co_await NextFrame();
     co_await WaitSeconds(thinkingDelay);
-    std::vector<Vector3> open = OpenDirections();
+    std::vector<WallPosition> open = OpenDirections();
     // A projectile or the pig passing right beside the enemy can hide every cell from the
     // probes for a moment; think again rather than pick from nothing.
     while (open.empty()) {
@@ -56,56 +52,45 @@ Routine EnemyController::PickDirectionAtRandom() {
         GetAvailableDirections();
         open = OpenDirections();
     }
-    movementDirection = open[static_cast<std::size_t>(Random::Range(0, static_cast<int>(open.size())))];
+    movementDirection = MazeRules::DirectionOf(
+        open[static_cast<std::size_t>(Random::Range(0, static_cast<int>(open.size())))]);
     MoveToNextIntersection(movementDirection);
     isMoving = true;
 }
 
-std::vector<Vector3> EnemyController::OpenDirections() const {
-    std::vector<Vector3> open;
-    if (canMoveUp) open.push_back(kUp);
-    if (canMoveDown) open.push_back(kDown);
-    if (canMoveLeft) open.push_back(kLeft);
-    if (canMoveRight) open.push_back(kRight);
+OpenSides EnemyController::OpenSidesHere() const {
+    return {canMoveUp, canMoveDown, canMoveLeft, canMoveRight};
+}
+
+std::vector<WallPosition> EnemyController::OpenDirections() const {
+    const OpenSides here = OpenSidesHere();
+    std::vector<WallPosition> open;
+    for (const WallPosition side : MazeRules::kSides) {
+        if (here.Has(side)) open.push_back(side);
+    }
     return open;
 }
 
 void EnemyController::MoveToNextIntersection(Vector3 direction) {
-    GameObject* cell = nullptr;
-    if (ProbeGround(transform().position(), direction, &cell)) {
+    const WallPosition heading = MazeRules::SideOf(direction);
+    if (const GameObject* cell = CorridorProbe::CellBeyond(transform().position(), heading, kProbedLayers)) {
         targetTilePosition = cell->transform().position();
         const auto* tile = cell->GetComponent<MazeTileThinMaze>();
         isAtDestination = tile != nullptr && tile->isIntersection;
     } else {
         GetAvailableDirections();
-        if (canMoveUp && direction != kDown) {
-            direction = kUp;
-        } else if (canMoveDown && direction != kUp) {
-            direction = kDown;
-        } else if (canMoveLeft && direction != kRight) {
-            direction = kLeft;
-        } else if (canMoveRight && direction != kLeft) {
-            direction = kRight;
-        }
-        movementDirection = direction;
+        movementDirection = MazeRules::DirectionOf(MazeRules::TurnAtCorner(OpenSidesHere(), heading));
     }
     if (enemySpriteRenderer == nullptr) return;
-    if (movementDirection == kRight) enemySpriteRenderer->flipX = true;
-    if (movementDirection == kLeft) enemySpriteRenderer->flipX = false;
+    const WallPosition facing = MazeRules::SideOf(movementDirection);
+    if (facing == WallPosition::Right) enemySpriteRenderer->flipX = true;
+    if (facing == WallPosition::Left) enemySpriteRenderer->flipX = false;
 }
 
 void EnemyController::GetAvailableDirections() {
-    const Vector3 from = transform().position();
-    canMoveUp = ProbeGround(from, kUp);
-    canMoveDown = ProbeGround(from, kDown);
-    canMoveLeft = ProbeGround(from, kLeft);
-    canMoveRight = ProbeGround(from, kRight);
-}
-
-bool EnemyController::ProbeGround(Vector3 from, Vector3 direction, GameObject** cell) {
-    const RaycastHit2D hit =
-        Physics2D::Raycast(from.XY(), direction.XY(), MazeRules::kProbeLength, Physics2D::kAllLayers);
-    if (!hit || !hit.collider->gameObject().CompareTag("GroundTile")) return false;
-    if (cell != nullptr) *cell = &hit.collider->gameObject();
-    return true;
+    const OpenSides open = CorridorProbe::Probe(transform().position(), kProbedLayers);
+    canMoveUp = open.Has(WallPosition::Top);
+    canMoveDown = open.Has(WallPosition::Bottom);
+    canMoveLeft = open.Has(WallPosition::Left);
+    canMoveRight = open.Has(WallPosition::Right);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
+#include "game/mazerules/GridCell.h"
 
 #include <vector>
 
@@ -44,10 +45,9 @@ public:
     double ThinkingSince() const { return thinkingSince; }
 
 private:
-    // The open directions of the last probe, in the order up, down, left, right.
-    std::vector<Vector3> OpenDirections() const;
-    // Whether the first collider along the probe is a cell; fills the cell when asked.
-    static bool ProbeGround(Vector3 from, Vector3 direction, GameObject** cell = nullptr);
+    // The sides the last probe found open, and the same in MazeRules::kSides order.
+    OpenSides OpenSidesHere() const;
+    std::vector<WallPosition> OpenDirections() const;
 
     double thinkingSince = 0.0;
 };

@@ -8,13 +8,12 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/maze/CorridorProbe.h"
 #include "game/maze/MazeSceneNames.h"
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
@@ -29,12 +28,10 @@
 #include <string>
 
 namespace {
-constexpr Vector3 kUp{0, 1, 0};
-constexpr Vector3 kDown{0, -1, 0};
-constexpr Vector3 kLeft{-1, 0, 0};
-constexpr Vector3 kRight{1, 0, 0};
 constexpr float kArrivalDistance = 0.00001F;
 constexpr Color kTrapsLabelGrey{135.0F / 255.0F, 135.0F / 255.0F, 135.0F / 255.0F, 1.0F};
+// Moving hazards are left out: a bat beside the pig must not close a corridor to it.
+constexpr int kProbedLayers = Physics2D::kDefaultRaycastLayers;
 }  // namespace
 
 void GameplayManager::OnCreate() {
@@ -128,13 +125,13 @@ void GameplayManager::ReadArrowKeys() {
     // A panel over the maze takes touches before they become swipes; keys must stop there too.
     if (!AcceptsSwipe()) return;
     if (Input::GetKeyDown(eKey::UP)) {
-        SwipeTowards(kUp);
+        SwipeTowards(MazeRules::DirectionOf(WallPosition::Top));
     } else if (Input::GetKeyDown(eKey::DOWN)) {
-        SwipeTowards(kDown);
+        SwipeTowards(MazeRules::DirectionOf(WallPosition::Bottom));
     } else if (Input::GetKeyDown(eKey::LEFT)) {
-        SwipeTowards(kLeft);
+        SwipeTowards(MazeRules::DirectionOf(WallPosition::Left));
     } else if (Input::GetKeyDown(eKey::RIGHT)) {
-        SwipeTowards(kRight);
+        SwipeTowards(MazeRules::DirectionOf(WallPosition::Right));
     }
 }
 
@@ -165,48 +162,31 @@ void GameplayManager::Travel() {
 }
 
 void GameplayManager::HandleSwipe() {
+    const WallPosition side = MazeRules::SideOf(swipeEndPosition - swipeStartPosition);
+    if (!OpenSidesHere().Has(side)) return;
     isMoving = true;
-    const Vector3 extent = swipeEndPosition - swipeStartPosition;
-    Vector3 direction;
-    bool open = false;
-    if (std::fabs(extent.x) > std::fabs(extent.y)) {
-        direction = extent.x > 0 ? kRight : kLeft;
-        open = extent.x > 0 ? canMoveRight : canMoveLeft;
-    } else {
-        direction = extent.y > 0 ? kUp : kDown;
-        open = extent.y > 0 ? canMoveUp : canMoveDown;
-    }
-    if (!open) {
-        isMoving = false;
-        return;
-    }
     ++playerMoves;
-    movementDirection = direction;
-    MoveToNextIntersection(direction);
+    movementDirection = MazeRules::DirectionOf(side);
+    MoveToNextIntersection(movementDirection);
 }
 
 void GameplayManager::MoveToNextIntersection(Vector3 direction) {
     for (GameObject* arrow : {arrowUp, arrowDown, arrowLeft, arrowRight}) {
         if (arrow != nullptr) arrow->SetActive(false);
     }
-    GameObject* cell = nullptr;
-    if (playerTransform != nullptr && ProbeGround(playerTransform->position(), direction, &cell)) {
+    const WallPosition heading = MazeRules::SideOf(direction);
+    const GameObject* cell =
+        playerTransform == nullptr
+            ? nullptr
+            : CorridorProbe::CellBeyond(playerTransform->position(), heading, kProbedLayers);
+    if (cell != nullptr) {
         targetTilePosition = cell->transform().position();
         const auto* tile = cell->GetComponent<MazeTileThinMaze>();
         isAtDestination = tile != nullptr && tile->isIntersection;
     } else {
         if (SoundManager::instance != nullptr) SoundManager::instance->PlayPiggyTurnSound();
         GetAvailableDirections();
-        if (canMoveUp && direction != kDown) {
-            direction = kUp;
-        } else if (canMoveDown && direction != kUp) {
-            direction = kDown;
-        } else if (canMoveLeft && direction != kRight) {
-            direction = kLeft;
-        } else if (canMoveRight && direction != kLeft) {
-            direction = kRight;
-        }
-        movementDirection = direction;
+        movementDirection = MazeRules::DirectionOf(MazeRules::TurnAtCorner(OpenSidesHere(), heading));
     }
     AnimateWalk();
 }
@@ -219,9 +199,10 @@ void GameplayManager::AnimateWalk() {
         playerAnimator->SetBool("isMovingSide", false);
         return;
     }
-    const bool up = movementDirection == kUp;
-    const bool down = movementDirection == kDown;
-    const bool side = movementDirection == kLeft || movementDirection == kRight;
+    const WallPosition heading = MazeRules::SideOf(movementDirection);
+    const bool up = heading == WallPosition::Top;
+    const bool down = heading == WallPosition::Bottom;
+    const bool side = !up && !down;
     if (playerAnimator != nullptr) {
         if (up || side) playerAnimator->SetBool("isMovingDown", false);
         if (down || side) playerAnimator->SetBool("isMovingUp", false);
@@ -230,16 +211,20 @@ void GameplayManager::AnimateWalk() {
         if (down) playerAnimator->SetBool("isMovingDown", true);
         if (side) playerAnimator->SetBool("isMovingSide", true);
     }
-    if (side && playerSpriteRenderer != nullptr) playerSpriteRenderer->flipX = movementDirection == kRight;
+    if (side && playerSpriteRenderer != nullptr) playerSpriteRenderer->flipX = heading == WallPosition::Right;
 }
 
 void GameplayManager::GetAvailableDirections() {
     if (playerTransform == nullptr) return;
-    const Vector3 from = playerTransform->position();
-    canMoveUp = ProbeGround(from, kUp);
-    canMoveDown = ProbeGround(from, kDown);
-    canMoveLeft = ProbeGround(from, kLeft);
-    canMoveRight = ProbeGround(from, kRight);
+    const OpenSides open = CorridorProbe::Probe(playerTransform->position(), kProbedLayers);
+    canMoveUp = open.Has(WallPosition::Top);
+    canMoveDown = open.Has(WallPosition::Bottom);
+    canMoveLeft = open.Has(WallPosition::Left);
+    canMoveRight = open.Has(WallPosition::Right);
+}
+
+OpenSides GameplayManager::OpenSidesHere() const {
+    return {canMoveUp, canMoveDown, canMoveLeft, canMoveRight};
 }
 
 void GameplayManager::DisplayMovementArrows() {
@@ -247,15 +232,6 @@ void GameplayManager::DisplayMovementArrows() {
     if (arrowDown != nullptr) arrowDown->SetActive(canMoveDown);
     if (arrowLeft != nullptr) arrowLeft->SetActive(canMoveLeft);
     if (arrowRight != nullptr) arrowRight->SetActive(canMoveRight);
-}
-
-bool GameplayManager::ProbeGround(Vector3 from, Vector3 direction, GameObject** cell) {
-    // Moving hazards are left out: a bat beside the pig must not close a corridor to it.
-    const RaycastHit2D hit = Physics2D::Raycast(from.XY(), direction.XY(), MazeRules::kProbeLength,
-                                                Physics2D::kDefaultRaycastLayers);
-    if (!hit || !hit.collider->gameObject().CompareTag("GroundTile")) return false;
-    if (cell != nullptr) *cell = &hit.collider->gameObject();
-    return true;
 }
 
 bool GameplayManager::IsShown(const GameObject* object) { return object != nullptr && object->activeSelf(); }

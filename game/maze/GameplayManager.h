@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
+#include "game/mazerules/GridCell.h"
 
 #include <cstdint>
 #include <string_view>
@@ -80,7 +81,7 @@ private:
     void ReadArrowKeys();
     void Travel();
     void AnimateWalk();
-    // Whether the first collider along the probe is a cell; fills the cell when asked.
-    static bool ProbeGround(Vector3 from, Vector3 direction, GameObject** cell = nullptr);
+    // The sides the last probe found open.
+    OpenSides OpenSidesHere() const;
     static bool IsShown(const GameObject* object);
 };

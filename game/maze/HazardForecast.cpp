@@ -9,7 +9,6 @@
 #include "game/mazerules/MazeRules.h"
 
 #include <algorithm>
-#include <cmath>
 #include <deque>
 #include <limits>
 #include <unordered_map>
@@ -36,28 +35,8 @@ constexpr float kBoldSpread = 0.5F;
 // How far ahead a waiting pig looks for hazards coming its way.
 constexpr float kStandingLookout = 1.0F;
 
-constexpr WallPosition kSides[] = {WallPosition::Top, WallPosition::Bottom, WallPosition::Left,
-                                   WallPosition::Right};
-
-Vector3 Offset(WallPosition side) {
-    switch (side) {
-        case WallPosition::Top:
-            return {0, 1, 0};
-        case WallPosition::Bottom:
-            return {0, -1, 0};
-        case WallPosition::Left:
-            return {-1, 0, 0};
-        case WallPosition::Right:
-            break;
-    }
-    return {1, 0, 0};
-}
-
-Vector3 Position(GridCell cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0F}; }
-
-GridCell CellAt(Vector3 position) {
-    return {static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y))};
-}
+using MazeRules::CellAt;
+using MazeRules::PositionOf;
 
 // Points passed at given times; before the first and after the last the piece stands still.
 struct Timeline final {
@@ -87,7 +66,7 @@ Timeline Walk(Vector3 start, const std::vector<GridCell>& cells, float speed) {
     line.Add(start, 0.0F);
     Vector3 heading;
     for (const GridCell cell : cells) {
-        const Vector3 next = Position(cell);
+        const Vector3 next = PositionOf(cell);
         const Vector3 step = next - line.points.back();
         const float length = step.Length();
         float time = line.End() + length / speed;
@@ -105,22 +84,14 @@ std::unordered_map<int, int> Distances(const SwipeRoute& route, GridCell from) {
     while (!open.empty()) {
         const GridCell cell = open.front();
         open.pop_front();
-        for (const WallPosition side : kSides) {
+        for (const WallPosition side : MazeRules::kSides) {
             if (!route.IsOpen(cell, side)) continue;
-            const Vector3 offset = Offset(side);
-            const GridCell next{cell.x + static_cast<int>(offset.x), cell.y + static_cast<int>(offset.y)};
+            const GridCell next = MazeRules::Neighbour(cell, side);
             if (distance.emplace(route.Index(next), distance[route.Index(cell)] + 1).second)
                 open.push_back(next);
         }
     }
     return distance;
-}
-
-WallPosition SideOf(Vector3 direction) {
-    if (direction.y > 0.5F) return WallPosition::Top;
-    if (direction.y < -0.5F) return WallPosition::Bottom;
-    if (direction.x < -0.5F) return WallPosition::Left;
-    return WallPosition::Right;
 }
 
 // An enemy's travel to its next stop is known; after its thought there it may go anywhere.
@@ -146,7 +117,8 @@ public:
         const auto found = fromStop.find(route.Index(nearest));
         if (found == fromStop.end()) return false;
         // Through the corridors the pig is no nearer than its cell less its way from there.
-        const float distance = static_cast<float>(found->second) - Vector3::Distance(pig, Position(nearest));
+        const float distance =
+            static_cast<float>(found->second) - Vector3::Distance(pig, PositionOf(nearest));
         return distance < (bold ? kBoldSpread : 1.0F) * speed * (time - freeAt) + kEnemyReach;
     }
 
@@ -156,16 +128,15 @@ private:
         if (!enemy.isMoving) return Walk(here, {}, speed);
         const GridCell target = CellAt(enemy.targetTilePosition);
         if (enemy.isAtDestination) return Walk(here, {target}, speed);
-        const WallPosition side = SideOf(enemy.movementDirection);
+        const WallPosition side = MazeRules::SideOf(enemy.movementDirection);
         // Standing on its target, it has just turned at a corner and sets off from there.
         if (Vector3::Distance(here, enemy.targetTilePosition) < kTurnDistance) {
             std::vector<GridCell> cells = route.Travel(target, side);
             cells.insert(cells.begin(), target);
             return Walk(here, cells, speed);
         }
-        const Vector3 back = Offset(side) * -1.0F;
         // The same corridor rule as the pig's, from the cell the enemy is leaving.
-        const GridCell previous{target.x + static_cast<int>(back.x), target.y + static_cast<int>(back.y)};
+        const GridCell previous = MazeRules::Neighbour(target, MazeRules::Opposite(side));
         std::vector<GridCell> cells = route.Travel(previous, side);
         if (cells.empty() || !(cells.front() == target)) cells = {target};
         return Walk(here, cells, speed);
@@ -250,11 +221,13 @@ public:
         } else if (escaping && route.OpenDirections(cells.back()).size() == 1) {
             rest = kRestInDeadEnd;
         }
-        const Timeline pig = Walk(Position(from), cells, MazeRules::kTravelSpeed);
+        const Timeline pig = Walk(PositionOf(from), cells, MazeRules::kTravelSpeed);
         return Meet(pig, pig.End() + rest);
     }
 
-    bool MeetStanding(GridCell cell) const { return Meet(Walk(Position(cell), {}, 1.0F), kStandingLookout); }
+    bool MeetStanding(GridCell cell) const {
+        return Meet(Walk(PositionOf(cell), {}, 1.0F), kStandingLookout);
+    }
 
 private:
     const SwipeRoute& route;

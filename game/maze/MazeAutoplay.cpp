@@ -7,25 +7,8 @@
 #include "game/maze/GameplayManager.h"
 #include "game/maze/HazardForecast.h"
 #include "game/maze/LevelEnd.h"
+#include "game/mazerules/MazeRules.h"
 #include "game/services/PreferenceKeys.h"
-
-#include <cmath>
-
-namespace {
-Vector3 DirectionOf(WallPosition side) {
-    switch (side) {
-        case WallPosition::Top:
-            return {0, 1, 0};
-        case WallPosition::Bottom:
-            return {0, -1, 0};
-        case WallPosition::Left:
-            return {-1, 0, 0};
-        case WallPosition::Right:
-            break;
-    }
-    return {1, 0, 0};
-}
-}  // namespace
 
 void MazeAutoplay::OnCreate() {
     const auto level = LevelData::LoadShipped(Prefs::GetString(PreferenceKeys::kThemeSelected, "Classic"),
@@ -48,8 +31,7 @@ void MazeAutoplay::SwipeTowardsGoal() {
     }
     if (readySince < 0.0) readySince = Time::UnscaledNow();
     if (Time::UnscaledNow() - readySince < kSwipePause) return;
-    const Vector3 position = gameplayManager->playerTransform->position();
-    const GridCell here{static_cast<int>(std::lround(position.x)), static_cast<int>(std::lround(position.y))};
+    const GridCell here = MazeRules::CellAt(gameplayManager->playerTransform->position());
     const auto swipes = route->BestSwipes(here, goal);
     if (!swipes || swipes->empty()) return;
     // Wait at the junction while an enemy or a projectile could meet the pig on the way.
@@ -59,7 +41,7 @@ void MazeAutoplay::SwipeTowardsGoal() {
     readySince = -1.0;
     // A bat that was passing when the pig arrived may have hidden a side from the probes.
     gameplayManager->GetAvailableDirections();
-    gameplayManager->SwipeTowards(DirectionOf(*swipe));
+    gameplayManager->SwipeTowards(MazeRules::DirectionOf(*swipe));
 }
 
 void MazeAutoplay::PressNextOnPanel() {

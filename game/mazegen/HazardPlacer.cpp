@@ -114,8 +114,7 @@ std::vector<ProjectilePath> FairProjectilePaths(const SwipeRoute& route, const L
     for (int x = 0; x < level.columns; ++x) {
         for (int y = 0; y < level.rows; ++y) {
             if (!FairPathCell(route, level, {x, y})) continue;
-            for (WallPosition side :
-                 {WallPosition::Top, WallPosition::Bottom, WallPosition::Left, WallPosition::Right}) {
+            for (const WallPosition side : MazeRules::kSides) {
                 ProjectilePath path{{x, y}};
                 while (static_cast<int>(path.size()) < longestPath && !route.IsOpen(path.back(), side)) {
                     const GridCell next = MazeRules::Neighbour(path.back(), side);

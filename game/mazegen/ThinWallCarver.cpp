@@ -6,13 +6,6 @@
 
 #include <fmt/format.h>
 
-namespace {
-std::uint8_t Bit(WallPosition side) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(side)); }
-
-constexpr WallPosition allSides[] = {WallPosition::Top, WallPosition::Bottom, WallPosition::Left,
-                                     WallPosition::Right};
-}  // namespace
-
 std::optional<ThinWallCarver> ThinWallCarver::Carve(int columns, int rows) {
     if (columns < MazeRules::kMinimumSize || rows < MazeRules::kMinimumSize ||
         columns > MazeRules::kMaximumSize || rows > MazeRules::kMaximumSize) {
@@ -27,7 +20,7 @@ std::optional<ThinWallCarver> ThinWallCarver::Carve(int columns, int rows) {
 }
 
 ThinWallCarver::ThinWallCarver(int columnCount, int rowCount)
-    : columns(columnCount), rows(rowCount), openSides(static_cast<std::size_t>(columnCount * rowCount), 0) {}
+    : columns(columnCount), rows(rowCount), openSides(static_cast<std::size_t>(columnCount * rowCount)) {}
 
 void ThinWallCarver::CarvePath() {
     std::vector<bool> visited(static_cast<std::size_t>(CellCount()), false);
@@ -89,11 +82,10 @@ std::optional<GridCell> ThinWallCarver::VisitedCellWithUnvisitedNeighbour(
 }
 
 void ThinWallCarver::OpenBorder(GridCell from, GridCell to) {
-    for (WallPosition side : allSides) {
+    for (const WallPosition side : MazeRules::kSides) {
         if (MazeRules::Neighbour(from, side) == to)
-            openSides[static_cast<std::size_t>(Index(from))] |= Bit(side);
-        if (MazeRules::Neighbour(to, side) == from)
-            openSides[static_cast<std::size_t>(Index(to))] |= Bit(side);
+            openSides[static_cast<std::size_t>(Index(from))].Open(side);
+        if (MazeRules::Neighbour(to, side) == from) openSides[static_cast<std::size_t>(Index(to))].Open(side);
     }
     carved.push_back({from, to});
 }
@@ -103,18 +95,13 @@ bool ThinWallCarver::Contains(GridCell cell) const {
 }
 
 bool ThinWallCarver::IsOpen(GridCell cell, WallPosition side) const {
-    return Contains(cell) && (openSides[static_cast<std::size_t>(Index(cell))] & Bit(side)) != 0;
+    return Contains(cell) && openSides[static_cast<std::size_t>(Index(cell))].Has(side);
 }
 
 int ThinWallCarver::OpenSideCount(GridCell cell) const {
-    int count = 0;
-    for (WallPosition side : allSides) {
-        if (IsOpen(cell, side)) ++count;
-    }
-    return count;
+    return Contains(cell) ? openSides[static_cast<std::size_t>(Index(cell))].Count() : 0;
 }
 
 bool ThinWallCarver::IsIntersection(GridCell cell) const {
-    const int count = OpenSideCount(cell);
-    return count == 1 || count >= 3;
+    return Contains(cell) && openSides[static_cast<std::size_t>(Index(cell))].IsIntersection();
 }

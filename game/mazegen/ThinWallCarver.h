@@ -2,7 +2,6 @@
 
 #include "game/mazerules/GridCell.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -52,6 +51,6 @@ private:
     int rows = 0;
     GridCell start;
     std::vector<CarvedBorder> carved;
-    // One bit per WallPosition for each cell, indexed like Index().
-    std::vector<std::uint8_t> openSides;
+    // Indexed like Index().
+    std::vector<OpenSides> openSides;
 };

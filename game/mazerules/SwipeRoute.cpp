@@ -3,41 +3,19 @@
 #include "game/mazerules/MazeRules.h"
 
 #include <algorithm>
-#include <bit>
 #include <deque>
-
-namespace {
-std::uint8_t Bit(WallPosition side) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(side)); }
-
-WallPosition Opposite(WallPosition side) {
-    switch (side) {
-        case WallPosition::Top:
-            return WallPosition::Bottom;
-        case WallPosition::Bottom:
-            return WallPosition::Top;
-        case WallPosition::Left:
-            return WallPosition::Right;
-        case WallPosition::Right:
-            return WallPosition::Left;
-    }
-    return side;
-}
-
-constexpr WallPosition probeOrder[] = {WallPosition::Top, WallPosition::Bottom, WallPosition::Left,
-                                       WallPosition::Right};
-}  // namespace
 
 SwipeRoute::SwipeRoute(const LevelData& level)
     : columns(level.columns),
       rows(level.rows),
       start(level.StartCell()),
       goal(level.goal),
-      openSides(static_cast<std::size_t>(level.columns * level.rows), 0) {
+      openSides(static_cast<std::size_t>(level.columns * level.rows)) {
     for (const OpenBorder& border : level.openBorders) {
-        for (WallPosition side : probeOrder) {
+        for (const WallPosition side : MazeRules::kSides) {
             if (MazeRules::Neighbour(border.from, side) == border.to) {
-                openSides[static_cast<std::size_t>(Index(border.from))] |= Bit(side);
-                openSides[static_cast<std::size_t>(Index(border.to))] |= Bit(Opposite(side));
+                openSides[static_cast<std::size_t>(Index(border.from))].Open(side);
+                openSides[static_cast<std::size_t>(Index(border.to))].Open(MazeRules::Opposite(side));
             }
         }
     }
@@ -55,29 +33,19 @@ bool SwipeRoute::Contains(GridCell cell) const {
 }
 
 bool SwipeRoute::IsOpen(GridCell cell, WallPosition side) const {
-    return Contains(cell) && (openSides[static_cast<std::size_t>(Index(cell))] & Bit(side)) != 0;
+    return Contains(cell) && openSides[static_cast<std::size_t>(Index(cell))].Has(side);
 }
 
 bool SwipeRoute::IsIntersection(GridCell cell) const {
-    if (!Contains(cell)) return false;
-    const auto count = std::popcount(openSides[static_cast<std::size_t>(Index(cell))]);
-    return count == 1 || count >= 3;
+    return Contains(cell) && openSides[static_cast<std::size_t>(Index(cell))].IsIntersection();
 }
 
 std::vector<WallPosition> SwipeRoute::OpenDirections(GridCell cell) const {
     std::vector<WallPosition> open;
-    for (WallPosition side : probeOrder) {
+    for (const WallPosition side : MazeRules::kSides) {
         if (IsOpen(cell, side)) open.push_back(side);
     }
     return open;
-}
-
-WallPosition SwipeRoute::TurnAtCorner(GridCell cell, WallPosition direction) const {
-    // The first open side, in probe order, that does not lead straight back.
-    for (WallPosition side : probeOrder) {
-        if (side != Opposite(direction) && IsOpen(cell, side)) return side;
-    }
-    return direction;
 }
 
 const std::vector<GridCell>& SwipeRoute::Travel(GridCell from, WallPosition direction) const {
@@ -97,7 +65,9 @@ std::vector<GridCell> SwipeRoute::Walk(GridCell from, WallPosition direction) co
         cell = MazeRules::Neighbour(cell, direction);
         entered.push_back(cell);
         if (IsIntersection(cell)) break;
-        if (!IsOpen(cell, direction)) direction = TurnAtCorner(cell, direction);
+        if (!IsOpen(cell, direction)) {
+            direction = MazeRules::TurnAtCorner(openSides[static_cast<std::size_t>(Index(cell))], direction);
+        }
     }
     return entered;
 }

@@ -2,7 +2,6 @@
 
 #include "game/mazerules/LevelData.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -46,14 +45,13 @@ private:
     bool Contains(GridCell cell) const;
     std::vector<GridCell> Walk(GridCell from, WallPosition direction) const;
     Search SearchFrom(GridCell from) const;
-    WallPosition TurnAtCorner(GridCell cell, WallPosition direction) const;
 
     int columns = 0;
     int rows = 0;
     GridCell start;
     GridCell goal;
-    // One bit per WallPosition for each cell.
-    std::vector<std::uint8_t> openSides;
+    // Indexed like Index().
+    std::vector<OpenSides> openSides;
     // Every swipe's route worked out once, four per cell in WallPosition order.
     std::vector<std::vector<GridCell>> travels;
 };
