@@ -25,7 +25,9 @@ const nlohmann::json* FindValue(std::string_view key, const char* type) {
 
 void Save() {
     if (storeFile.empty()) return;
-    AtomicFile::Write(storeFile, store.dump(2));
+    // A text set from outside (a --pref value) may not be valid UTF-8, which plain dump()
+    // refuses with an exception; such bytes are written as replacement characters.
+    AtomicFile::Write(storeFile, store.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 // A value beyond the type's range would not survive the conversion on reading.

@@ -260,7 +260,8 @@ std::optional<LevelData> LevelData::LoadShipped(std::string_view theme, int numb
 std::optional<LevelData> LevelData::Parse(std::string_view text, std::string_view sourceName) {
     try {
         return ReadLevel(json::parse(text));
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Besides syntax errors the reader throws for numbers beyond the double range.
         Log::Error(
             fmt::format("Level file {}: not valid JSON ({}); level not loaded", sourceName, error.what()));
     } catch (const LevelFault& fault) {

@@ -63,7 +63,8 @@ TEST_F(PrefsFile, DamagedFileGivesDefaultsAndTheNextWriteRepairsIt) {
                                  "{\"LevelSelected\": {\"int\": 4294967296}}",
                                  "{\"LevelSelected\": {\"int\": -4294967296}}",
                                  "{\"LevelSelected\": {\"int\": 18446744073709551615}}",
-                                 "{\"Volume\": {\"float\": 1e300}}"};
+                                 "{\"Volume\": {\"float\": 1e300}}",
+                                 "{\"Volume\": {\"float\": 1e400}}"};
     for (const std::string& damaged : cases) {
         WriteAll(file, damaged);
         Log::Clear();
@@ -77,6 +78,23 @@ TEST_F(PrefsFile, DamagedFileGivesDefaultsAndTheNextWriteRepairsIt) {
         Prefs::Load(file);
         EXPECT_EQ(Prefs::GetInt("BackToMenu"), 1) << damaged;
     }
+}
+
+TEST_F(PrefsFile, TextsThatAreNotUtf8AreStoredAndWritten) {
+    Prefs::Load(file);
+    Prefs::SetString("ThemeSelected",
+                     "Tr\xff"
+                     "ps");
+    Prefs::SetString("Key\xfe", "value");
+    EXPECT_EQ(Prefs::GetString("ThemeSelected"),
+              "Tr\xff"
+              "ps");
+    Prefs::Reset();
+    Prefs::Load(file);
+    EXPECT_EQ(Prefs::GetString("ThemeSelected"),
+              "Tr\xef\xbf\xbd"
+              "ps");
+    EXPECT_FALSE(Log::Contains("unreadable"));
 }
 
 TEST_F(PrefsFile, FailedWriteAtAnyStepLeavesTheOldFileWhole) {

@@ -95,6 +95,14 @@ std::function<std::string()> Edited(const std::function<void(json&)>& edit) {
     };
 }
 
+// The valid level's text with one piece of it written differently.
+std::string Replaced(const std::string& piece, const std::string& replacement) {
+    std::string text = ValidLevel().dump();
+    const std::size_t at = text.find(piece);
+    EXPECT_NE(at, std::string::npos) << piece;
+    return at == std::string::npos ? text : text.replace(at, piece.size(), replacement);
+}
+
 const MalformedCase malformedCases[] = {
     {"empty file", [] { return std::string(); }, "not valid JSON"},
     {"cut short", [] { return ValidLevel().dump().substr(0, 40); }, "not valid JSON"},
@@ -107,6 +115,10 @@ const MalformedCase malformedCases[] = {
     {"huge grid", Edited([](json& l) { l["rows"] = 100000; }), "\"rows\" is 100000"},
     {"columns beyond 64 signed bits", Edited([](json& l) { l["columns"] = 18446744073709551615ULL; }),
      "\"columns\" is out of range"},
+    {"cell width beyond double", [] { return Replaced(R"("CellWidth":1.0)", R"("CellWidth":1e400)"); },
+     "number overflow"},
+    {"whole number beyond double",
+     [] { return Replaced(R"("rows":2)", R"("rows":7777777777777777777e7777777)"); }, "number overflow"},
     {"no cell width", Edited([](json& l) { l.erase("CellWidth"); }), "lacks \"CellWidth\""},
     {"zero cell width", Edited([](json& l) { l["CellWidth"] = 0; }), "\"CellWidth\" must be above 0"},
     {"negative seed", Edited([](json& l) { l["seed"] = -1; }), "\"seed\" must be a whole number"},
