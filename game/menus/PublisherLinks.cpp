@@ -9,12 +9,28 @@
 
 namespace {
 constexpr const char* kLinksFile = "text/links.json";
+
+// A store page template takes the package name as {0}. One that fmt cannot format (an open
+// brace, another argument) is dropped here, so that tapping its button opens nothing
+// instead of throwing.
+std::string CheckedTemplate(const nlohmann::json& json, const char* key) {
+    std::string pattern = json.at(key).get<std::string>();
+    try {
+        static_cast<void>(fmt::format(fmt::runtime(pattern), "package"));
+    } catch (const fmt::format_error& error) {
+        Log::Error(fmt::format("{0}: \"{1}\" is not a link template ({2}); its button opens nothing",
+                               kLinksFile, key, error.what()));
+        return {};
+    }
+    return pattern;
+}
 }  // namespace
 
 std::string PublisherLinks::AppStorePage(bool amazon) {
     const Values& links = Get();
-    if (links.appPackage.empty()) return {};
-    return fmt::format(fmt::runtime(amazon ? links.amazonApp : links.googlePlayApp), links.appPackage);
+    const std::string& pattern = amazon ? links.amazonApp : links.googlePlayApp;
+    if (links.appPackage.empty() || pattern.empty()) return {};
+    return fmt::format(fmt::runtime(pattern), links.appPackage);
 }
 
 std::string PublisherLinks::PublisherApps(bool amazon) {
@@ -60,8 +76,8 @@ PublisherLinks::Values PublisherLinks::Read() {
         const nlohmann::json json = nlohmann::json::parse(*text);
         Values read;
         read.appPackage = json.at("appPackage").get<std::string>();
-        read.googlePlayApp = json.at("googlePlayApp").get<std::string>();
-        read.amazonApp = json.at("amazonApp").get<std::string>();
+        read.googlePlayApp = CheckedTemplate(json, "googlePlayApp");
+        read.amazonApp = CheckedTemplate(json, "amazonApp");
         read.googlePlayPublisherSearch = json.at("googlePlayPublisherSearch").get<std::string>();
         read.amazonPublisherSearch = json.at("amazonPublisherSearch").get<std::string>();
         read.socialAppPackage = json.at("socialAppPackage").get<std::string>();
