@@ -18,11 +18,19 @@
 #include "game/services/SoundManager.h"
 #include "game/services/UserData.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
 constexpr std::string_view kButtonEvent = "completed_panel_button_clicked";
 constexpr float kStarFlySeconds = 0.3F;
+// Counts read from the preference store or the moves table are bounded before any sum, so
+// that an edited file cannot make the star margins overflow. No level takes a million swipes.
+constexpr int kMaxMoves = 1'000'000;
+
+int StoredMoves() {
+    return std::clamp(Prefs::GetInt(PreferenceKeys::kPlayerMovesLastLevel, 0), 0, kMaxMoves);
+}
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> parts;
@@ -43,7 +51,8 @@ std::optional<int> ParseCount(std::string_view text) {
     text = text.substr(first, last - first + 1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > kMaxMoves)
+        return std::nullopt;
     return value;
 }
 
@@ -77,7 +86,8 @@ int LevelEnd::StarsFor(int moves, int threeStarsMoves, int twoStarsMoves) {
 }
 
 void LevelEnd::OnStart() {
-    levelIndex = Prefs::GetInt(PreferenceKeys::kLevelSelected, 1);
+    // A stored level beyond the levels stays one, without reaching the integer limits.
+    levelIndex = std::clamp(Prefs::GetInt(PreferenceKeys::kLevelSelected, 1), 0, kLastLevel + 1);
     themeName = Prefs::GetString(PreferenceKeys::kThemeSelected, "Classic");
     WireButtons();
     if (banner != nullptr) {
@@ -94,7 +104,7 @@ void LevelEnd::OnStart() {
     if (banner != nullptr) banner->sprite = bannerSprites[static_cast<std::size_t>(section)];
     if (Sounds() != nullptr) Sounds()->PlayCameraSlideSound();
 
-    const int moves = Prefs::GetInt(PreferenceKeys::kPlayerMovesLastLevel, 0);
+    const int moves = StoredMoves();
     const int stars = StarsFor(moves, threeStarsMoves, twoStarsMoves);
     if (starMiddle != nullptr) starMiddle->SetActive(stars >= 2);
     if (starRight != nullptr) starRight->SetActive(stars == 3);
@@ -145,7 +155,7 @@ void LevelEnd::ReadBestMoves(int section) {
     // A table without this level must not cost the child stars: the swipes made count as
     // the best.
     Log::Error("No best move count for " + themeName + " level " + std::to_string(levelIndex));
-    bestMovesCurrentLevel = Prefs::GetInt(PreferenceKeys::kPlayerMovesLastLevel, 0);
+    bestMovesCurrentLevel = StoredMoves();
 }
 
 Routine LevelEnd::OneStar() { return Fanfare(1); }

@@ -6,6 +6,8 @@
 #include "game/maze/LevelEnd.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 
+#include <limits>
+
 namespace {
 // Level 14 has the best count 7 in every theme.
 constexpr int kLevelWithBestSeven = 14;
@@ -53,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(ThreeThemes, StarTable,
                                            StarCase{"Enemies", 11, 2}, StarCase{"Enemies", 12, 2},
                                            StarCase{"Enemies", 13, 1}, StarCase{"Traps", 8, 3},
                                            StarCase{"Traps", 9, 2}, StarCase{"Traps", 10, 1}));
+
+TEST_F(LevelComplete, EditedCountsNeverOverflowTheStarMargins) {
+    // Without a best count the swipes made are the best; stored counts at the integer limits
+    // must still rate as that rule says.
+    for (const int moves :
+         {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 1, 1'000'001}) {
+        SCOPED_TRACE(moves);
+        OpenLevel("Classic", kLevelWithBestSeven);
+        Panel().movesTextAsset = "";
+        ShowPanel(moves);
+        EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", kLevelWithBestSeven - 1), 3);
+        EXPECT_TRUE(Panel().starRight->activeSelf());
+    }
+    OpenLevel("Classic", 2);
+    Panel().movesTextAsset = "2147483647,2147483647;1;1";
+    ShowPanel(4);
+    EXPECT_EQ(Panel().bestMovesCurrentLevel, 4) << "an impossible table entry counts as missing";
+}
 
 TEST_F(LevelComplete, ReplayWithFewerStarsKeepsTheBestStored) {
     OpenLevel("Classic", kLevelWithBestSeven);
