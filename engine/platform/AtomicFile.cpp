@@ -1,13 +1,17 @@
 #include "engine/platform/AtomicFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberParser.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -27,6 +31,31 @@ bool Fails(AtomicFile::eStep step, Operation operation) {
 void LogFailure(const std::filesystem::path& path, const char* what) {
     Log::Error(std::string("Cannot save ") + path.string() + ": " + what + " failed (" +
                std::strerror(errno) + ")");
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+struct KeptCopy {
+    unsigned long number = 0;
+    std::filesystem::path path;
+};
+
+std::vector<KeptCopy> FindKeptCopies(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".unreadable.";
+    std::vector<KeptCopy> copies;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const std::optional<unsigned long> number = NumberParser::Parse(
+            std::string_view(name).substr(prefix.size()), 1UL, std::numeric_limits<unsigned long>::max() - 1);
+        if (number) copies.push_back({*number, entry.path()});
+    }
+    std::sort(copies.begin(), copies.end(),
+              [](const KeptCopy& a, const KeptCopy& b) { return a.number < b.number; });
+    return copies;
 }
 }  // namespace
 
@@ -73,7 +102,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         return false;
     }
     if (stoppingStep == eStep::RENAME) return false;
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const std::filesystem::path folder = FolderOf(path);
     const auto syncFolder = [&] {
         const int folderFile = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const bool synced = folderFile >= 0 && ::fsync(folderFile) == 0;
@@ -83,6 +112,31 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     // The new content is in place; a folder that cannot be flushed only weakens durability.
     if (Fails(eStep::SYNC_FOLDER, syncFolder)) LogFailure(path, "folder flush");
     return true;
+}
+
+bool AtomicFile::KeepAside(const std::filesystem::path& path) {
+    std::vector<KeptCopy> copies = FindKeptCopies(path);
+    const unsigned long number = copies.empty() ? 1 : copies.back().number + 1;
+    std::filesystem::path aside = path;
+    aside += ".unreadable." + std::to_string(number);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        Log::Error("Cannot keep the unreadable file " + path.string() + " aside: " + error.message());
+        return false;
+    }
+    Log::Info("Unreadable file kept as " + aside.string());
+    copies.push_back({number, aside});
+    for (std::size_t index = 0; index + MaxKeptAside < copies.size(); ++index) {
+        std::filesystem::remove(copies[index].path, error);
+    }
+    return true;
+}
+
+std::vector<std::filesystem::path> AtomicFile::KeptAside(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> paths;
+    for (KeptCopy& copy : FindKeptCopies(path)) paths.push_back(std::move(copy.path));
+    return paths;
 }
 
 void AtomicFile::FailAtStepForTests(eStep step) { failingStep = step; }

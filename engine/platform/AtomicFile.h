@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 // Replaces a file as a whole or not at all: the bytes go to a temporary file in the same
 // folder, every write is checked, the file is flushed to disk, renamed over the old one and
@@ -12,6 +14,15 @@ public:
 
     // Returns false (with a log line) when any step fails.
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
+
+    // How many unreadable copies of one file are kept; the oldest goes first.
+    static constexpr std::size_t MaxKeptAside = 5;
+    // Moves a file that cannot be read out of the way of the next write, as
+    // <file>.unreadable.<n> with n one past the newest kept, so that no earlier copy is
+    // overwritten. Returns false (with a log line) when it cannot be moved.
+    static bool KeepAside(const std::filesystem::path& path);
+    // The copies kept aside, oldest first.
+    static std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& path);
 
     // Test seam: the given step fails on the next writes until reset to NONE.
     static void FailAtStepForTests(eStep step);

@@ -25,18 +25,6 @@ std::string ReadWhole(const std::filesystem::path& filename) {
     if (!file || static_cast<std::uintmax_t>(file.gcount()) != size) throw NrbfError("cannot read the file");
     return bytes;
 }
-
-void KeepAside(const std::filesystem::path& filename) {
-    std::filesystem::path aside = filename;
-    aside += ".unreadable";
-    std::error_code error;
-    std::filesystem::rename(filename, aside, error);
-    if (error) {
-        Log::Error("Cannot keep the unreadable save file as " + aside.string() + ": " + error.message());
-    } else {
-        Log::Info("Unreadable save file kept as " + aside.string());
-    }
-}
 }  // namespace
 
 bool Serializer::Save(const std::filesystem::path& filename, const UserData& data) {
@@ -51,6 +39,6 @@ std::optional<UserData> Serializer::Load(const std::filesystem::path& filename) 
     } catch (const std::exception& failure) {
         Log::Error("Cannot load " + filename.string() + ": " + failure.what());
     }
-    KeepAside(filename);
+    AtomicFile::KeepAside(filename);
     return std::nullopt;
 }

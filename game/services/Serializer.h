@@ -16,7 +16,7 @@ public:
     // Replaces the file as a whole or not at all. On failure the old file stays, the failure
     // is logged and false is returned; the record in memory is untouched either way.
     static bool Save(const std::filesystem::path& filename, const UserData& data);
-    // Nothing when no file exists. An unreadable file is logged, yields nothing and is moved
-    // to <filename>.unreadable so that the next save does not destroy it.
+    // Nothing when no file exists. An unreadable file is logged, yields nothing and is kept
+    // aside (AtomicFile::KeepAside) so that the next save does not destroy it.
     static std::optional<UserData> Load(const std::filesystem::path& filename);
 };

@@ -106,8 +106,23 @@ TEST_F(SerializerAtomicSave, AnUnreadableFileIsKeptAsideBeforeTheNextSaveReplace
     EXPECT_FALSE(Reload().has_value());
     EXPECT_TRUE(Log::Contains("Cannot load " + SaveFile().string()));
     ASSERT_TRUE(Serializer::Save(SaveFile(), newProgress));
-    EXPECT_EQ(ReadFileBytes(SaveFile().string() + ".unreadable"), "not progress");
+    EXPECT_EQ(ReadFileBytes(SaveFile().string() + ".unreadable.1"), "not progress");
     EXPECT_EQ(Reload(), newProgress);
+}
+
+TEST_F(SerializerAtomicSave, EachUnreadableFileIsKeptUpToABoundOldestDroppedFirst) {
+    const std::size_t count = AtomicFile::MaxKeptAside + 2;
+    for (std::size_t index = 1; index <= count; ++index) {
+        WriteFileBytes(SaveFile(), "damaged " + std::to_string(index));
+        EXPECT_FALSE(Reload().has_value());
+    }
+    const std::vector<std::filesystem::path> kept = AtomicFile::KeptAside(SaveFile());
+    ASSERT_EQ(kept.size(), AtomicFile::MaxKeptAside);
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        const std::size_t number = count - AtomicFile::MaxKeptAside + index + 1;
+        EXPECT_EQ(kept[index].filename(), "UserData.dat.unreadable." + std::to_string(number));
+        EXPECT_EQ(ReadFileBytes(kept[index]), "damaged " + std::to_string(number));
+    }
 }
 
 TEST_F(SerializerAtomicSave, NoFileLoadsNothingWithoutComplaint) {

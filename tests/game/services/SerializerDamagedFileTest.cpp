@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/services/NrbfError.h"
 #include "game/services/NrbfReader.h"
 #include "game/services/NrbfWriter.h"
@@ -233,7 +234,8 @@ TEST_F(SerializerDamagedFile, EachKindOfDamageIsRefusedWithItsReasonAndTheFileKe
         EXPECT_FALSE(Serializer::Load(SaveFile()).has_value());
         EXPECT_TRUE(Log::Contains(damage.reason)) << (Log::Lines().empty() ? "" : Log::Lines().front().text);
         EXPECT_FALSE(std::filesystem::exists(SaveFile()));
-        EXPECT_EQ(ReadFileBytes(SaveFile().string() + ".unreadable"), bytes);
+        ASSERT_FALSE(AtomicFile::KeptAside(SaveFile()).empty());
+        EXPECT_EQ(ReadFileBytes(AtomicFile::KeptAside(SaveFile()).back()), bytes);
     }
 }
 

@@ -153,7 +153,7 @@ TEST_F(UserDataTest, AnUnreadableFileKeepsTheProgressInMemory) {
     EXPECT_TRUE(Log::Contains("Cannot load"));
     data.UnlockLevel("Classic", 4);
     EXPECT_EQ(Saved().value().unlockedLevels.Find("Classic")->at(3), 1);
-    EXPECT_TRUE(std::filesystem::exists(SaveFile().string() + ".unreadable"));
+    EXPECT_EQ(AtomicFile::KeptAside(SaveFile()).size(), 1U);
 }
 
 TEST_F(UserDataTest, AThemeMissingFromTheFileReadsAsAllZero) {
