@@ -61,6 +61,7 @@ void GameplayManager::OnStart() {
     if (Ads::instance == nullptr) return;
     Ads::instance->RequestInterstitialAd();
     Ads::instance->RequestBanner();
+    if (Ads::instance->IsBannerActive()) Ads::instance->MoveTopHUD();
 }
 
 void GameplayManager::SpawnPlayer() {

@@ -44,16 +44,7 @@ GameObject& BuildCamera() {
 }
 
 void BuildTopHud(GameObject& canvas, GameplayManager& manager) {
-    GameObject& hud = GameObject::Create("TopHUD", &canvas);
-    hud.SetTag("TopHUD");
-    auto& rect = hud.AddComponent<RectTransform>();
-    rect.anchorMin = {0.0F, 1.0F};
-    rect.anchorMax = {1.0F, 1.0F};
-    rect.pivot = {0.5F, 1.0F};
-    rect.sizeDelta = {0.0F, 320.0F};
-    rect.SetAnchoredPosition({0, 0});
-    // The advert banner's room: Ads makes the first child as tall as the banner.
-    UiBuilder::AddPanel("BannerSpace", hud, {0.5F, 1.0F}, {0, 0}, {1080, 0});
+    GameObject& hud = UiBuilder::AddTopHud(canvas, 320.0F);
     Image& plate =
         UiBuilder::AddPicture("LevelPlate", hud, "UI/LevelPlate", {0.5F, 1.0F}, {0, -150}, {480, 128});
     manager.levelText =

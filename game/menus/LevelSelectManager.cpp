@@ -62,7 +62,10 @@ void LevelSelectManager::OnStart() {
     // With every level completed no marker shows and the stored position stands.
     if (piglet != nullptr) SnapTo(*piglet);
 
-    if (Ads::instance != nullptr) Ads::instance->RequestBanner();
+    if (Ads::instance != nullptr) {
+        Ads::instance->RequestBanner();
+        if (Ads::instance->IsBannerActive()) Ads::instance->MoveTopHUD();
+    }
 }
 
 void LevelSelectManager::Update() {

@@ -84,6 +84,7 @@ void LevelSelectScene::Build() {
     manager.buttonHolderMedium = &AddHolder("buttonHolderMedium", content.gameObject());
     manager.buttonHolderHard = &AddHolder("buttonHolderHard", content.gameObject());
 
-    manager.buttonHome = &UiBuilder::AddButton("buttonHome", canvas, "UI/ButtonHome", {0.0F, 1.0F},
+    GameObject& hudBar = UiBuilder::AddTopHud(canvas, 250.0F);
+    manager.buttonHome = &UiBuilder::AddButton("buttonHome", hudBar, "UI/ButtonHome", {0.0F, 1.0F},
                                                {125.0F, -125.0F}, {170.0F, 170.0F});
 }

@@ -51,6 +51,24 @@ Image& UiBuilder::AddCover(const std::string& name, GameObject* parent, Color co
     return cover;
 }
 
+GameObject& UiBuilder::AddTopHud(GameObject& canvas, float barHeight) {
+    GameObject& hud = AddFullScreen("TopHUD", canvas).gameObject();
+    hud.SetTag("TopHUD");
+    auto& spacer = GameObject::Create("bannerSpacer", &hud).AddComponent<RectTransform>();
+    spacer.anchorMin = {0.0F, 1.0F};
+    spacer.anchorMax = {1.0F, 1.0F};
+    spacer.pivot = {0.5F, 1.0F};
+    spacer.sizeDelta = {0.0F, 0.0F};
+    spacer.SetAnchoredPosition({});
+    auto& bar = GameObject::Create("hudBar", &spacer.gameObject()).AddComponent<RectTransform>();
+    bar.anchorMin = {0.0F, 0.0F};
+    bar.anchorMax = {1.0F, 0.0F};
+    bar.pivot = {0.5F, 1.0F};
+    bar.sizeDelta = {0.0F, barHeight};
+    bar.SetAnchoredPosition({});
+    return bar.gameObject();
+}
+
 Image& UiBuilder::AddPicture(const std::string& name, GameObject& parent, const std::string& sprite,
                              Vector2 anchor, Vector2 position, Vector2 size) {
     RectTransform& frame = AddPanel(name, parent, anchor, position, size);

@@ -31,6 +31,11 @@ public:
     // Fills the parent's rectangle (the screen when there is no parent) with one colour and
     // takes every tap, so that nothing under it reacts.
     static Image& AddCover(const std::string& name, GameObject* parent, Color color);
+    // The heads-up display tagged "TopHUD" along the top of the canvas. Its first child is the
+    // spacer that the advertising controller makes as tall as a banner; the returned bar, a
+    // full-width strip barHeight units tall, hangs from the spacer's bottom edge, so that
+    // every piece placed on it moves down below a banner.
+    static GameObject& AddTopHud(GameObject& canvas, float barHeight);
     static Image& AddPicture(const std::string& name, GameObject& parent, const std::string& sprite,
                              Vector2 anchor, Vector2 position, Vector2 size);
     static Button& AddButton(const std::string& name, GameObject& parent, const std::string& sprite,

@@ -16,6 +16,7 @@
 #include <string>
 
 namespace {
+constexpr float kHudBarHeight = 220.0F;
 constexpr Vector2 kCentre = UiBuilder::kCentre;
 constexpr Vector2 kCardSize{900.0F, 1200.0F};
 constexpr Vector2 kPanelButtonSize{220.0F, 220.0F};
@@ -150,22 +151,7 @@ GameObject& MinigamePanels::BuildPausePanel(GameObject& canvas) {
 }
 
 GameObject& MinigamePanels::BuildTopHud(GameObject& canvas) {
-    GameObject& hud = UiBuilder::AddFullScreen("TopHUD", canvas).gameObject();
-    hud.SetTag("TopHUD");
-    auto& spacer = GameObject::Create("bannerSpacer", &hud).AddComponent<RectTransform>();
-    spacer.anchorMin = {0.0F, 1.0F};
-    spacer.anchorMax = {1.0F, 1.0F};
-    spacer.pivot = {0.5F, 1.0F};
-    spacer.sizeDelta = {0.0F, 0.0F};
-    spacer.SetAnchoredPosition({});
-    // Hangs from the spacer's bottom edge, so a taller banner pushes the bar down.
-    auto& bar = GameObject::Create("hudBar", &spacer.gameObject()).AddComponent<RectTransform>();
-    bar.anchorMin = {0.0F, 0.0F};
-    bar.anchorMax = {1.0F, 0.0F};
-    bar.pivot = {0.5F, 1.0F};
-    bar.sizeDelta = {0.0F, 220.0F};
-    bar.SetAnchoredPosition({});
-    return bar.gameObject();
+    return UiBuilder::AddTopHud(canvas, kHudBarHeight);
 }
 
 Button& MinigamePanels::AddPauseButton(GameObject& hudBar) {

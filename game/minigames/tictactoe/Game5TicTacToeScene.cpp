@@ -24,8 +24,15 @@ constexpr float kSquarePitch = 186.0F;
 constexpr float kGridOffsetY = -4.0F;
 constexpr Color kHidden{1.0F, 1.0F, 1.0F, 0.0F};
 
+// The turn row stands just above the board, low enough that the heads-up bar pushed down by
+// a banner never reaches the computer's ring.
+constexpr float kBoardY = -240.0F;
+constexpr float kTurnRowY = 420.0F;
+constexpr float kRingSide = 260.0F;
+
 CanvasGroup& AddTurnIndicator(const char* name, GameObject& canvas, const char* ring, float x) {
-    Image& indicator = UiBuilder::AddPicture(name, canvas, ring, kCentre, {x, 560.0F}, {300.0F, 300.0F});
+    Image& indicator =
+        UiBuilder::AddPicture(name, canvas, ring, kCentre, {x, kTurnRowY}, {kRingSide, kRingSide});
     indicator.raycastTarget = false;
     return indicator.gameObject().AddComponent<CanvasGroup>();
 }
@@ -94,15 +101,15 @@ void Game5TicTacToeScene::Build() {
     MinigamePanels::AddPauseButton(hudBar).onClick.AddListener(
         [&controller] { controller.ShowPausePanel(); });
 
-    controller.turnPiggy = &AddTurnIndicator("turnPiggy", canvas, "TicTacToe/TurnPiggy", -270.0F);
-    controller.turnEnemy = &AddTurnIndicator("turnEnemy", canvas, "TicTacToe/TurnEnemy", 270.0F);
+    controller.turnPiggy = &AddTurnIndicator("turnPiggy", canvas, "TicTacToe/TurnPiggy", -260.0F);
+    controller.turnEnemy = &AddTurnIndicator("turnEnemy", canvas, "TicTacToe/TurnEnemy", 260.0F);
     Image& enemy = UiBuilder::AddPicture("enemyButtonImage", controller.turnEnemy->gameObject(), "", kCentre,
-                                         {}, {210.0F, 210.0F});
+                                         {}, {182.0F, 182.0F});
     enemy.raycastTarget = false;
     controller.enemyButtonImage = &enemy;
-    UiBuilder::AddLabel("versus", canvas, "VS", 110, UiBuilder::kInk, {0.0F, 560.0F}, {200.0F, 140.0F});
+    UiBuilder::AddLabel("versus", canvas, "VS", 110, UiBuilder::kInk, {0.0F, kTurnRowY}, {200.0F, 140.0F});
 
-    Image& boardPicture = UiBuilder::AddPicture("board", canvas, "TicTacToe/Board", kCentre, {0.0F, -180.0F},
+    Image& boardPicture = UiBuilder::AddPicture("board", canvas, "TicTacToe/Board", kCentre, {0.0F, kBoardY},
                                                 {kBoardSide, kBoardSide});
     AddSquares(controller, boardPicture.gameObject());
 
