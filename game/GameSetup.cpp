@@ -12,6 +12,7 @@
 #include "game/menus/MinigamesPageScene.h"
 #include "game/menus/MoreAppsScene.h"
 #include "game/menus/ParentsPageScene.h"
+#include "game/minigames/jump/Game4JumpScene.h"
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
 #include "game/services/Ads.h"
 #include "game/services/GenericStats.h"
@@ -37,6 +38,7 @@ void GameSetup::RegisterScenes() {
     RegisterScene<MinigamesPageScene>();
     RegisterScene<GameplayScene>();
     RegisterScene<GameplayRPSScene>();
+    RegisterScene<Game4JumpScene>();
     RegisterScene<Game5TicTacToeScene>();
 
     PanelLoadingTemplate::Register();

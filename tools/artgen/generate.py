@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the duel, minigames-page and tic-tac-toe art into content/sprites.
+"""Writes the duel, minigames-page, tic-tac-toe and jump art into content/sprites.
 
     python3 tools/artgen/generate.py
 
@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import duel  # noqa: E402
+import jump  # noqa: E402
 import minigames  # noqa: E402
 import readme  # noqa: E402
 import tictactoe  # noqa: E402
@@ -28,6 +29,7 @@ def main():
     rigs = duel.save_all(cat)
     minigames.save_all(cat)
     tictactoe.save_all(cat)
+    jump.save_all(cat)
     readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
         print(f"{folder}/: {len(rows)} files")

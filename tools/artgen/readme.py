@@ -97,6 +97,25 @@ Placement notes:
   text goes in the plain area x 90–810, y 760–1080; put `UI/ButtonClose` on its top right corner.
 """
 
+JUMP_NOTES = """\
+## Jump/ — the climb up the floating blocks
+
+Placement notes:
+
+- **Blocks** (300 × 200, drawn 1.5 × 1 world units): the top face, where the pig stands, is the
+  line y = 20, so the picture hangs 0.4 units below the block's own position. `BlockCloud` is the
+  pale one (`blockSprites` [1]) that takes a set's pink, yellow or light-blue tint.
+- **Pig** (540 × 480, drawn 1.6 × 1.42, facing right, feet on the bottom edge): `PigStand` is
+  `playerSprites` [0]; `PigHop1` to `PigHop4` crouch, spring, peak and reach for the block.
+- **Enemies** (300 × 300, drawn 1.8 × 1.8): hung below their spawn point, so that they start out of
+  view at the bottom edge of the screen and show their head and hands when they rise.
+- **Princess**: the duel's `Duel/Princess` stands on the final set, with `Jump/LoveHearts` over her
+  once the pig arrives; `Jump/PrincessIcon` sits at the right end of the progress bar.
+- **Skies** (1080 × 1920) cover the view on the camera: `SkyHigh` fades in over `SkyLow` as the
+  climb goes on. Their clouds have no outline, so that none looks like a block.
+- **Hop buttons** (330 × 330): `ButtonShortHop` (one block) and `ButtonLongHop` (over the gap).
+"""
+
 RIG_HEAD = ("| File | Order | Size | Offset | Pivot (rig) | Pivot (part) | Shows |\n"
             "|---|---|---|---|---|---|---|")
 FILE_HEAD = "| File | Shows | viewBox | Drawn size |\n|---|---|---|---|"
@@ -123,8 +142,10 @@ def sections(cat, rigs):
     parts.append(file_table(cat.rows["Minigames"]) + "\n")
     parts.append(TICTACTOE_NOTES)
     parts.append(file_table(cat.rows["TicTacToe"]) + "\n")
+    parts.append(JUMP_NOTES)
+    parts.append(file_table(cat.rows["Jump"]) + "\n")
     total = sum(len(v) for v in cat.rows.values())
-    parts.append(f"{total} files in Duel/, Minigames/ and TicTacToe/, written by "
+    parts.append(f"{total} files in Duel/, Minigames/, TicTacToe/ and Jump/, written by "
                  "`python3 tools/artgen/generate.py`.\n")
     return "\n".join(parts)
 
