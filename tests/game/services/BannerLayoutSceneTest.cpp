@@ -44,6 +44,7 @@ const std::vector<BannerScreen>& Screens() {
          "Game5TicTacToeScene",
          [] { Game5TicTacToeBoard::hasTutorialShown = true; },
          {"turnPiggy", "versus", "turnEnemy"}},
+        {"Jump", "Game4JumpScene", [] {}, {"countdownText"}},
     };
     return screens;
 }
