@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/mazegen/GridIndex.h"
+#include "game/mazegen/MazeGridBuilder.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/WallTile.h"
 #include "game/mazerules/MazeRules.h"
@@ -19,10 +20,11 @@ bool IsCellPosition(int column, int row, int columns, int rows) {
 
 void MazeGenerator::OnCreate() {
     if (!CanGenerate()) return;
-    if (!GenerateTiles()) return;
-    LinkCells();
-    GeneratePath();
-    DetectMazeTiles();
+    Grid grid((columns - 1) / 2, (rows - 1) / 2);
+    if (!GenerateTiles(grid)) return;
+    LinkCells(grid);
+    GeneratePath(grid);
+    Grid::DetectAll();
 }
 
 bool MazeGenerator::CanGenerate() const {
@@ -42,7 +44,7 @@ bool MazeGenerator::CanGenerate() const {
     return true;
 }
 
-bool MazeGenerator::GenerateTiles() {
+bool MazeGenerator::GenerateTiles(Grid& grid) {
     allTiles.assign(GridSquareCount(columns, rows), nullptr);
     bool complete = true;
     for (int column = 0; column < columns; ++column) {
@@ -54,10 +56,12 @@ bool MazeGenerator::GenerateTiles() {
             allTiles[ColumnMajorIndex(column, row, rows)] = &block;
             if (cell) {
                 ++groundTilesTotal;
-                if (auto* tile = block.GetComponent<MazeTile>())
+                if (auto* tile = block.GetComponent<MazeTile>()) {
                     tile->position = position;
-                else
+                    grid.Place({column / 2, row / 2}, *tile);
+                } else {
                     complete = false;
+                }
             } else if (auto* wall = block.GetComponent<WallTile>()) {
                 wall->position = position;
             } else {
@@ -69,16 +73,12 @@ bool MazeGenerator::GenerateTiles() {
     return complete;
 }
 
-void MazeGenerator::LinkCells() {
+void MazeGenerator::LinkCells(const Grid& grid) {
+    grid.LinkNeighbours();
     const auto wallAt = [this](int column, int row) { return BlockAt(column, row).GetComponent<WallTile>(); };
-    const auto cellAt = [this](int column, int row) { return BlockAt(column, row).GetComponent<MazeTile>(); };
     for (int column = 1; column < columns - 1; column += 2) {
         for (int row = 1; row < rows - 1; row += 2) {
-            MazeTile& tile = *cellAt(column, row);
-            tile.neighborLeft = column == 1 ? nullptr : cellAt(column - 2, row);
-            tile.neighborRight = column == columns - 2 ? nullptr : cellAt(column + 2, row);
-            tile.neighborBottom = row == 1 ? nullptr : cellAt(column, row - 2);
-            tile.neighborTop = row == rows - 2 ? nullptr : cellAt(column, row + 2);
+            MazeTile& tile = grid.At({column / 2, row / 2});
             tile.wallLeft = wallAt(column - 1, row);
             tile.wallRight = wallAt(column + 1, row);
             tile.wallTop = wallAt(column, row + 1);
@@ -87,34 +87,19 @@ void MazeGenerator::LinkCells() {
     }
 }
 
-void MazeGenerator::GeneratePath() {
-    const std::optional<ThinWallCarver> maze = ThinWallCarver::Carve((columns - 1) / 2, (rows - 1) / 2);
-    if (!maze) return;
-    MazeTile& start = CellAt(maze->StartCell());
-    start.visited = true;
-    ++visitedTiles;
+void MazeGenerator::GeneratePath(const Grid& grid) {
+    const std::optional<GridCell> startCell =
+        grid.WalkCarvedMaze(visitedTiles, [](MazeTile& current, MazeTile& next) {
+            const Vector2 between = (current.position + next.position) * 0.5F;
+            current.DestroyWall(between);
+            next.DestroyWall(between);
+        });
+    if (!startCell) return;
+    MazeTile& start = grid.At(*startCell);
     const float openingColumn = start.position.x == 1.0F ? 0.0F : static_cast<float>(columns - 1);
     start.DestroyWall({openingColumn, start.position.y});
-
-    for (const CarvedBorder& border : maze->CarvedBorders()) {
-        MazeTile& current = CellAt(border.from);
-        MazeTile& next = CellAt(border.to);
-        next.visited = true;
-        ++visitedTiles;
-        const Vector2 between = (current.position + next.position) * 0.5F;
-        current.DestroyWall(between);
-        next.DestroyWall(between);
-    }
-}
-
-void MazeGenerator::DetectMazeTiles() {
-    for (MazeTile* tile : GameObject::FindObjectsOfType<MazeTile>()) tile->DetectNeighbours();
 }
 
 GameObject& MazeGenerator::BlockAt(int column, int row) const {
     return *allTiles[ColumnMajorIndex(column, row, rows)];
-}
-
-MazeTile& MazeGenerator::CellAt(GridCell cell) const {
-    return *BlockAt(2 * cell.x + 1, 2 * cell.y + 1).GetComponent<MazeTile>();
 }

@@ -2,12 +2,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "game/mazegen/ThinWallCarver.h"
 
 #include <cstdint>
 #include <vector>
 
 class MazeTile;
+template <class Tile>
+class MazeGridBuilder;
 
 // Builds a perfect maze of square blocks one unit apart when its object is created: cells
 // on the odd grid positions, wall blocks everywhere else, and carving a passage turns the
@@ -34,12 +35,12 @@ public:
     void OnCreate() override;
 
 private:
+    // On the carver's grid of cells, the blocks at odd grid positions.
+    using Grid = MazeGridBuilder<MazeTile>;
+
     bool CanGenerate() const;
-    bool GenerateTiles();
-    void LinkCells();
-    void GeneratePath();
-    void DetectMazeTiles();
+    bool GenerateTiles(Grid& grid);
+    void LinkCells(const Grid& grid);
+    void GeneratePath(const Grid& grid);
     GameObject& BlockAt(int column, int row) const;
-    // The block of a cell of the carver's grid.
-    MazeTile& CellAt(GridCell cell) const;
 };

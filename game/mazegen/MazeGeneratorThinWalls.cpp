@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/mazegen/GridIndex.h"
+#include "game/mazegen/MazeGridBuilder.h"
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazegen/ThinWallBorder.h"
-#include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +21,7 @@ void MazeGeneratorThinWalls::OnCreate() {
 }
 
 bool MazeGeneratorThinWalls::CanGenerate() const {
-    const auto fits = [](int cells) {
-        return cells >= MazeRules::kMinimumSize && cells <= MazeRules::kMaximumSize;
-    };
-    if (!fits(rows) || !fits(columns)) {
+    if (!Grid::SideFits(rows) || !Grid::SideFits(columns)) {
         Log::Error(
             fmt::format("MazeGeneratorThinWalls: no maze of {} rows x {} columns; each must be {} to {}",
                         rows, columns, MazeRules::kMinimumSize, MazeRules::kMaximumSize));
@@ -41,27 +38,25 @@ bool MazeGeneratorThinWalls::CanGenerate() const {
 }
 
 void MazeGeneratorThinWalls::GenerateMaze() {
-    if (!GenerateTiles()) return;
-    LinkTiles();
-    GeneratePath();
-    DetectMazeTiles();
+    Grid grid(columns, rows);
+    if (!GenerateTiles(grid)) return;
+    grid.LinkNeighbours();
+    mazeHolderScript->allTiles = allTiles;
+    grid.WalkCarvedMaze(visitedTiles, &OpenThinWallBorder<MazeTileThinMaze>);
+    Grid::DetectAll();
     SetCameraSize();
 }
 
-bool MazeGeneratorThinWalls::GenerateTiles() {
+bool MazeGeneratorThinWalls::GenerateTiles(Grid& grid) {
     allTiles.assign(GridSquareCount(columns, rows), nullptr);
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const float x = CellWidth * static_cast<float>(column);
             const float y = CellHeight * static_cast<float>(row);
-            GameObject& cell = GameObject::Instantiate(groundTile, {x, y, 0.0F}, {}, mazeHolder);
-            auto* tile = cell.GetComponent<MazeTileThinMaze>();
-            if (tile == nullptr) {
-                Log::Error("MazeGeneratorThinWalls: the ground tile carries no MazeTileThinMaze");
-                return false;
-            }
-            tile->position = {x, y};
-            allTiles[ColumnMajorIndex(column, row, rows)] = &cell;
+            MazeTileThinMaze* tile = grid.AddCell({column, row}, groundTile, {x, y}, mazeHolder,
+                                                  "MazeGeneratorThinWalls", "MazeTileThinMaze");
+            if (tile == nullptr) return false;
+            allTiles[ColumnMajorIndex(column, row, rows)] = &tile->gameObject();
 
             // Each cell owns the bars on its right and top; the first column and row also
             // close the frame on the left and below, so every border has exactly one bar.
@@ -81,38 +76,6 @@ GameObject& MazeGeneratorThinWalls::AddBar(Vector3 position, bool horizontal) {
                                    mazeHolder);
 }
 
-void MazeGeneratorThinWalls::LinkTiles() {
-    for (int column = 0; column < columns; ++column) {
-        for (int row = 0; row < rows; ++row) {
-            MazeTileThinMaze& tile = TileAt({column, row});
-            tile.neighborLeft = column > 0 ? &TileAt({column - 1, row}) : nullptr;
-            tile.neighborRight = column < columns - 1 ? &TileAt({column + 1, row}) : nullptr;
-            tile.neighborBottom = row > 0 ? &TileAt({column, row - 1}) : nullptr;
-            tile.neighborTop = row < rows - 1 ? &TileAt({column, row + 1}) : nullptr;
-        }
-    }
-    mazeHolderScript->allTiles = allTiles;
-}
-
-void MazeGeneratorThinWalls::GeneratePath() {
-    const std::optional<ThinWallCarver> maze = ThinWallCarver::Carve(columns, rows);
-    if (!maze) return;
-    MazeTileThinMaze& start = TileAt(maze->StartCell());
-    start.visited = true;
-    ++visitedTiles;
-    for (const CarvedBorder& border : maze->CarvedBorders()) {
-        MazeTileThinMaze& current = TileAt(border.from);
-        MazeTileThinMaze& next = TileAt(border.to);
-        next.visited = true;
-        ++visitedTiles;
-        OpenThinWallBorder(current, next);
-    }
-}
-
-void MazeGeneratorThinWalls::DetectMazeTiles() {
-    for (MazeTileThinMaze* tile : GameObject::FindObjectsOfType<MazeTileThinMaze>()) tile->DetectNeighbours();
-}
-
 void MazeGeneratorThinWalls::SetCameraSize() {
     Camera* camera = Camera::Main();
     if (camera == nullptr) {
@@ -124,8 +87,4 @@ void MazeGeneratorThinWalls::SetCameraSize() {
     const Vector3 placed = camera->transform().position();
     camera->transform().SetPosition(
         {static_cast<float>(columns - 1) * 0.5F, static_cast<float>(rows - 1) * 0.5F, placed.z});
-}
-
-MazeTileThinMaze& MazeGeneratorThinWalls::TileAt(GridCell cell) const {
-    return *allTiles[ColumnMajorIndex(cell.x, cell.y, rows)]->GetComponent<MazeTileThinMaze>();
 }

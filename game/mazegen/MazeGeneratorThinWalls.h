@@ -3,13 +3,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
-#include "game/mazegen/ThinWallCarver.h"
 
 #include <cstdint>
 #include <vector>
 
 class MazeHolder;
 class MazeTileThinMaze;
+template <class Tile>
+class MazeGridBuilder;
 
 // Builds a perfect maze of square cells with thin wall bars on their borders, once, when its
 // object is created: one cell per grid square and one bar per border, the carver's walk
@@ -41,13 +42,11 @@ public:
     void OnCreate() override;
 
 private:
+    using Grid = MazeGridBuilder<MazeTileThinMaze>;
+
     bool CanGenerate() const;
     void GenerateMaze();
-    bool GenerateTiles();
-    void LinkTiles();
-    void GeneratePath();
-    void DetectMazeTiles();
+    bool GenerateTiles(Grid& grid);
     void SetCameraSize();
     GameObject& AddBar(Vector3 position, bool horizontal);
-    MazeTileThinMaze& TileAt(GridCell cell) const;
 };

@@ -3,12 +3,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector3.h"
-#include "game/mazegen/ThinWallCarver.h"
 
 #include <cstdint>
 #include <vector>
 
 class MazeTileUI;
+template <class Tile>
+class MazeGridBuilder;
 
 // Builds a perfect thin-wall maze of interface elements, once, when its object is created:
 // every cell owns its four bars, the carver's walk (so one seed gives the carver's maze)
@@ -39,11 +40,9 @@ public:
     void OnCreate() override;
 
 private:
+    using Grid = MazeGridBuilder<MazeTileUI>;
+
     bool CanGenerate() const;
-    bool GenerateTiles();
-    void LinkTiles();
-    void GeneratePath();
-    void DetectMazeTiles();
+    bool GenerateTiles(Grid& grid);
     GameObject& AddBar(Vector3 position, bool horizontal);
-    MazeTileUI& TileAt(GridCell cell) const;
 };

@@ -1,5 +1,6 @@
 #include "game/mazegen/MazeTileUI.h"
 
+#include "game/mazegen/MazeGridBuilder.h"
 #include "game/mazegen/ThinWallBorder.h"
 
 void MazeTileUI::DestroyWall(WallPosition pos) { DestroyWallOnSide(*this, pos); }
@@ -9,7 +10,5 @@ void MazeTileUI::DetectNeighbours() {
     if (wallRight != nullptr) neighborRight = nullptr;
     if (wallTop != nullptr) neighborTop = nullptr;
     if (wallBottom != nullptr) neighborBottom = nullptr;
-    const int count = (neighborTop != nullptr) + (neighborBottom != nullptr) + (neighborLeft != nullptr) +
-                      (neighborRight != nullptr);
-    if (count == 1 || count >= 3) isIntersection = true;
+    if (MazeGridBuilder<MazeTileUI>::LinkedSides(*this).IsIntersection()) isIntersection = true;
 }

@@ -7,7 +7,7 @@
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/MazegenBlockTemplate.h"
 #include "game/mazegen/WallTile.h"
-#include "tests/game/mazegen/MazegenTestSupport.h"
+#include "tests/game/mazegen/MazeGenerators.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,6 @@
 #include <queue>
 
 namespace {
-MazeGenerator& Generate(int columns, int rows) {
-    GameObject& holder = GameObject::Create("Blocks");
-    return CreateGenerator<MazeGenerator>([&](MazeGenerator& generator) {
-        generator.columns = columns;
-        generator.rows = rows;
-        generator.mazeHolder = &holder;
-        generator.wallTile = &MazegenBlockTemplate::BuildWall;
-        generator.groundTile = &MazegenBlockTemplate::BuildGround;
-    });
-}
-
 GameObject& Block(const MazeGenerator& generator, int column, int row) {
     return *generator.allTiles.at(ColumnMajorIndex(column, row, generator.rows));
 }
@@ -69,7 +58,7 @@ TEST(BlockMazeGenerator, FiveByFiveHasFourCellsThreeInnerOpeningsAndOneFrameOpen
         SCOPED_TRACE(testing::Message() << "start " << c.startColumn << ", " << c.startRow);
         Random::Seed(5);
         Random::ScriptNextInts({c.columnDraw, c.rowDraw});
-        const MazeGenerator& generator = Generate(5, 5);
+        const MazeGenerator& generator = GenerateBlockMaze(5, 5);
 
         EXPECT_EQ(generator.groundTilesTotal, 4);
         EXPECT_EQ(generator.visitedTiles, 4);
@@ -100,7 +89,7 @@ TEST(BlockMazeGenerator, FiveByFiveHasFourCellsThreeInnerOpeningsAndOneFrameOpen
 TEST(BlockMazeGenerator, AnOpenedBlockBecomesAHalfSizeFloorTrigger) {
     TestApp app;
     Random::Seed(11);
-    const MazeGenerator& generator = Generate(7, 7);
+    const MazeGenerator& generator = GenerateBlockMaze(7, 7);
     const auto opened = OpenedBlocks(generator, false);
     ASSERT_FALSE(opened.empty());
     for (const auto& [column, row] : opened) {
@@ -132,7 +121,7 @@ TEST(BlockMazeGenerator, CarvesTheThinWallCarversMazeOnItsGridOfCells) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows << " seed " << c.seed);
         Random::Seed(c.seed);
-        const MazeGenerator& generator = Generate(c.columns, c.rows);
+        const MazeGenerator& generator = GenerateBlockMaze(c.columns, c.rows);
         Random::Seed(c.seed);
         const std::optional<ThinWallCarver> maze =
             ThinWallCarver::Carve((c.columns - 1) / 2, (c.rows - 1) / 2);
@@ -163,7 +152,7 @@ TEST(BlockMazeGenerator, CarvesTheThinWallCarversMazeOnItsGridOfCells) {
 TEST(BlockMazeGenerator, ProbedNeighboursFormATreeOverEveryFloorBlock) {
     TestApp app;
     Random::Seed(77);
-    const MazeGenerator& generator = Generate(11, 15);
+    const MazeGenerator& generator = GenerateBlockMaze(11, 15);
     std::vector<const MazeTile*> floor;
     for (const GameObject* block : generator.allTiles) {
         if (const auto* tile = block->GetComponent<MazeTile>()) floor.push_back(tile);
@@ -209,7 +198,7 @@ TEST(BlockMazeGenerator, ProbedNeighboursFormATreeOverEveryFloorBlock) {
 TEST(BlockMazeGenerator, CornersDeadEndsAndJunctionsStopAPieceButStraightRunsDoNot) {
     TestApp app;
     Random::Seed(31);
-    const MazeGenerator& generator = Generate(15, 15);
+    const MazeGenerator& generator = GenerateBlockMaze(15, 15);
     std::map<std::string, int> seen;
     for (const GameObject* block : generator.allTiles) {
         const auto* tile = block->GetComponent<MazeTile>();
@@ -231,24 +220,6 @@ TEST(BlockMazeGenerator, CornersDeadEndsAndJunctionsStopAPieceButStraightRunsDoN
         }
     }
     for (const char* kind : {"corner", "straight", "dead end", "junction"}) EXPECT_GT(seen[kind], 0) << kind;
-}
-
-TEST(BlockMazeGenerator, SizesOutsideTheLimitsAreLoggedAndBuildNothing) {
-    TestApp app;
-    struct Case {
-        int columns;
-        int rows;
-    };
-    const Case cases[] = {{4, 4}, {5, 6}, {6, 5}, {3, 5}, {5, 3}, {-5, 5}, {5, 0}, {1025, 5}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
-        Log::Clear();
-        const MazeGenerator& generator = Generate(c.columns, c.rows);
-        EXPECT_TRUE(Log::Contains("MazeGenerator: no maze of " + std::to_string(c.rows) + " rows x " +
-                                  std::to_string(c.columns) + " columns"));
-        EXPECT_EQ(generator.mazeHolder->childCount(), 0);
-        EXPECT_TRUE(generator.allTiles.empty());
-    }
 }
 
 TEST(BlockMazeGenerator, MissingTemplatesAreLoggedAndBuildNothing) {

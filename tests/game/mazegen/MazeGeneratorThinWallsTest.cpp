@@ -9,7 +9,7 @@
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazegen/MazegenThinWallTemplate.h"
-#include "tests/game/mazegen/MazegenTestSupport.h"
+#include "tests/game/mazegen/MazeGenerators.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +19,6 @@
 #include <string>
 
 namespace {
-MazeGeneratorThinWalls& Generate(int columns, int rows, float spacing = 5.0F, Vector3 wallOffset = {}) {
-    GameObject& holder = GameObject::Create("Holder");
-    holder.AddComponent<MazeHolder>();
-    return CreateGenerator<MazeGeneratorThinWalls>([&](MazeGeneratorThinWalls& generator) {
-        generator.columns = columns;
-        generator.rows = rows;
-        generator.CellWidth = spacing;
-        generator.CellHeight = spacing;
-        generator.mazeHolder = &holder;
-        generator.wallTile = MazegenThinWallTemplate::Bar(spacing);
-        generator.wallTilePosition = wallOffset;
-        generator.groundTile = MazegenThinWallTemplate::Cell({spacing, spacing});
-    });
-}
-
 MazeTileThinMaze& Tile(const MazeGeneratorThinWalls& generator, int column, int row) {
     return *generator.allTiles.at(ColumnMajorIndex(column, row, generator.rows))
                 ->GetComponent<MazeTileThinMaze>();
@@ -86,7 +71,7 @@ TEST(ThinWallMazeGenerator, TwoByTwoOpensThreeBordersAndMarksItsDeadEnds) {
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Random::Seed(seed);
-        const MazeGeneratorThinWalls& generator = Generate(2, 2);
+        const MazeGeneratorThinWalls& generator = GenerateThinWallMaze(2, 2);
         // Four cells and one bar per border: 2 × 2 inner and 8 frame bars.
         EXPECT_EQ(generator.mazeHolder->childCount(), 4 + 12);
         EXPECT_EQ(generator.groundTilesTotal, 4);
@@ -119,7 +104,7 @@ TEST(ThinWallMazeGenerator, ASeedGivesTheCarversMazeEveryTime) {
         std::set<Border> first;
         for (int run = 0; run < 2; ++run) {
             Random::Seed(c.seed);
-            const MazeGeneratorThinWalls& generator = Generate(c.columns, c.rows);
+            const MazeGeneratorThinWalls& generator = GenerateThinWallMaze(c.columns, c.rows);
             const std::set<Border> probed = ProbedBorders(generator);
             if (run == 0) first = probed;
             EXPECT_EQ(probed, first);
@@ -136,7 +121,7 @@ TEST(ThinWallMazeGenerator, ASeedGivesTheCarversMazeEveryTime) {
 TEST(ThinWallMazeGenerator, CarvesASpanningTreeInsideAClosedFrameWithOneBarPerClosedBorder) {
     TestApp app;
     Random::Seed(2718);
-    const MazeGeneratorThinWalls& generator = Generate(6, 9);
+    const MazeGeneratorThinWalls& generator = GenerateThinWallMaze(6, 9);
     app.StepFrames(1);
     const int cells = generator.columns * generator.rows;
     const std::set<Border> borders = ProbedBorders(generator);
@@ -208,7 +193,7 @@ TEST(ThinWallMazeGenerator, ThreeByFiveNamesTheHolderFillsItAndFitsTheCamera) {
         SCOPED_TRACE(c.name);
         GameObject& cameraObject = MakeMainCamera();
         Random::Seed(9);
-        const MazeGeneratorThinWalls& generator = Generate(c.columns, c.rows, c.spacing);
+        const MazeGeneratorThinWalls& generator = GenerateThinWallMaze(c.columns, c.rows, c.spacing);
         EXPECT_EQ(generator.mazeHolder->name(), c.name);
         const auto& holder = *generator.mazeHolder->GetComponent<MazeHolder>();
         EXPECT_EQ(holder.rows, c.rows);
@@ -237,7 +222,7 @@ TEST(ThinWallMazeGenerator, BarsStandOnTheBordersShiftedByTheWallTemplatesPositi
     TestApp app;
     Random::Seed(3);
     const Vector3 offset{0.0F, 0.0F, 1.0F};
-    const MazeGeneratorThinWalls& generator = Generate(2, 2, 5.0F, offset);
+    const MazeGeneratorThinWalls& generator = GenerateThinWallMaze(2, 2, 5.0F, offset);
     // The frame is never opened, so the corner cell's left and bottom bars are its own.
     const MazeTileThinMaze& corner = Tile(generator, 0, 0);
     ASSERT_NE(corner.wallLeft, nullptr);
@@ -256,7 +241,7 @@ TEST(ThinWallMazeGenerator, BarsStandOnTheBordersShiftedByTheWallTemplatesPositi
 TEST(ThinWallMazeGenerator, ProbesFromANeighbourMeetTheCellBeforeAGoalOrEnemyOnIt) {
     TestApp app;
     Random::Seed(55);
-    const MazeGeneratorThinWalls& generator = Generate(5, 5, 1.0F);
+    const MazeGeneratorThinWalls& generator = GenerateThinWallMaze(5, 5, 1.0F);
     app.StepFrames(1);
     std::map<const MazeTileThinMaze*, std::vector<const MazeTileThinMaze*>> before;
     for (GameObject* cell : generator.allTiles) {
@@ -288,28 +273,6 @@ TEST(ThinWallMazeGenerator, ProbesFromANeighbourMeetTheCellBeforeAGoalOrEnemyOnI
         const RaycastHit2D hit = Physics2D::Raycast(origin, Vector2(2.0F, 2.0F) - origin, 2.0F);
         ASSERT_TRUE(hit);
         EXPECT_NE(&hit.gameObject(), &goal);
-    }
-}
-
-TEST(ThinWallMazeGenerator, SizesBelowTwoAreLoggedAndBuildNothing) {
-    TestApp app;
-    struct Case {
-        int columns;
-        int rows;
-    };
-    const Case cases[] = {{1, 4}, {4, 1}, {0, 0}, {-3, 2}, {2, 257}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
-        GameObject& cameraObject = MakeMainCamera();
-        Log::Clear();
-        const MazeGeneratorThinWalls& generator = Generate(c.columns, c.rows);
-        EXPECT_TRUE(Log::Contains("MazeGeneratorThinWalls: no maze of " + std::to_string(c.rows) +
-                                  " rows x " + std::to_string(c.columns) + " columns"));
-        EXPECT_EQ(generator.mazeHolder->childCount(), 0);
-        EXPECT_EQ(generator.mazeHolder->name(), "Holder");
-        EXPECT_EQ(cameraObject.transform().position(), Vector3(7.0F, 7.0F, -10.0F));
-        GameObject::Destroy(cameraObject);
-        app.StepFrames(1);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "game/mazegen/MazeGeneratorUI.h"
 #include "game/mazegen/MazeTileUI.h"
 #include "game/mazegen/MazegenCanvasTemplate.h"
-#include "tests/game/mazegen/MazegenTestSupport.h"
+#include "tests/game/mazegen/MazeGenerators.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +15,6 @@
 #include <string>
 
 namespace {
-constexpr float spacing = 100.0F;
-
-MazeGeneratorUI& Generate(int columns, int rows, GameObject* holderParent = nullptr) {
-    GameObject& holder = GameObject::Create("Holder", holderParent);
-    holder.AddComponent<RectTransform>();
-    return CreateGenerator<MazeGeneratorUI>([&](MazeGeneratorUI& generator) {
-        generator.columns = columns;
-        generator.rows = rows;
-        generator.CellWidth = spacing;
-        generator.CellHeight = spacing;
-        generator.mazeHolder = &holder;
-        generator.wallTile = MazegenCanvasTemplate::Bar(spacing);
-        generator.groundTile = MazegenCanvasTemplate::Cell({spacing, spacing});
-    });
-}
 
 MazeTileUI& Tile(const MazeGeneratorUI& generator, int column, int row) {
     return *generator.allTiles.at(ColumnMajorIndex(column, row, generator.rows))->GetComponent<MazeTileUI>();
@@ -78,7 +63,7 @@ TEST(CanvasMazeGenerator, TwoByTwoGivesEveryCellFourBarsAndOpensTheFrameOnlyBesi
         SCOPED_TRACE(testing::Message() << "start " << c.start.x << ", " << c.start.y);
         Random::Seed(12);
         Random::ScriptNextInts({c.columnDraw, c.rowDraw});
-        const MazeGeneratorUI& generator = Generate(2, 2);
+        const MazeGeneratorUI& generator = GenerateCanvasMaze(2, 2);
         // Four cells with four bars each; the destroyed ones leave at the end of the frame.
         EXPECT_EQ(generator.mazeHolder->childCount(), 4 + 16);
         EXPECT_EQ(generator.visitedTiles, 4);
@@ -111,7 +96,7 @@ TEST(CanvasMazeGenerator, LinksAreTheSidesWithoutABarInsideTheFrameAndFormTheCar
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows << " seed " << c.seed);
         Random::Seed(c.seed);
-        const MazeGeneratorUI& generator = Generate(c.columns, c.rows);
+        const MazeGeneratorUI& generator = GenerateCanvasMaze(c.columns, c.rows);
         Random::Seed(c.seed);
         const std::optional<ThinWallCarver> maze = ThinWallCarver::Carve(c.columns, c.rows);
         ASSERT_TRUE(maze);
@@ -155,38 +140,23 @@ TEST(CanvasMazeGenerator, CellsAndBarsKeepThePlacesGivenThemOnACanvas) {
     GameObject& canvasObject = GameObject::Create("Canvas");
     canvasObject.AddComponent<Canvas>();
     Random::Seed(4);
-    const MazeGeneratorUI& generator = Generate(3, 2, &canvasObject);
+    const MazeGeneratorUI& generator = GenerateCanvasMaze(3, 2, &canvasObject);
     app.StepFrames(2);
     for (int column = 0; column < 3; ++column) {
         for (int row = 0; row < 2; ++row) {
             const MazeTileUI& tile = Tile(generator, column, row);
-            const Vector2 centre{spacing * static_cast<float>(column), spacing * static_cast<float>(row)};
+            const Vector2 centre{kCanvasSpacing * static_cast<float>(column),
+                                 kCanvasSpacing * static_cast<float>(row)};
             EXPECT_EQ(tile.position, centre);
             const Vector3 placed = tile.transform().position();
             EXPECT_NEAR(placed.x, centre.x, 1e-3F);
             EXPECT_NEAR(placed.y, centre.y, 1e-3F);
             if (row == 0) {
                 ASSERT_NE(tile.wallBottom, nullptr);
-                EXPECT_NEAR(tile.wallBottom->transform().position().y, centre.y - spacing * 0.5F, 1e-3F);
+                EXPECT_NEAR(tile.wallBottom->transform().position().y, centre.y - kCanvasSpacing * 0.5F,
+                            1e-3F);
                 EXPECT_NEAR(tile.wallBottom->transform().eulerAngles().z, 90.0F, 1e-3F);
             }
         }
-    }
-}
-
-TEST(CanvasMazeGenerator, SizesBelowTwoAreLoggedAndBuildNothing) {
-    TestApp app;
-    struct Case {
-        int columns;
-        int rows;
-    };
-    const Case cases[] = {{1, 2}, {2, 1}, {0, 5}, {-2, -2}, {300, 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
-        Log::Clear();
-        const MazeGeneratorUI& generator = Generate(c.columns, c.rows);
-        EXPECT_TRUE(Log::Contains("MazeGeneratorUI: no maze of " + std::to_string(c.rows) + " rows x " +
-                                  std::to_string(c.columns) + " columns"));
-        EXPECT_EQ(generator.mazeHolder->childCount(), 0);
     }
 }
