@@ -3,14 +3,13 @@
 #include "app/EngineSystems.h"
 #include "app/LaunchPreferences.h"
 #include "app/WindowLoop.h"
-#include "engine/core/ClassWide.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -19,8 +18,17 @@
 #include "game/menus/MenuSceneNames.h"
 
 #include <cmath>
+#include <memory>
 
-bool App::Boot(const LaunchOptions& options, std::string& error) {
+namespace {
+// The engine of the running app, from Boot to Shutdown.
+std::unique_ptr<Engine> engine;
+}  // namespace
+
+bool App::Boot(const LaunchOptions& options, std::string& error, const std::function<void()>& prepare) {
+    Shutdown();
+    engine = std::make_unique<Engine>();
+    if (prepare) prepare();
     LaunchOptions::Current() = options;
     if (!LaunchPreferences::Check(options.prefs, error)) return false;
     std::string scriptError;
@@ -72,24 +80,8 @@ int App::Run(const LaunchOptions& options) {
 }
 
 void App::Shutdown() {
+    if (!engine) return;
     World::NotifyQuit();
-    // Every object leaves through its hooks while the engine systems are still alive.
-    World::Reset();
-    Log::CloseFile();
-}
-
-void App::ResetAll() {
-    World::Reset();
-    SceneManager::ResetRegistry();
-    Time::Reset();
-    Input::Reset();
-    ScriptPlayer::Reset();
-    Random::ClearScript();
-    Random::Seed(5489U);
-    Prefs::Reset();
-    Platform::Reset();
-    Log::CloseFile();
-    Log::Clear();
-    ClassWideResets::ResetAll();
-    LaunchOptions::Current() = LaunchOptions{};
+    // Every object leaves through its hooks while the rest of the engine is still there.
+    engine.reset();
 }

@@ -2,22 +2,24 @@
 
 #include "engine/platform/LaunchOptions.h"
 
+#include <functional>
 #include <string>
 
 // Start-up, the run loop and shutdown of the game.
 class App final {
 public:
-    // Sets up data folder, log, random seed, preferences, engine systems, scenes and the
-    // global services, then loads the first scene. Returns false with a message for the
-    // user when the options cannot be honoured.
-    static bool Boot(const LaunchOptions& options, std::string& error);
+    // Makes a fresh engine (shutting down one still running), runs `prepare` on it, then
+    // sets up data folder, log, random seed, preferences, engine systems, scenes and the
+    // global services, and loads the first scene. Returns false with a message for the
+    // user when the options cannot be honoured; Shutdown is due either way.
+    static bool Boot(const LaunchOptions& options, std::string& error,
+                     const std::function<void()>& prepare = {});
     // Runs frames until the run is over; returns the exit code.
     static int Run(const LaunchOptions& options);
     // Runs one frame of the given real length, feeding scripted input first.
     static void StepFrame(float seconds);
+    // Destroys the engine, and with it every object and every state of engine and game.
     static void Shutdown();
-    // Forgets every static state of engine and game (tests start clean).
-    static void ResetAll();
 
     static constexpr float kFrameSeconds = 1.0F / 60.0F;
 };

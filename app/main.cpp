@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!App::Boot(options, error)) {
+        App::Shutdown();
         std::cerr << "snoutabout: " << error << "\n";
         return 2;
     }

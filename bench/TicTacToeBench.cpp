@@ -2,6 +2,7 @@
 // same positions in one run. The search holds the frame, so the opening move at depth 3
 // (the largest search the match makes) is the figure that matters.
 #include "bench/reference/ReferenceAi.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/minigames/tictactoe/Ai.h"
 #include "game/minigames/tictactoe/Board.h"
@@ -47,6 +48,7 @@ Board BoardFrom(std::string_view text) {
 }
 
 void RunOptimised(benchmark::State& state, const Board& board) {
+    const Engine engine;
     Random::Seed(1U);
     Ai ai;
     ai.SetDifficulty(Ai::eAiDifficulty::HARD);
@@ -54,6 +56,7 @@ void RunOptimised(benchmark::State& state, const Board& board) {
 }
 
 void RunReference(benchmark::State& state, const Board& board) {
+    const Engine engine;
     Random::Seed(1U);
     const ReferenceAi reference(Board::eBoardMark::O, MatchDepth);
     for (auto _ : state) benchmark::DoNotOptimize(Ai::ChooseMove(reference.BestMoves(board)));

@@ -2,15 +2,16 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 
-AnimationSystem& AnimationSystem::Instance() {
-    // Never destroyed: components that outlive static destruction still reach it.
-    static AnimationSystem* const system = new AnimationSystem();
-    return *system;
-}
+namespace {
+EngineState<AnimationSystem> animation;
+}  // namespace
+
+AnimationSystem& AnimationSystem::Instance() { return *animation; }
 
 void AnimationSystem::AfterRoutines() {
     // Entries that leave during the pass are blanked, and those that join wait a frame.
@@ -26,11 +27,6 @@ void AnimationSystem::AfterRoutines() {
     }
     std::erase(animators, nullptr);
     std::erase(skeletons, nullptr);
-}
-
-void AnimationSystem::Reset() {
-    animators.clear();
-    skeletons.clear();
 }
 
 void AnimationSystem::Add(Animator& animator) { animators.push_back(&animator); }

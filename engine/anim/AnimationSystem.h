@@ -7,13 +7,15 @@
 class Animator;
 class SkeletonAnimation;
 
+template <typename T>
+class EngineState;
+
 // Advances every enabled Animator and SkeletonAnimation once a frame, after the tweens.
 class AnimationSystem final : public EngineSystem {
 public:
     static AnimationSystem& Instance();
 
     void AfterRoutines() override;
-    void Reset() override;
 
     void Add(Animator& animator);
     void Remove(Animator& animator);
@@ -21,6 +23,7 @@ public:
     void Remove(SkeletonAnimation& skeleton);
 
 private:
+    friend class EngineState<AnimationSystem>;
     AnimationSystem() = default;
 
     std::vector<Animator*> animators;

@@ -1,24 +1,13 @@
 #include "engine/anim/ShakePath.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 
 namespace {
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0F;
-constexpr std::uint32_t kDefaultSeed = 20240611U;
-
-std::mt19937& Generator() {
-    static std::mt19937 generator(kDefaultSeed);
-    return generator;
-}
-
-// Uniform in [low, high], mapped by our own code so that every library gives the same draws.
-float Draw(float low, float high) {
-    const auto raw = static_cast<double>(Generator()());
-    return low + static_cast<float>(raw / 4294967295.0) * (high - low);
-}
 
 int SegmentCount(float duration, int vibrato) {
     return std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
@@ -40,12 +29,12 @@ std::vector<Vector3> ShakePath::Shake(Vector3 strength, float duration, int vibr
                                       bool fadeOut) {
     const int segments = SegmentCount(duration, vibrato);
     std::vector<Vector3> offsets(static_cast<std::size_t>(segments) + 1);
-    float planeAngle = Draw(0.0F, 360.0F);
-    float depthAngle = Draw(0.0F, 360.0F);
+    float planeAngle = Random::UnscriptedRange(0.0F, 360.0F);
+    float depthAngle = Random::UnscriptedRange(0.0F, 360.0F);
     for (int i = 1; i < segments; ++i) {
         if (i > 1) {
-            planeAngle += 180.0F + Draw(-randomness, randomness);
-            depthAngle += 180.0F + Draw(-randomness, randomness);
+            planeAngle += 180.0F + Random::UnscriptedRange(-randomness, randomness);
+            depthAngle += 180.0F + Random::UnscriptedRange(-randomness, randomness);
         }
         const float size =
             fadeOut ? 1.0F - static_cast<float>(i - 1) / static_cast<float>(segments - 1) : 1.0F;
@@ -62,5 +51,3 @@ Vector3 ShakePath::Evaluate(const std::vector<Vector3>& offsets, float t) {
     const auto index = std::min(static_cast<std::size_t>(position), offsets.size() - 2);
     return Vector3::Lerp(offsets[index], offsets[index + 1], position - static_cast<float>(index));
 }
-
-void ShakePath::Reseed(std::uint32_t seed) { Generator().seed(seed == 0 ? kDefaultSeed : seed); }

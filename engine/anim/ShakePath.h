@@ -2,7 +2,6 @@
 
 #include "engine/core/Vector3.h"
 
-#include <cstdint>
 #include <vector>
 
 // Offsets at evenly spaced moments of a punch or a shake. Both start and end at zero, so
@@ -18,8 +17,4 @@ public:
                                       bool fadeOut);
     // The offset at progress t (0 to 1), straight between the moments.
     static Vector3 Evaluate(const std::vector<Vector3>& offsets, float t);
-
-    // Shakes draw from their own generator, so that they never take draws the game's
-    // shared generator was scripted to give.
-    static void Reseed(std::uint32_t seed);
 };

@@ -1,6 +1,7 @@
 #include "engine/anim/TweenSystem.h"
 
 #include "engine/anim/ShakePath.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -12,11 +13,11 @@ namespace {
 constexpr float kTimeSlack = 1e-4F;
 }  // namespace
 
-TweenSystem& TweenSystem::Instance() {
-    // Never destroyed: objects that outlive static destruction may still reach it.
-    static TweenSystem* const system = new TweenSystem();
-    return *system;
-}
+namespace {
+EngineState<TweenSystem> tweening;
+}  // namespace
+
+TweenSystem& TweenSystem::Instance() { return *tweening; }
 
 Tween TweenSystem::Add(GameObject& target, Driver driver, float duration, eEase ease) {
     auto state = std::make_unique<State>();
@@ -164,12 +165,4 @@ void TweenSystem::Sweep() {
         const long orderB = b->captured ? b->startOrder : LONG_MAX;
         return orderA < orderB;
     });
-}
-
-void TweenSystem::Reset() {
-    tweens.clear();
-    byId.clear();
-    nextStartOrder = 0;
-    orderChanged = false;
-    ShakePath::Reseed(0);
 }

@@ -9,6 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+template <typename T>
+class EngineState;
+
 // Runs every tween once a frame, after routines and delayed calls.
 class TweenSystem final : public EngineSystem {
 public:
@@ -47,7 +50,6 @@ public:
 
     void AfterRoutines() override;
     void ObjectDestroying(GameObject& object) override;
-    void Reset() override;
 
     Tween Add(GameObject& target, Driver driver, float duration, eEase ease);
     State* Find(int id);
@@ -59,6 +61,7 @@ public:
     std::size_t Count() const { return tweens.size(); }
 
 private:
+    friend class EngineState<TweenSystem>;
     TweenSystem() = default;
     void Advance(State& state, float dt);
     void ApplyAt(State& state, float time);

@@ -20,5 +20,4 @@ public:
     static void ClearRecorded();
 
     void AfterLateUpdate() override;
-    void Reset() override;
 };

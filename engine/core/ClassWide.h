@@ -4,9 +4,8 @@
 #include <type_traits>
 #include <utility>
 
-// Restores every ClassWide field to its first value. The app calls it whenever it starts the
-// engine afresh, so that no run, and no test, inherits a single instance or a flag from the
-// run before.
+// Restores every ClassWide field to its first value. Each new Engine calls it, so that no
+// run, and no test, inherits a single instance or a flag from the run before.
 class ClassWideResets final {
 public:
     static void ResetAll();

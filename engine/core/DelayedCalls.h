@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 class Behaviour;
 
@@ -13,16 +12,4 @@ public:
     static void Cancel(const Behaviour& owner, const std::string* key);
     static bool IsPending(const Behaviour& owner, const std::string& key);
     static void RunDue();
-    static void Reset();
-
-private:
-    struct Call {
-        Behaviour* owner = nullptr;
-        std::string key;
-        std::function<void()> function;
-        double dueTime = 0.0;
-        long scheduledFrame = 0;
-        bool cancelled = false;
-    };
-    static std::vector<Call> calls;
 };

@@ -19,6 +19,4 @@ public:
     virtual void ObjectDestroying(GameObject& /*object*/) {}
     // Before the objects of a scene are destroyed by a scene load.
     virtual void SceneUnloading() {}
-    // Forgets everything (tests start clean).
-    virtual void Reset() {}
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Prefs.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -12,22 +13,26 @@
 #include <sstream>
 
 namespace {
-nlohmann::json store = nlohmann::json::object();
-std::filesystem::path storeFile;
+struct PrefsState {
+    nlohmann::json store = nlohmann::json::object();
+    std::filesystem::path storeFile;
+};
+EngineState<PrefsState> prefs;
 
 // Each value keeps its type: {"LevelSelected": {"int": 3}}.
 const nlohmann::json* FindValue(std::string_view key, const char* type) {
-    const auto found = store.find(std::string(key));
-    if (found == store.end() || !found->is_object()) return nullptr;
+    const auto found = prefs->store.find(std::string(key));
+    if (found == prefs->store.end() || !found->is_object()) return nullptr;
     const auto value = found->find(type);
     return value != found->end() ? &*value : nullptr;
 }
 
 void Save() {
-    if (storeFile.empty()) return;
+    if (prefs->storeFile.empty()) return;
     // A text set from outside (a --pref value) may not be valid UTF-8, which plain dump()
     // refuses with an exception; such bytes are written as replacement characters.
-    AtomicFile::Write(storeFile, store.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    AtomicFile::Write(prefs->storeFile,
+                      prefs->store.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 // A value beyond the type's range would not survive the conversion on reading.
@@ -56,8 +61,8 @@ bool IsWellFormed(const nlohmann::json& loaded) {
 }  // namespace
 
 void Prefs::Load(const std::filesystem::path& file) {
-    storeFile = file;
-    store = nlohmann::json::object();
+    prefs->storeFile = file;
+    prefs->store = nlohmann::json::object();
     std::ifstream input(file, std::ios::binary);
     if (!input) return;
     std::stringstream contents;
@@ -67,7 +72,7 @@ void Prefs::Load(const std::filesystem::path& file) {
         Log::Error("Preferences file " + file.string() + " is unreadable; starting with defaults");
         return;
     }
-    store = std::move(loaded);
+    prefs->store = std::move(loaded);
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
@@ -86,28 +91,28 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-    store[std::string(key)] = {{"int", value}};
+    prefs->store[std::string(key)] = {{"int", value}};
     Save();
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
-    store[std::string(key)] = {{"float", value}};
+    prefs->store[std::string(key)] = {{"float", value}};
     Save();
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    store[std::string(key)] = {{"string", std::string(value)}};
+    prefs->store[std::string(key)] = {{"string", std::string(value)}};
     Save();
 }
 
-bool Prefs::HasKey(std::string_view key) { return store.contains(std::string(key)); }
+bool Prefs::HasKey(std::string_view key) { return prefs->store.contains(std::string(key)); }
 
 void Prefs::DeleteKey(std::string_view key) {
-    store.erase(std::string(key));
+    prefs->store.erase(std::string(key));
     Save();
 }
 
 void Prefs::Reset() {
-    store = nlohmann::json::object();
-    storeFile.clear();
+    prefs->store = nlohmann::json::object();
+    prefs->storeFile.clear();
 }

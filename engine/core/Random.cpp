@@ -1,25 +1,33 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 #include <limits>
+#include <random>
 
-std::mt19937 Random::generator{5489U};
-std::uint32_t Random::seed = 5489U;
-std::deque<int> Random::scriptedInts;
-std::deque<float> Random::scriptedFloats;
+namespace {
+struct RandomState {
+    std::mt19937 generator{5489U};
+    std::uint32_t seed = 5489U;
+    std::deque<int> scriptedInts;
+    std::deque<float> scriptedFloats;
+};
+EngineState<RandomState> randomState;
+}  // namespace
 
 void Random::Seed(std::uint32_t newSeed) {
-    seed = newSeed;
-    generator.seed(newSeed);
+    randomState->seed = newSeed;
+    randomState->generator.seed(newSeed);
 }
 
 std::uint32_t Random::SeedFromEntropy() {
     std::random_device device;
     Seed(device());
-    return seed;
+    return randomState->seed;
 }
 
-std::uint32_t Random::CurrentSeed() { return seed; }
+std::uint32_t Random::CurrentSeed() { return randomState->seed; }
 
 std::uint32_t Random::NextBelow(std::uint32_t bound) {
     // Rejection sampling keeps every value equally likely; the modulo alone would not.
@@ -27,15 +35,15 @@ std::uint32_t Random::NextBelow(std::uint32_t bound) {
                                 (std::numeric_limits<std::uint32_t>::max() % bound + 1) % bound;
     std::uint32_t draw = 0;
     do {
-        draw = static_cast<std::uint32_t>(generator());
+        draw = static_cast<std::uint32_t>(randomState->generator());
     } while (draw > limit);
     return draw % bound;
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (!scriptedInts.empty()) {
-        const int value = scriptedInts.front();
-        scriptedInts.pop_front();
+    if (!randomState->scriptedInts.empty()) {
+        const int value = randomState->scriptedInts.front();
+        randomState->scriptedInts.pop_front();
         if (maxExclusive <= minInclusive) return minInclusive;
         return std::clamp(value, minInclusive, maxExclusive - 1);
     }
@@ -45,23 +53,28 @@ int Random::Range(int minInclusive, int maxExclusive) {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    if (!scriptedFloats.empty()) {
-        const float value = scriptedFloats.front();
-        scriptedFloats.pop_front();
+    if (!randomState->scriptedFloats.empty()) {
+        const float value = randomState->scriptedFloats.front();
+        randomState->scriptedFloats.pop_front();
         return std::clamp(value, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
     }
+    return UnscriptedRange(minInclusive, maxInclusive);
+}
+
+float Random::UnscriptedRange(float minInclusive, float maxInclusive) {
     // Dividing by the largest draw (not one more) makes both ends reachable.
-    const double unit = static_cast<double>(generator()) / static_cast<double>(std::mt19937::max());
+    const double unit =
+        static_cast<double>(randomState->generator()) / static_cast<double>(std::mt19937::max());
     return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * unit);
 }
 
 float Random::Value() { return Range(0.0F, 1.0F); }
 
-void Random::ScriptNextInts(std::deque<int> values) { scriptedInts = std::move(values); }
+void Random::ScriptNextInts(std::deque<int> values) { randomState->scriptedInts = std::move(values); }
 
-void Random::ScriptNextFloats(std::deque<float> values) { scriptedFloats = std::move(values); }
+void Random::ScriptNextFloats(std::deque<float> values) { randomState->scriptedFloats = std::move(values); }
 
 void Random::ClearScript() {
-    scriptedInts.clear();
-    scriptedFloats.clear();
+    randomState->scriptedInts.clear();
+    randomState->scriptedFloats.clear();
 }

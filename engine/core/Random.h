@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <random>
 
 // The one shared random generator of the game. Draws are mapped from std::mt19937 by our
 // own code, so a seed gives the same game on every standard library.
@@ -18,6 +17,9 @@ public:
     static int Range(int minInclusive, int maxExclusive);
     // A fractional number between the two bounds, both included.
     static float Range(float minInclusive, float maxInclusive);
+    // The same, never a scripted value: for effects such as shakes, which must not take the
+    // draws a test scripted for the game.
+    static float UnscriptedRange(float minInclusive, float maxInclusive);
     // A fractional number from 0 to 1, both included.
     static float Value();
 
@@ -29,9 +31,4 @@ public:
 
 private:
     static std::uint32_t NextBelow(std::uint32_t bound);
-
-    static std::mt19937 generator;
-    static std::uint32_t seed;
-    static std::deque<int> scriptedInts;
-    static std::deque<float> scriptedFloats;
 };

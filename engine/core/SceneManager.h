@@ -31,7 +31,4 @@ public:
 
     // Engine only: performs a pending load.
     static void ProcessPendingLoad();
-    static void Reset();
-    // Forgets the registered scenes too.
-    static void ResetRegistry();
 };

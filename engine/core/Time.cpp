@@ -1,41 +1,36 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Engine.h"
+
 #include <algorithm>
 
 namespace {
-float deltaTime = 0.0F;
-float unscaledDeltaTime = 0.0F;
-double now = 0.0;
-double unscaledNow = 0.0;
-float timeScale = 1.0F;
-long frameCount = 0;
-bool inFixedStep = false;
+struct Clock {
+    float deltaTime = 0.0F;
+    float unscaledDeltaTime = 0.0F;
+    double now = 0.0;
+    double unscaledNow = 0.0;
+    float timeScale = 1.0F;
+    long frameCount = 0;
+    bool inFixedStep = false;
+};
+EngineState<Clock> clocks;
 }  // namespace
 
-float Time::DeltaTime() { return inFixedStep ? kFixedDeltaTime : deltaTime; }
-float Time::UnscaledDeltaTime() { return unscaledDeltaTime; }
-double Time::Now() { return now; }
-double Time::UnscaledNow() { return unscaledNow; }
-float Time::TimeScale() { return timeScale; }
-void Time::SetTimeScale(float scale) { timeScale = std::max(0.0F, scale); }
-long Time::FrameCount() { return frameCount; }
+float Time::DeltaTime() { return clocks->inFixedStep ? kFixedDeltaTime : clocks->deltaTime; }
+float Time::UnscaledDeltaTime() { return clocks->unscaledDeltaTime; }
+double Time::Now() { return clocks->now; }
+double Time::UnscaledNow() { return clocks->unscaledNow; }
+float Time::TimeScale() { return clocks->timeScale; }
+void Time::SetTimeScale(float scale) { clocks->timeScale = std::max(0.0F, scale); }
+long Time::FrameCount() { return clocks->frameCount; }
 
 void Time::BeginFrame(float unscaledDelta) {
-    unscaledDeltaTime = unscaledDelta;
-    deltaTime = unscaledDelta * timeScale;
-    now += deltaTime;
-    unscaledNow += unscaledDelta;
-    ++frameCount;
+    clocks->unscaledDeltaTime = unscaledDelta;
+    clocks->deltaTime = unscaledDelta * clocks->timeScale;
+    clocks->now += clocks->deltaTime;
+    clocks->unscaledNow += unscaledDelta;
+    ++clocks->frameCount;
 }
 
-void Time::SetInFixedStep(bool inside) { inFixedStep = inside; }
-
-void Time::Reset() {
-    deltaTime = 0.0F;
-    unscaledDeltaTime = 0.0F;
-    now = 0.0;
-    unscaledNow = 0.0;
-    timeScale = 1.0F;
-    frameCount = 0;
-    inFixedStep = false;
-}
+void Time::SetInFixedStep(bool inside) { clocks->inFixedStep = inside; }

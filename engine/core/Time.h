@@ -21,5 +21,4 @@ public:
     // Engine only: advances the clocks at the start of a frame.
     static void BeginFrame(float unscaledDelta);
     static void SetInFixedStep(bool inside);
-    static void Reset();
 };

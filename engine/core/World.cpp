@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/DelayedCalls.h"
+#include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
@@ -10,18 +11,26 @@
 
 #include <algorithm>
 
-std::vector<std::unique_ptr<GameObject>> World::roots;
-std::vector<Behaviour*> World::behaviours;
-std::vector<Behaviour*> World::startQueue;
-std::vector<Component*> World::awaitingConstruction;
-std::vector<GameObject*> World::destroyQueue;
-std::vector<Component*> World::componentDestroyQueue;
-std::vector<World::TimedDestroy> World::timedDestroys;
-std::vector<EngineSystem*> World::systems;
-int World::constructionDepth = 0;
-double World::fixedAccumulator = 0.0;
-
 namespace {
+struct TimedDestroy {
+    GameObject* object = nullptr;
+    double dueTime = 0.0;
+};
+
+struct WorldState {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*> startQueue;
+    std::vector<Component*> awaitingConstruction;
+    std::vector<GameObject*> destroyQueue;
+    std::vector<Component*> componentDestroyQueue;
+    std::vector<TimedDestroy> timedDestroys;
+    std::vector<EngineSystem*> systems;
+    int constructionDepth = 0;
+    double fixedAccumulator = 0.0;
+};
+EngineState<WorldState> world;
+
 // Fixed steps are counted with a little slack so that three frames of 1/60 s reliably
 // hold two and a half steps, whatever the rounding of the sum.
 constexpr double kStepSlack = 1e-6;
@@ -32,41 +41,44 @@ void World::Tick(float unscaledDelta) {
     Input::BeginFrame();
     RunStarts();
     RunFixedSteps();
-    for (EngineSystem* system : systems) system->BeforeUpdate();
+    for (EngineSystem* system : world->systems) system->BeforeUpdate();
     ForEachBehaviour(&Behaviour::Update);
     RoutineScheduler::ResumeReady();
     DelayedCalls::RunDue();
-    for (EngineSystem* system : systems) system->AfterRoutines();
+    for (EngineSystem* system : world->systems) system->AfterRoutines();
     ForEachBehaviour(&Behaviour::LateUpdate);
-    for (EngineSystem* system : systems) system->AfterLateUpdate();
+    for (EngineSystem* system : world->systems) system->AfterLateUpdate();
     ProcessDestroys();
     SceneManager::ProcessPendingLoad();
 }
 
 void World::AddSystem(EngineSystem& system) {
-    if (std::find(systems.begin(), systems.end(), &system) == systems.end()) systems.push_back(&system);
+    if (std::find(world->systems.begin(), world->systems.end(), &system) == world->systems.end())
+        world->systems.push_back(&system);
 }
 
-const std::vector<EngineSystem*>& World::Systems() { return systems; }
+const std::vector<EngineSystem*>& World::Systems() { return world->systems; }
 
-World::ConstructionScope::ConstructionScope() { ++constructionDepth; }
+const std::vector<std::unique_ptr<GameObject>>& World::Roots() { return world->roots; }
+
+World::ConstructionScope::ConstructionScope() { ++world->constructionDepth; }
 
 World::ConstructionScope::~ConstructionScope() {
-    if (--constructionDepth > 0) return;
+    if (--world->constructionDepth > 0) return;
     // Components created by OnCreate of others join the same pass.
-    for (std::size_t i = 0; i < awaitingConstruction.size(); ++i) {
-        Component& component = *awaitingConstruction[i];
+    for (std::size_t i = 0; i < world->awaitingConstruction.size(); ++i) {
+        Component& component = *world->awaitingConstruction[i];
         if (!component.destroyed && component.owner->activeInHierarchy()) Bring(component);
     }
-    awaitingConstruction.clear();
+    world->awaitingConstruction.clear();
 }
 
-void World::AddRoot(std::unique_ptr<GameObject> object) { roots.push_back(std::move(object)); }
+void World::AddRoot(std::unique_ptr<GameObject> object) { world->roots.push_back(std::move(object)); }
 
 void World::ComponentAdded(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) behaviours.push_back(behaviour);
-    if (constructionDepth > 0) {
-        awaitingConstruction.push_back(&component);
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) world->behaviours.push_back(behaviour);
+    if (world->constructionDepth > 0) {
+        world->awaitingConstruction.push_back(&component);
     } else if (component.owner->activeInHierarchy()) {
         Bring(component);
     }
@@ -83,7 +95,7 @@ void World::Bring(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component);
         behaviour != nullptr && !behaviour->started && !behaviour->startQueued) {
         behaviour->startQueued = true;
-        startQueue.push_back(behaviour);
+        world->startQueue.push_back(behaviour);
     }
 }
 
@@ -95,7 +107,7 @@ void World::Sleep(Component& component) {
 
 void World::ActivationChanged(GameObject& object, bool wasActive) {
     const bool isActive = object.activeInHierarchy();
-    if (isActive == wasActive || constructionDepth > 0) return;
+    if (isActive == wasActive || world->constructionDepth > 0) return;
     object.ForEachInTree([isActive](GameObject& member) {
         if (isActive != member.activeInHierarchy()) return;
         // Components are visited by index: a hook may add more to the same object.
@@ -112,7 +124,7 @@ void World::ActivationChanged(GameObject& object, bool wasActive) {
 }
 
 void World::EnabledChanged(Component& component) {
-    if (!component.owner->activeInHierarchy() || constructionDepth > 0) return;
+    if (!component.owner->activeInHierarchy() || world->constructionDepth > 0) return;
     if (component.enabled) {
         Bring(component);
     } else {
@@ -123,8 +135,8 @@ void World::EnabledChanged(Component& component) {
 void World::MarkDestroyed(GameObject& object) {
     if (object.destroyed) return;
     object.ForEachInTree([](GameObject& member) { member.destroyed = true; });
-    for (EngineSystem* system : systems) system->ObjectDestroying(object);
-    destroyQueue.push_back(&object);
+    for (EngineSystem* system : world->systems) system->ObjectDestroying(object);
+    world->destroyQueue.push_back(&object);
 }
 
 void World::MarkDestroyed(Component& component) {
@@ -132,17 +144,17 @@ void World::MarkDestroyed(Component& component) {
     // be gone before another pass of the queue could reach the component.
     if (component.destroyed || component.owner->destroyed) return;
     component.destroyed = true;
-    componentDestroyQueue.push_back(&component);
+    world->componentDestroyQueue.push_back(&component);
 }
 
 void World::ScheduleDestroy(GameObject& object, float delaySeconds) {
-    timedDestroys.push_back({&object, Time::Now() + delaySeconds});
+    world->timedDestroys.push_back({&object, Time::Now() + delaySeconds});
 }
 
 void World::RunStarts() {
-    while (!startQueue.empty()) {
+    while (!world->startQueue.empty()) {
         std::vector<Behaviour*> starting;
-        starting.swap(startQueue);
+        starting.swap(world->startQueue);
         for (Behaviour* behaviour : starting) {
             if (behaviour == nullptr) continue;
             behaviour->startQueued = false;
@@ -154,21 +166,21 @@ void World::RunStarts() {
 }
 
 void World::RunFixedSteps() {
-    fixedAccumulator += Time::DeltaTime();
-    while (fixedAccumulator + kStepSlack >= Time::kFixedDeltaTime) {
-        fixedAccumulator -= Time::kFixedDeltaTime;
+    world->fixedAccumulator += Time::DeltaTime();
+    while (world->fixedAccumulator + kStepSlack >= Time::kFixedDeltaTime) {
+        world->fixedAccumulator -= Time::kFixedDeltaTime;
         Time::SetInFixedStep(true);
         ForEachBehaviour(&Behaviour::FixedUpdate);
-        for (EngineSystem* system : systems) system->FixedStep(Time::kFixedDeltaTime);
+        for (EngineSystem* system : world->systems) system->FixedStep(Time::kFixedDeltaTime);
         Time::SetInFixedStep(false);
     }
 }
 
 void World::ForEachBehaviour(void (Behaviour::*hook)()) {
     // Behaviours that join during the pass wait for the next one.
-    const std::size_t count = behaviours.size();
+    const std::size_t count = world->behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
+        Behaviour* behaviour = world->behaviours[i];
         if (behaviour != nullptr && behaviour->started && behaviour->IsActiveAndEnabled())
             (behaviour->*hook)();
     }
@@ -178,14 +190,16 @@ void World::Release(Component& component) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         RoutineScheduler::StopAllOf(*behaviour);
         DelayedCalls::Cancel(*behaviour, nullptr);
-        std::replace(behaviours.begin(), behaviours.end(), behaviour, static_cast<Behaviour*>(nullptr));
-        std::replace(startQueue.begin(), startQueue.end(), behaviour, static_cast<Behaviour*>(nullptr));
+        std::replace(world->behaviours.begin(), world->behaviours.end(), behaviour,
+                     static_cast<Behaviour*>(nullptr));
+        std::replace(world->startQueue.begin(), world->startQueue.end(), behaviour,
+                     static_cast<Behaviour*>(nullptr));
     }
-    std::erase(awaitingConstruction, &component);
+    std::erase(world->awaitingConstruction, &component);
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
-    auto& siblings = object.parentObject != nullptr ? object.parentObject->childList : roots;
+    auto& siblings = object.parentObject != nullptr ? object.parentObject->childList : world->roots;
     const auto found =
         std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
     std::unique_ptr<GameObject> detached = std::move(*found);
@@ -194,15 +208,15 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object) {
 }
 
 void World::ProcessDestroys() {
-    for (auto& timed : timedDestroys) {
+    for (auto& timed : world->timedDestroys) {
         if (timed.object != nullptr && Time::Now() >= timed.dueTime) {
             MarkDestroyed(*timed.object);
             timed.object = nullptr;
         }
     }
-    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+    while (!world->destroyQueue.empty() || !world->componentDestroyQueue.empty()) {
         std::vector<Component*> components;
-        components.swap(componentDestroyQueue);
+        components.swap(world->componentDestroyQueue);
         for (Component* component : components) {
             if (component->owner->destroyed) continue;
             Sleep(*component);
@@ -212,7 +226,7 @@ void World::ProcessDestroys() {
             std::erase_if(list, [component](const auto& owned) { return owned.get() == component; });
         }
         std::vector<GameObject*> objects;
-        objects.swap(destroyQueue);
+        objects.swap(world->destroyQueue);
         // An object under another destroyed one goes with its ancestor.
         std::erase_if(objects, [](GameObject* object) {
             return object->parentObject != nullptr && object->parentObject->destroyed;
@@ -232,45 +246,33 @@ void World::ProcessDestroys() {
                     Release(*component);
                 }
             }
-            std::erase_if(timedDestroys, [&tree](const TimedDestroy& timed) {
+            std::erase_if(world->timedDestroys, [&tree](const TimedDestroy& timed) {
                 return std::find(tree.begin(), tree.end(), timed.object) != tree.end();
             });
             Detach(*object);
         }
     }
-    std::erase_if(timedDestroys, [](const TimedDestroy& timed) { return timed.object == nullptr; });
-    std::erase(behaviours, nullptr);
+    std::erase_if(world->timedDestroys, [](const TimedDestroy& timed) { return timed.object == nullptr; });
+    std::erase(world->behaviours, nullptr);
 }
 
 void World::ClearScene() {
-    for (EngineSystem* system : systems) system->SceneUnloading();
-    for (const auto& root : roots) {
+    for (EngineSystem* system : world->systems) system->SceneUnloading();
+    for (const auto& root : world->roots) {
         if (!root->persistent) MarkDestroyed(*root);
     }
     ProcessDestroys();
 }
 
 void World::NotifyQuit() {
-    const std::size_t count = behaviours.size();
+    const std::size_t count = world->behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (behaviours[i] != nullptr && behaviours[i]->IsActiveAndEnabled())
-            behaviours[i]->OnApplicationQuit();
+        if (world->behaviours[i] != nullptr && world->behaviours[i]->IsActiveAndEnabled())
+            world->behaviours[i]->OnApplicationQuit();
     }
 }
 
-void World::Reset() {
-    for (const auto& root : roots) root->persistent = false;
+void World::DestroyAll() {
+    for (const auto& root : world->roots) root->persistent = false;
     ClearScene();
-    roots.clear();
-    behaviours.clear();
-    startQueue.clear();
-    awaitingConstruction.clear();
-    destroyQueue.clear();
-    componentDestroyQueue.clear();
-    timedDestroys.clear();
-    constructionDepth = 0;
-    fixedAccumulator = 0.0;
-    RoutineScheduler::Reset();
-    DelayedCalls::Reset();
-    for (EngineSystem* system : systems) system->Reset();
 }

@@ -28,12 +28,13 @@ public:
         ConstructionScope& operator=(const ConstructionScope&) = delete;
     };
 
-    static const std::vector<std::unique_ptr<GameObject>>& Roots() { return roots; }
+    static const std::vector<std::unique_ptr<GameObject>>& Roots();
     // Destroys every object that is not kept across loads, at once.
     static void ClearScene();
     // Calls OnApplicationQuit on every active behaviour.
     static void NotifyQuit();
-    static void Reset();
+    // Destroys every object, kept across loads or not, through its hooks.
+    static void DestroyAll();
 
 private:
     friend class GameObject;
@@ -54,20 +55,4 @@ private:
     static void ProcessDestroys();
     static void Release(Component& component);
     static std::unique_ptr<GameObject> Detach(GameObject& object);
-
-    struct TimedDestroy {
-        GameObject* object = nullptr;
-        double dueTime = 0.0;
-    };
-
-    static std::vector<std::unique_ptr<GameObject>> roots;
-    static std::vector<Behaviour*> behaviours;
-    static std::vector<Behaviour*> startQueue;
-    static std::vector<Component*> awaitingConstruction;
-    static std::vector<GameObject*> destroyQueue;
-    static std::vector<Component*> componentDestroyQueue;
-    static std::vector<TimedDestroy> timedDestroys;
-    static std::vector<EngineSystem*> systems;
-    static int constructionDepth;
-    static double fixedAccumulator;
 };

@@ -2,9 +2,6 @@
 
 #include "engine/core/Vector2.h"
 
-#include <deque>
-#include <vector>
-
 enum class eTouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
 
 // One finger (or the left mouse button) on the screen. Positions are pixels from the
@@ -44,21 +41,7 @@ public:
 
     // Engine only: turns the queued events into this frame's state.
     static void BeginFrame();
-    static void Reset();
 
 private:
-    struct Event {
-        enum class eKind { POINTER_DOWN, POINTER_MOVE, POINTER_UP, KEY_DOWN, KEY_UP };
-        eKind kind;
-        int fingerId = 0;
-        Vector2 position;
-        eKey key = eKey::ESCAPE;
-    };
     static Vector2 ToScreen(Vector2 windowPixel);
-
-    static std::deque<Event> events;
-    static std::vector<Touch> touches;
-    static std::vector<eKey> keysHeld;
-    static std::vector<eKey> keysDown;
-    static std::vector<eKey> keysUp;
 };

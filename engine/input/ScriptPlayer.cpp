@@ -1,5 +1,6 @@
 #include "engine/input/ScriptPlayer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
@@ -25,8 +26,11 @@ struct PendingEvent {
     std::string text;
 };
 
-std::vector<PendingEvent> pending;
-ScriptPlayer::ObjectLocator objectLocator;
+struct ScriptState {
+    std::vector<PendingEvent> pending;
+    ScriptPlayer::ObjectLocator objectLocator;
+};
+EngineState<ScriptState> script;
 
 const std::map<std::string, eKey, std::less<>> kKeys = {
     {"escape", eKey::ESCAPE}, {"x", eKey::X},         {"up", eKey::UP},       {"down", eKey::DOWN},
@@ -44,14 +48,14 @@ Vector2 ToPixels(Vector2 fraction) {
 }
 
 void AddSwipe(double start, Vector2 fromPixel, Vector2 toPixel) {
-    pending.emplace_back(start, PendingEvent::eKind::DOWN, fromPixel);
+    script->pending.emplace_back(start, PendingEvent::eKind::DOWN, fromPixel);
     constexpr int kSteps = 6;
     for (int step = 1; step <= kSteps; ++step) {
         const float t = static_cast<float>(step) / kSteps;
-        pending.emplace_back(start + kSwipeSeconds * t, PendingEvent::eKind::MOVE,
-                             Vector2::Lerp(fromPixel, toPixel, t));
+        script->pending.emplace_back(start + kSwipeSeconds * t, PendingEvent::eKind::MOVE,
+                                     Vector2::Lerp(fromPixel, toPixel, t));
     }
-    pending.emplace_back(start + kSwipeSeconds + 1e-4, PendingEvent::eKind::UP, toPixel);
+    script->pending.emplace_back(start + kSwipeSeconds + 1e-4, PendingEvent::eKind::UP, toPixel);
 }
 }  // namespace
 
@@ -145,16 +149,17 @@ bool ScriptPlayer::LoadFile(const std::filesystem::path& file, std::string& erro
 }
 
 void ScriptPlayer::SetCommands(const std::vector<Command>& commands) {
-    pending.clear();
+    script->pending.clear();
     for (const Command& command : commands) {
         switch (command.kind) {
             case Command::eKind::TAP_POINT:
-                pending.emplace_back(command.time, PendingEvent::eKind::DOWN, ToPixels(command.from));
-                pending.emplace_back(command.time + 1e-4, PendingEvent::eKind::UP, ToPixels(command.from));
+                script->pending.emplace_back(command.time, PendingEvent::eKind::DOWN, ToPixels(command.from));
+                script->pending.emplace_back(command.time + 1e-4, PendingEvent::eKind::UP,
+                                             ToPixels(command.from));
                 break;
             case Command::eKind::TAP_OBJECT:
-                pending.emplace_back(command.time, PendingEvent::eKind::TAP_OBJECT, Vector2(), eKey::ESCAPE,
-                                     command.text);
+                script->pending.emplace_back(command.time, PendingEvent::eKind::TAP_OBJECT, Vector2(),
+                                             eKey::ESCAPE, command.text);
                 break;
             case Command::eKind::SWIPE:
                 if (!command.text.empty()) {
@@ -165,30 +170,31 @@ void ScriptPlayer::SetCommands(const std::vector<Command>& commands) {
                 }
                 break;
             case Command::eKind::KEY:
-                pending.emplace_back(command.time, PendingEvent::eKind::KEY_DOWN, Vector2(), command.key);
-                pending.emplace_back(command.time + 1e-4, PendingEvent::eKind::KEY_UP, Vector2(),
-                                     command.key);
+                script->pending.emplace_back(command.time, PendingEvent::eKind::KEY_DOWN, Vector2(),
+                                             command.key);
+                script->pending.emplace_back(command.time + 1e-4, PendingEvent::eKind::KEY_UP, Vector2(),
+                                             command.key);
                 break;
             case Command::eKind::SCREENSHOT:
-                pending.emplace_back(command.time, PendingEvent::eKind::SCREENSHOT, Vector2(), eKey::ESCAPE,
-                                     command.text);
+                script->pending.emplace_back(command.time, PendingEvent::eKind::SCREENSHOT, Vector2(),
+                                             eKey::ESCAPE, command.text);
                 break;
         }
     }
-    std::stable_sort(pending.begin(), pending.end(),
+    std::stable_sort(script->pending.begin(), script->pending.end(),
                      [](const PendingEvent& a, const PendingEvent& b) { return a.time < b.time; });
 }
 
-bool ScriptPlayer::IsFinished() { return pending.empty(); }
+bool ScriptPlayer::IsFinished() { return script->pending.empty(); }
 
-void ScriptPlayer::SetObjectLocator(ObjectLocator locator) { objectLocator = std::move(locator); }
+void ScriptPlayer::SetObjectLocator(ObjectLocator locator) { script->objectLocator = std::move(locator); }
 
 void ScriptPlayer::Feed(double now) {
     // Times are compared with a little slack: a command at 1.0 s runs on the frame at 1.0 s.
     constexpr double kSlack = 1e-6;
     std::size_t done = 0;
-    for (; done < pending.size() && pending[done].time <= now + kSlack; ++done) {
-        const PendingEvent& event = pending[done];
+    for (; done < script->pending.size() && script->pending[done].time <= now + kSlack; ++done) {
+        const PendingEvent& event = script->pending[done];
         switch (event.kind) {
             case PendingEvent::eKind::DOWN:
                 Input::PointerDown(kScriptFinger, event.pixel);
@@ -210,7 +216,7 @@ void ScriptPlayer::Feed(double now) {
                 break;
             case PendingEvent::eKind::TAP_OBJECT: {
                 const std::optional<Vector2> centre =
-                    objectLocator ? objectLocator(event.text) : std::nullopt;
+                    script->objectLocator ? script->objectLocator(event.text) : std::nullopt;
                 if (!centre) {
                     Log::Error("Script: no object named " + event.text + " on screen");
                     break;
@@ -221,10 +227,6 @@ void ScriptPlayer::Feed(double now) {
             }
         }
     }
-    pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(done));
-}
-
-void ScriptPlayer::Reset() {
-    pending.clear();
-    objectLocator = nullptr;
+    script->pending.erase(script->pending.begin(),
+                          script->pending.begin() + static_cast<std::ptrdiff_t>(done));
 }

@@ -41,5 +41,4 @@ public:
 
     // Feeds the input due at this real time; called before each frame.
     static void Feed(double now);
-    static void Reset();
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Box2DConversions.h"
 #include "engine/physics/Collider2D.h"
@@ -85,11 +86,11 @@ void Deliver(const ContactEvent& event) {
 }
 }  // namespace
 
-PhysicsSystem& PhysicsSystem::Instance() {
-    // Never destroyed: components that outlive static destruction still reach it.
-    static PhysicsSystem* const system = new PhysicsSystem();
-    return *system;
-}
+namespace {
+EngineState<PhysicsSystem> physics;
+}  // namespace
+
+PhysicsSystem& PhysicsSystem::Instance() { return *physics; }
 
 b2World& PhysicsSystem::SimulationWorld() {
     if (!world) {
@@ -127,27 +128,6 @@ void PhysicsSystem::ObjectDestroying(GameObject& object) {
             if (auto* body = dynamic_cast<Rigidbody2D*>(component.get())) DestroyBody(*body);
         }
     });
-}
-
-void PhysicsSystem::Reset() {
-    for (Collider2D* collider : colliders) {
-        collider->fixture = nullptr;
-        collider->probeFixture = nullptr;
-        collider->ownBody = nullptr;
-        collider->body = nullptr;
-        collider->registered = false;
-    }
-    for (Rigidbody2D* body : bodies) {
-        body->simulationBody = nullptr;
-        body->probeBody = nullptr;
-        body->registered = false;
-    }
-    colliders.clear();
-    bodies.clear();
-    recorder.Clear();
-    world.reset();
-    gravity = {};
-    dispatching = false;
 }
 
 void PhysicsSystem::AddCollider(Collider2D& collider) {

@@ -11,6 +11,9 @@ class b2World;
 class Collider2D;
 class Rigidbody2D;
 
+template <typename T>
+class EngineState;
+
 // Owns the Box2D world. Each fixed step: bodies follow Transforms moved by code, the world
 // steps, Transforms follow the bodies, then the contacts of the step (and those ended
 // outside it) reach the behaviours of both objects.
@@ -20,7 +23,6 @@ public:
 
     void FixedStep(float dt) override;
     void ObjectDestroying(GameObject& object) override;
-    void Reset() override;
 
     b2World& SimulationWorld();
     Vector2 Gravity() const { return gravity; }
@@ -39,6 +41,7 @@ public:
     void ApplyMass(Rigidbody2D& body);
 
 private:
+    friend class EngineState<PhysicsSystem>;
     PhysicsSystem() = default;
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);

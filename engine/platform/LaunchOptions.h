@@ -26,8 +26,6 @@ struct LaunchOptions {
     bool showVersion = false;
     bool showHelp = false;
 
-    static LaunchOptions& Current() {
-        static LaunchOptions current;
-        return current;
-    }
+    // The options of the running engine (defaults until the app sets them at start-up).
+    static LaunchOptions& Current();
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <spawn.h>
@@ -12,12 +13,15 @@
 extern char** environ;
 
 namespace {
-std::filesystem::path dataFolder;
-std::vector<std::string> openedUrls;
-std::vector<std::string> installedPackages;
-bool launchLinks = true;
-bool quitRequested = false;
-int targetFrameRate = 60;
+struct PlatformState {
+    std::filesystem::path dataFolder;
+    std::vector<std::string> openedUrls;
+    std::vector<std::string> installedPackages;
+    bool launchLinks = true;
+    bool quitRequested = false;
+    int targetFrameRate = 60;
+};
+EngineState<PlatformState> platform;
 
 std::filesystem::path DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -31,15 +35,16 @@ std::filesystem::path DefaultDataFolder() {
 }  // namespace
 
 const std::filesystem::path& Platform::DataFolder() {
-    if (dataFolder.empty()) SetDataFolder(DefaultDataFolder());
-    return dataFolder;
+    if (platform->dataFolder.empty()) SetDataFolder(DefaultDataFolder());
+    return platform->dataFolder;
 }
 
 void Platform::SetDataFolder(std::filesystem::path folder) {
-    dataFolder = std::move(folder);
+    platform->dataFolder = std::move(folder);
     std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
-    if (error) Log::Error("Cannot create data folder " + dataFolder.string() + ": " + error.message());
+    std::filesystem::create_directories(platform->dataFolder, error);
+    if (error)
+        Log::Error("Cannot create data folder " + platform->dataFolder.string() + ": " + error.message());
 }
 
 bool Platform::IsAllowedUrl(std::string_view url) {
@@ -53,13 +58,13 @@ bool Platform::IsAllowedUrl(std::string_view url) {
 }
 
 bool Platform::OpenURL(std::string_view url) {
-    openedUrls.emplace_back(url);
+    platform->openedUrls.emplace_back(url);
     if (!IsAllowedUrl(url)) {
         Log::Error("Refused to open link " + std::string(url));
         return false;
     }
     Log::Info("Open link " + std::string(url));
-    if (!launchLinks) return true;
+    if (!platform->launchLinks) return true;
     std::string program = "xdg-open";
     std::string argument(url);
     std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
@@ -74,33 +79,26 @@ bool Platform::OpenURL(std::string_view url) {
     return true;
 }
 
-const std::vector<std::string>& Platform::OpenedUrls() { return openedUrls; }
+const std::vector<std::string>& Platform::OpenedUrls() { return platform->openedUrls; }
 
-void Platform::SetLaunchLinks(bool launch) { launchLinks = launch; }
+void Platform::SetLaunchLinks(bool launch) { platform->launchLinks = launch; }
 
 void Platform::Quit() {
     Log::Info("Application quit");
-    quitRequested = true;
+    platform->quitRequested = true;
 }
 
-bool Platform::QuitRequested() { return quitRequested; }
+bool Platform::QuitRequested() { return platform->quitRequested; }
 
-void Platform::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+void Platform::SetTargetFrameRate(int framesPerSecond) { platform->targetFrameRate = framesPerSecond; }
 
-int Platform::TargetFrameRate() { return targetFrameRate; }
+int Platform::TargetFrameRate() { return platform->targetFrameRate; }
 
 bool Platform::IsPackageInstalled(std::string_view packageName) {
-    return std::find(installedPackages.begin(), installedPackages.end(), packageName) !=
-           installedPackages.end();
+    return std::find(platform->installedPackages.begin(), platform->installedPackages.end(), packageName) !=
+           platform->installedPackages.end();
 }
 
 void Platform::SetInstalledPackages(std::vector<std::string> packages) {
-    installedPackages = std::move(packages);
-}
-
-void Platform::Reset() {
-    openedUrls.clear();
-    installedPackages.clear();
-    quitRequested = false;
-    targetFrameRate = 60;
+    platform->installedPackages = std::move(packages);
 }

@@ -33,7 +33,4 @@ public:
     // Package names of other installed apps; the desktop has none, tests inject a list.
     static bool IsPackageInstalled(std::string_view packageName);
     static void SetInstalledPackages(std::vector<std::string> packages);
-
-    // Forgets links, quit requests and injected packages (tests start clean).
-    static void Reset();
 };

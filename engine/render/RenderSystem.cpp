@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ScreenCapture.h"
@@ -24,10 +25,11 @@ void Notify(GameObject& object, bool becameVisible) {
 }
 }  // namespace
 
-RenderSystem& RenderSystem::Instance() {
-    static RenderSystem instance;
-    return instance;
-}
+namespace {
+EngineState<RenderSystem> rendering;
+}  // namespace
+
+RenderSystem& RenderSystem::Instance() { return *rendering; }
 
 void RenderSystem::SetDisplay(std::unique_ptr<Display> newDisplay) {
     currentDisplay = std::move(newDisplay);

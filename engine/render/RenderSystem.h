@@ -9,6 +9,9 @@
 
 class Renderer;
 
+template <typename T>
+class EngineState;
+
 // The frame's drawing step, after LateUpdate: effects move on, visibility changes reach the
 // behaviours (OnBecameVisible / OnBecameInvisible), then every camera draws its renderers
 // by depth and the overlay (the user interface) is drawn on top.
@@ -28,10 +31,9 @@ public:
     void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame = everyFrame; }
 
     void AfterLateUpdate() override;
-    // A fresh world has no frame yet.
-    void Reset() override { frameDrawn = false; }
 
 private:
+    friend class EngineState<RenderSystem>;
     RenderSystem() = default;
     void UpdateVisibility(const std::vector<Renderer*>& renderers);
     void Draw();

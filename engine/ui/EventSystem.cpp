@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -22,7 +23,10 @@ struct PointerPress {
     bool dragging = false;
 };
 
-std::vector<PointerPress> presses;
+struct PressState {
+    std::vector<PointerPress> presses;
+};
+EngineState<PressState> pointerPresses;
 
 template <class T>
 T* FirstAbove(GameObject* object) {
@@ -43,12 +47,13 @@ GameObject* TopObjectAt(Vector2 point) {
 Selectable* ControlAt(Vector2 point) { return FirstAbove<Selectable>(TopObjectAt(point)); }
 
 void Begin(const Touch& touch) {
-    std::erase_if(presses, [&](const PointerPress& press) { return press.fingerId == touch.fingerId; });
+    std::erase_if(pointerPresses->presses,
+                  [&](const PointerPress& press) { return press.fingerId == touch.fingerId; });
     GameObject* top = TopObjectAt(touch.position);
     PointerPress press{touch.fingerId, FirstAbove<Selectable>(top), FirstAbove<ScrollRect>(top),
                        touch.position};
     if (press.pressed != nullptr && !press.pressed->IsInteractable()) press.pressed = nullptr;
-    presses.push_back(press);
+    pointerPresses->presses.push_back(press);
     if (press.pressed != nullptr) press.pressed->PointerDown();
 }
 
@@ -69,12 +74,14 @@ void Follow(PointerPress& press, const Touch& touch) {
 // The press stays listed while its hooks run, so that a control switched off by its own
 // release hook is forgotten before the tap is judged.
 void End(std::size_t index, const Touch& touch) {
-    if (presses[index].dragging && presses[index].scroll != nullptr) presses[index].scroll->EndDrag();
-    Selectable* pressed = presses[index].pressed;
+    if (pointerPresses->presses[index].dragging && pointerPresses->presses[index].scroll != nullptr)
+        pointerPresses->presses[index].scroll->EndDrag();
+    Selectable* pressed = pointerPresses->presses[index].pressed;
     if (pressed == nullptr) return;
     pressed->PointerUp();
-    const bool tapped = touch.phase == eTouchPhase::ENDED && !presses[index].dragging &&
-                        presses[index].pressed == pressed && ControlAt(touch.position) == pressed;
+    const bool tapped = touch.phase == eTouchPhase::ENDED && !pointerPresses->presses[index].dragging &&
+                        pointerPresses->presses[index].pressed == pressed &&
+                        ControlAt(touch.position) == pressed;
     if (tapped) pressed->Click();
 }
 }  // namespace
@@ -121,28 +128,27 @@ void EventSystem::ProcessInput() {
             Begin(touch);
             continue;
         }
-        auto press = std::find_if(presses.begin(), presses.end(),
+        auto press = std::find_if(pointerPresses->presses.begin(), pointerPresses->presses.end(),
                                   [&](const PointerPress& p) { return p.fingerId == touch.fingerId; });
-        if (press == presses.end()) continue;
+        if (press == pointerPresses->presses.end()) continue;
         if (touch.phase == eTouchPhase::ENDED || touch.phase == eTouchPhase::CANCELED) {
             // A flick can move and lift in one frame: the movement counts before the release.
             if (touch.deltaPosition.SquaredLength() > 0.0F) Follow(*press, touch);
-            End(static_cast<std::size_t>(press - presses.begin()), touch);
-            std::erase_if(presses, [&](const PointerPress& p) { return p.fingerId == touch.fingerId; });
+            End(static_cast<std::size_t>(press - pointerPresses->presses.begin()), touch);
+            std::erase_if(pointerPresses->presses,
+                          [&](const PointerPress& p) { return p.fingerId == touch.fingerId; });
         } else {
             Follow(*press, touch);
         }
     }
-    std::erase_if(presses, [&](const PointerPress& press) {
+    std::erase_if(pointerPresses->presses, [&](const PointerPress& press) {
         return std::find(present.begin(), present.end(), press.fingerId) == present.end();
     });
 }
 
 void EventSystem::Forget(const Component& control) {
-    for (PointerPress& press : presses) {
+    for (PointerPress& press : pointerPresses->presses) {
         if (press.pressed == &control) press.pressed = nullptr;
         if (press.scroll == &control) press.scroll = nullptr;
     }
 }
-
-void EventSystem::Reset() { presses.clear(); }

@@ -25,5 +25,4 @@ public:
     static void ProcessInput();
     // A control that is going away drops out of every press.
     static void Forget(const Component& control);
-    static void Reset();
 };

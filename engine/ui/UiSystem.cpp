@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
@@ -9,10 +10,11 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
 
-UiSystem& UiSystem::Instance() {
-    static UiSystem instance;
-    return instance;
-}
+namespace {
+EngineState<UiSystem> interface;
+}  // namespace
+
+UiSystem& UiSystem::Instance() { return *interface; }
 
 void UiSystem::BeforeUpdate() {
     UiTree::SyncLayout();
@@ -24,8 +26,6 @@ void UiSystem::BeforeUpdate() {
         if (list->IsActiveAndEnabled()) list->Glide(Time::UnscaledDeltaTime());
     }
 }
-
-void UiSystem::Reset() { EventSystem::Reset(); }
 
 void UiSystem::Paint() {
     UiTree::SyncLayout();

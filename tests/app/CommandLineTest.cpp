@@ -73,7 +73,6 @@ TEST(CommandLine, PreferencesTakeTheTypeOfTheirKey) {
 }
 
 TEST(CommandLine, BootRefusesABadPreferenceValueAndAnUnknownScene) {
-    App::ResetAll();
     LaunchOptions options;
     options.headless = true;
     options.dataDir = TestApp::MakeTempFolder().string();
@@ -81,10 +80,10 @@ TEST(CommandLine, BootRefusesABadPreferenceValueAndAnUnknownScene) {
     std::string error;
     EXPECT_FALSE(App::Boot(options, error));
     EXPECT_NE(error.find("LevelSelected"), std::string::npos);
-    App::ResetAll();
+    App::Shutdown();
     options.prefs.clear();
     options.scene = "Nowhere";
     EXPECT_FALSE(App::Boot(options, error));
     EXPECT_NE(error.find("Nowhere"), std::string::npos);
-    App::ResetAll();
+    App::Shutdown();
 }

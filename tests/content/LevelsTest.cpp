@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/mazegen/HazardPlacer.h"
@@ -91,6 +92,7 @@ bool Has(const std::vector<GridCell>& cells, GridCell cell) {
 
 class LevelsTest : public ::testing::Test {
 protected:
+    Engine engine;
     void SetUp() override { Log::Clear(); }
 };
 

@@ -31,23 +31,22 @@ std::filesystem::path TestApp::MakeTempFolder() {
 }
 
 TestApp::TestApp(std::string scene, unsigned seed, LaunchOptions options) {
-    App::ResetAll();
-    SceneManager::Register(kEmptyScene, [] {});
-    Log::SetEcho(false);
-    Platform::SetLaunchLinks(false);
     dataFolder = MakeTempFolder();
     options.headless = true;
     options.scene = std::move(scene);
     options.seed = seed;
     options.dataDir = dataFolder.string();
     std::string error;
-    const bool booted = App::Boot(options, error);
+    const bool booted = App::Boot(options, error, [] {
+        SceneManager::Register(kEmptyScene, [] {});
+        Log::SetEcho(false);
+        Platform::SetLaunchLinks(false);
+    });
     EXPECT_TRUE(booted) << error;
 }
 
 TestApp::~TestApp() {
     App::Shutdown();
-    App::ResetAll();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);
 }

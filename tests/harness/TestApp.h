@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// Boots the game headless for one test: a fixed seed, a fresh data folder, every static
-// state of engine and game reset, then the given scene (by default an empty one, so that a
+// Boots the game headless for one test: a fresh engine, a fixed seed, a fresh data folder,
+// then the given scene (by default an empty one, so that a
 // test sees only the global services and what it builds itself). Frames are 1/60 s.
 class TestApp final {
 public:

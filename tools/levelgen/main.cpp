@@ -1,6 +1,7 @@
 // levelgen [content-dir]: writes mazes/<Theme>-R/<n>.json for the three themes and the
 // best-move table moves.txt. The output depends only on the fixed seeds, so a second run
 // rewrites the same files.
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/mazegen/LevelGenerator.h"
@@ -24,6 +25,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Engine engine;
     if (argc > 2) {
         Log::Error("Usage: levelgen [content-dir]   (default: the source tree's content folder)");
         return 2;

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/platform/AtomicFile.h"
@@ -19,6 +20,7 @@ void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
 
 class PrefsFile : public ::testing::Test {
 protected:
+    Engine engine;
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <array>
 
 TEST(Random, WholeNumbersStayBelowTheUpperBoundAndReachEveryValue) {
+    const Engine engine;
     Random::Seed(42);
     std::array<int, 5> seen{};
     for (int i = 0; i < 5000; ++i) {
@@ -19,6 +21,7 @@ TEST(Random, WholeNumbersStayBelowTheUpperBoundAndReachEveryValue) {
 }
 
 TEST(Random, FractionsStayWithinBothBounds) {
+    const Engine engine;
     Random::Seed(7);
     for (int i = 0; i < 5000; ++i) {
         const float value = Random::Range(0.2F, 1.8F);
@@ -28,6 +31,7 @@ TEST(Random, FractionsStayWithinBothBounds) {
 }
 
 TEST(Random, SameSeedGivesSameDraws) {
+    const Engine engine;
     Random::Seed(99);
     const int first = Random::Range(0, 1000000);
     const float second = Random::Value();
@@ -37,6 +41,7 @@ TEST(Random, SameSeedGivesSameDraws) {
 }
 
 TEST(Random, ScriptedDrawsComeFirstAndAreClampedIntoRange) {
+    const Engine engine;
     Random::Seed(1);
     Random::ScriptNextInts({2, 50, -4});
     Random::ScriptNextFloats({0.25F});

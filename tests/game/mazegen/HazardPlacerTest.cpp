@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/mazegen/HazardPlacer.h"
 
@@ -70,6 +71,7 @@ HazardPlan SlowEnemies(int count) {
 }
 
 TEST(HazardPlacerPlace, PutsEnemiesOnlyWhereTheyCannotCutInAheadOfThePig) {
+    const Engine engine;
     // With these enemies only the branch cells (1,0), (1,2) and (1,3) keep a head start.
     const std::vector<GridCell> fair{{1, 0}, {1, 2}, {1, 3}};
     std::vector<GridCell> used;
@@ -91,6 +93,7 @@ TEST(HazardPlacerPlace, PutsEnemiesOnlyWhereTheyCannotCutInAheadOfThePig) {
 }
 
 TEST(HazardPlacerPlace, RefusesAndLeavesTheLevelWhenTooFewCellsAreFair) {
+    const Engine engine;
     Random::Seed(7);
     LevelData level = BranchedLevel();
     EXPECT_FALSE(HazardPlacer::Place(level, SlowEnemies(4), 4));

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/mazegen/ThinWallCarver.h"
@@ -34,6 +35,7 @@ int CountReachable(const ThinWallCarver& maze) {
 
 class ThinWallCarverTest : public ::testing::Test {
 protected:
+    Engine engine;
     void SetUp() override {
         Random::ClearScript();
         Log::Clear();

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/mazerules/LevelData.h"
 
@@ -25,6 +26,7 @@ json ValidLevel() {
 
 class LevelDataTest : public ::testing::Test {
 protected:
+    Engine engine;
     void SetUp() override { Log::Clear(); }
 };
 

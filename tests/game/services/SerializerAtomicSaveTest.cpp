@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/services/NrbfWriter.h"
@@ -14,6 +15,7 @@
 namespace {
 class SerializerAtomicSave : public ::testing::Test {
 protected:
+    Engine engine;
     void SetUp() override {
         Log::Clear();
         ASSERT_TRUE(Serializer::Save(SaveFile(), oldProgress));

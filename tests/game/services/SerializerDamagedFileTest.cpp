@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AtomicFile.h"
@@ -220,6 +221,7 @@ const Damage Damages[] = {
 
 class SerializerDamagedFile : public ::testing::Test {
 protected:
+    Engine engine;
     void SetUp() override { Log::Clear(); }
     std::filesystem::path SaveFile() const { return folder / "UserData.dat"; }
     TempFolder folder;

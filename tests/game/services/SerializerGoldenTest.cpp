@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/services/Serializer.h"
 #include "tests/game/services/nrbf/ProgressStates.h"
@@ -35,6 +36,7 @@ struct GoldenContent {
 
 class SerializerGolden : public ::testing::Test {
 protected:
+    Engine engine;
     void SetUp() override { Log::Clear(); }
     TempFolder folder;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/services/Serializer.h"
 #include "tests/game/services/nrbf/AlternativeStream.h"
@@ -30,6 +31,7 @@ struct SavedState {
 // Our files, read by the platform's own formatter, hold what we saved; written back by the
 // platform they are the very bytes we wrote, so version, bucket count and layout all match.
 TEST(SerializerMono, ThePlatformReadsOurFilesAndWritesThemBackUnchanged) {
+    const Engine engine;
     if (!MonoTool::Available()) GTEST_SKIP() << "mono and mcs are not installed";
     const TempFolder folder;
     std::vector<SavedState> states = {
@@ -73,6 +75,7 @@ TEST(SerializerMono, ThePlatformReadsAStreamFromAnotherCorrectWriterAsWeDo) {
 }
 
 TEST(SerializerMono, ThePlatformRefusesAFileWeRefuse) {
+    const Engine engine;
     if (!MonoTool::Available()) GTEST_SKIP() << "mono and mcs are not installed";
     const TempFolder folder;
     const std::filesystem::path file = CopyGolden(folder, "other-class.dat");

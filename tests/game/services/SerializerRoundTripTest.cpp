@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/services/Serializer.h"
 #include "tests/game/services/nrbf/SaveFileTestSupport.h"
@@ -31,6 +32,7 @@ LevelTable RandomTable(int maxValue) {
 }
 
 TEST(SerializerRoundTrip, ManyRandomProgressStatesSurviveSaveAndLoad) {
+    const Engine engine;
     const TempFolder folder;
     Random::Seed(90210);
     for (int round = 0; round < 300; ++round) {

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +15,7 @@
 namespace {
 class UserDataTest : public ::testing::Test {
 protected:
+    Engine engine;
     void SetUp() override {
         Platform::SetDataFolder(folder.Path());
         UserData::ResetForTests();

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/minigames/tictactoe/Ai.h"
@@ -90,6 +91,7 @@ TEST(AiSettings, ResetDifficultyRestoresTheDepthOfTheStoredLevel) {
 }
 
 TEST(AiMove, OneEmptySquareLeftIsTheMoveAtEveryDifficulty) {
+    const Engine engine;
     const Board board = BoardFromText(
         "XOXOX"
         "XOXOX"
@@ -121,6 +123,7 @@ TEST(AiMove, FullBoardHasNoMove) {
 }
 
 TEST(AiMove, MakeMoveLeavesTheBoardAsItWas) {
+    const Engine engine;
     const Board board = BoardFromText(
         "X...."
         ".O..."
@@ -136,6 +139,7 @@ TEST(AiMove, MakeMoveLeavesTheBoardAsItWas) {
 }
 
 TEST(AiMove, WithoutMarksThereIsNoMoveAndTheLogSaysWhy) {
+    const Engine engine;
     Log::Clear();
     const Ai ai;
     EXPECT_TRUE(ai.BestMoves(Board()).empty());
@@ -264,6 +268,7 @@ TEST(AiMove, OpeningMoveIsAnySquareInBoardOrder) {
 }
 
 TEST(AiMove, TheRandomIndexPicksFromTheBestMovesInOrder) {
+    const Engine engine;
     Random::ScriptNextInts({7});
     Ai ai;
     ai.SetDifficulty(Difficulty::EASY);
@@ -272,6 +277,7 @@ TEST(AiMove, TheRandomIndexPicksFromTheBestMovesInOrder) {
 }
 
 TEST(AiChoice, EveryEqualBestMoveIsChosenAboutEquallyOften) {
+    const Engine engine;
     const std::vector<Ai::Move> moves{
         {1.0F, {0, 0}}, {1.0F, {1, 3}}, {1.0F, {2, 2}}, {1.0F, {4, 4}}, {1.0F, {4, 0}}};
     Random::Seed(20240611U);

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/minigames/tictactoe/Board.h"
 #include "game/minigames/tictactoe/BoardWinner.h"
@@ -247,6 +248,7 @@ TEST(Board, ClearEmptiesTheSquaresAndKeepsTheWinner) {
 }
 
 TEST(Board, PlacementOutsideTheBoardOrWithAnUnknownMarkIsLoggedAndIgnored) {
+    const Engine engine;
     Log::Clear();
     Board board;
     board.ApplyMove({5, 0}, Mark::X);
