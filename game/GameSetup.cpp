@@ -12,6 +12,7 @@
 #include "game/menus/MinigamesPageScene.h"
 #include "game/menus/MoreAppsScene.h"
 #include "game/menus/ParentsPageScene.h"
+#include "game/minigames/airhockey/Game6AirHockeyScene.h"
 #include "game/minigames/jump/Game4JumpScene.h"
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
 #include "game/services/Ads.h"
@@ -40,6 +41,7 @@ void GameSetup::RegisterScenes() {
     RegisterScene<GameplayRPSScene>();
     RegisterScene<Game4JumpScene>();
     RegisterScene<Game5TicTacToeScene>();
+    RegisterScene<Game6AirHockeyScene>();
 
     PanelLoadingTemplate::Register();
     MazeLevelTemplate::Register();

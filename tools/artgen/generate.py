@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the duel, minigames-page, tic-tac-toe and jump art into content/sprites.
+"""Writes the duel, minigames-page, tic-tac-toe, jump and air hockey art into content/sprites.
 
     python3 tools/artgen/generate.py
 
@@ -13,6 +13,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import airhockey  # noqa: E402
 import duel  # noqa: E402
 import jump  # noqa: E402
 import minigames  # noqa: E402
@@ -30,6 +31,7 @@ def main():
     minigames.save_all(cat)
     tictactoe.save_all(cat)
     jump.save_all(cat)
+    airhockey.save_all(cat)
     readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
         print(f"{folder}/: {len(rows)} files")

@@ -116,6 +116,25 @@ Placement notes:
 - **Hop buttons** (330 × 330): `ButtonShortHop` (one block) and `ButtonLongHop` (over the gap).
 """
 
+AIRHOCKEY_NOTES = """\
+## AirHockey/ — air hockey against the computer
+
+Placement notes:
+
+- **Tables** (`AirHockey/Table<Shape><Layout>`, shapes `Normal`, `Hex`, `Triangle`, layouts
+  `4by3`, `16by9`, `18by9`, `21by9`) are drawn at 100 px per world unit and centred on the
+  table's centre line (world y −0.51); draw each at its listed size in world units. The rails
+  lie just outside the walls of AirHockeyTable.cpp and the goal pockets reach 1 unit beyond
+  the goal lines, so picture and walls meet.
+- **Paddles** (`PaddlePlayer`, `PaddleEnemy`) are the discs seen from above; the face
+  (`FacePlayer`, `FacePlayerHappy`, `FacePlayerSad`, `FaceEnemy<Name>`) is drawn over the middle at
+  about two thirds of the paddle's width.
+- **Puck**: `AirHockey/Puck` is the shaded ball (its light stays at the top left);
+  `AirHockey/PuckSpot` marks on it move and squash as the ball rolls.
+- **Score plate** (700 × 180): the child's badge and score in the left half, the computer's in
+  the right.
+"""
+
 RIG_HEAD = ("| File | Order | Size | Offset | Pivot (rig) | Pivot (part) | Shows |\n"
             "|---|---|---|---|---|---|---|")
 FILE_HEAD = "| File | Shows | viewBox | Drawn size |\n|---|---|---|---|"
@@ -144,8 +163,10 @@ def sections(cat, rigs):
     parts.append(file_table(cat.rows["TicTacToe"]) + "\n")
     parts.append(JUMP_NOTES)
     parts.append(file_table(cat.rows["Jump"]) + "\n")
+    parts.append(AIRHOCKEY_NOTES)
+    parts.append(file_table(cat.rows["AirHockey"]) + "\n")
     total = sum(len(v) for v in cat.rows.values())
-    parts.append(f"{total} files in Duel/, Minigames/, TicTacToe/ and Jump/, written by "
+    parts.append(f"{total} files in Duel/, Minigames/, TicTacToe/, Jump/ and AirHockey/, written by "
                  "`python3 tools/artgen/generate.py`.\n")
     return "\n".join(parts)
 

@@ -45,6 +45,7 @@ const std::vector<BannerScreen>& Screens() {
          [] { Game5TicTacToeBoard::hasTutorialShown = true; },
          {"turnPiggy", "versus", "turnEnemy"}},
         {"Jump", "Game4JumpScene", [] {}, {"countdownText"}},
+        {"AirHockey", "Game6AirHockeyScene", [] {}, {}},
     };
     return screens;
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class GameObject;
+struct Boundary;
+
+enum class eTableShape { NORMAL, HEXAGONAL, TRIANGULAR };
+
+// The three tables and their four screen layouts: the picture, the walls as turned boxes on
+// the wall layer, the goal areas with their pockets and the markers the paddles read.
+//
+// A table holder's children 0 to 3 are its layouts for 4:3, 16:9, 18:9 and 21:9 screens. A
+// layout's children: 0 the picture, 1 the walls, 2 the markers, 3 the camera's point. The
+// markers' children: 0 "GoalPostEnemy", 1 "GoalPostPlayer", 2 the child's area, 3 the
+// computer paddle's area, 4 the computer's half, 5 the whole table with its pockets, 6 and 7
+// the child's and the computer's starting points. An area holds four markers: child 0's y is
+// its top, child 1's y its bottom, child 2's x its left and child 3's x its right side.
+class AirHockeyTable final {
+public:
+    // Only the walls sit on this layer, so that rays which measure the table see nothing else.
+    static constexpr int kWallLayer = 8;
+    // A paddle keeps this far inside the walls its rays meet.
+    static constexpr float kWallInset = 0.45F;
+    // The centre line of every table; the serve points lie 0.81 on either side of it.
+    static constexpr float kCentreY = -0.51F;
+    static constexpr float kWallThickness = 0.3F;
+    static constexpr float kGoalDepth = 1.0F;
+
+    struct Layout final {
+        const char* name;
+        // Half the inner width and height of the table, half the goal mouth.
+        float halfWidth;
+        float halfHeight;
+        float goalHalfWidth;
+        // Where the camera looks, so that the table sits below the heads-up display and banner.
+        float cameraY;
+    };
+    static constexpr std::array<Layout, 4> kLayouts{{{"4by3", 3.3F, 3.58F, 1.0F, 0.5F},
+                                                     {"16by9", 3.2F, 4.72F, 1.05F, 0.8F},
+                                                     {"18by9", 3.15F, 5.46F, 1.1F, 0.78F},
+                                                     {"21by9", 3.15F, 6.56F, 1.1F, 0.88F}}};
+
+    // The holder of one table with its four layouts, all active; named after the shape.
+    static GameObject& Build(eTableShape shape, GameObject* parent = nullptr);
+    // The inner outline's right half, from the bottom goal's right post up to the top goal's.
+    static std::vector<Vector2> RightChain(eTableShape shape, const Layout& layout);
+    // The picture of a table in one layout.
+    static std::string PictureName(eTableShape shape, const Layout& layout);
+    // Moves the rectangle's sides to just inside the walls that rays to the right and to the
+    // left of the point meet; a side whose ray meets no wall stays.
+    static void FitSidesToWalls(Vector2 position, Boundary& boundary);
+};

@@ -1,0 +1,207 @@
+#include "game/minigames/airhockey/Game6AirHockeyGameplay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/airhockey/Boundary.h"
+#include "game/minigames/airhockey/Game6AirHockeyAI.h"
+#include "game/minigames/airhockey/Game6AirHockeyAudioManager.h"
+#include "game/minigames/airhockey/Game6AirHockeyAutoplay.h"
+#include "game/minigames/airhockey/Game6AirHockeyPlayerMovement.h"
+#include "game/minigames/airhockey/Game6AirHockeyPuck.h"
+#include "game/services/PreferenceKeys.h"
+#include "game/services/SoundManager.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace {
+constexpr int kLayoutCount = 4;
+// A layout's children: 2 the markers, 3 the camera's point.
+constexpr int kMarkersIndex = 2;
+constexpr int kCameraPointIndex = 3;
+// The markers' children after the two goal areas.
+constexpr int kPlayerAreaIndex = 2;
+constexpr int kEnemyAreaIndex = 3;
+constexpr int kPuckAreaIndex = 4;
+constexpr int kTableAreaIndex = 5;
+constexpr int kPlayerStartIndex = 6;
+constexpr int kEnemyStartIndex = 7;
+constexpr float kCameraZ = -10.0F;
+
+Transform* ChildTransform(GameObject* parent, int index) {
+    return parent != nullptr && index < parent->childCount() ? &parent->GetChild(index).transform() : nullptr;
+}
+
+void MoveTo(Component* paddle, const Transform* point) {
+    if (paddle != nullptr && point != nullptr) paddle->transform().SetPosition(point->position());
+}
+}  // namespace
+
+Game6AirHockeyGameplay::Game6AirHockeyGameplay() : MinigameFrame(MinigameFrameSettings::AirHockey()) {}
+
+Game6AirHockeyGameplay::LayoutChoice Game6AirHockeyGameplay::ChooseLayout(
+    float aspect, const Game6AirHockeyGameplay& sizes) {
+    if (aspect > 0.74F) return {0, sizes.camSize4by3, 0.85F, true};
+    if (aspect > 0.56F) return {1, sizes.camSize16by9, 1.15F, false};
+    if (aspect > 0.5F) return {2, sizes.camSize18by9, 1.25F, false};
+    return {3, sizes.camSize21by9, 1.25F, false};
+}
+
+void Game6AirHockeyGameplay::SetUpMinigame() {
+    ChooseTable();
+    FitLayout();
+}
+
+void Game6AirHockeyGameplay::ChooseTable() {
+    if (!Prefs::HasKey(PreferenceKeys::kAirHockeyBoard)) Prefs::SetInt(PreferenceKeys::kAirHockeyBoard, 0);
+    board = Prefs::GetInt(PreferenceKeys::kAirHockeyBoard);
+    if (board < 0 || board > 2) {
+        Log::Info(
+            fmt::format("AirHockeyBoard holds {0}, which names no table; the normal table is used", board));
+        board = 0;
+    }
+    Prefs::SetInt(PreferenceKeys::kAirHockeyBoard, (board + 1) % 3);
+    const std::array<GameObject*, 3> tables{holderNormal, holderHex, holderTriangle};
+    for (int index = 0; index < 3; ++index) {
+        if (tables[static_cast<std::size_t>(index)] != nullptr)
+            tables[static_cast<std::size_t>(index)]->SetActive(index == board);
+    }
+    GameObject* table = tables[static_cast<std::size_t>(board)];
+    if (table == nullptr || table->childCount() < kLayoutCount) {
+        Log::Error("Air hockey table " + std::to_string(board) + " not found");
+        return;
+    }
+    holder4by3 = &table->GetChild(0);
+    holder16by9 = &table->GetChild(1);
+    holder18by9 = &table->GetChild(2);
+    holder21by9 = &table->GetChild(3);
+}
+
+void Game6AirHockeyGameplay::FitLayout() {
+    Camera* camera = Camera::Main();
+    const LayoutChoice choice = ChooseLayout(camera != nullptr ? camera->aspect() : 9.0F / 16.0F, *this);
+    layout = choice.index;
+    const std::array<GameObject*, kLayoutCount> layouts{holder4by3, holder16by9, holder18by9, holder21by9};
+    for (int index = 0; index < kLayoutCount; ++index) {
+        if (layouts[static_cast<std::size_t>(index)] != nullptr)
+            layouts[static_cast<std::size_t>(index)]->SetActive(index == layout);
+    }
+    GameObject* chosen = layouts[static_cast<std::size_t>(layout)];
+    if (camera != nullptr) {
+        camera->orthographicSize = choice.cameraSize;
+        if (const Transform* point = ChildTransform(chosen, kCameraPointIndex))
+            camera->transform().SetPosition({0.0F, point->position().y, kCameraZ});
+    }
+    const Vector3 scale{choice.scale, choice.scale, 1.0F};
+    if (aiPlayer != nullptr) aiPlayer->transform().SetLocalScale(scale);
+    if (player != nullptr) player->transform().SetLocalScale(scale);
+    if (ball != nullptr) ball->transform().SetLocalScale(scale);
+    Game6AirHockeyPuck* puck = PuckOf();
+    if (choice.setsSpeeds) {
+        if (aiPlayer != nullptr) aiPlayer->MaxMovementSpeed = kComputerSpeed4by3;
+        if (puck != nullptr) puck->MaxSpeed = kPuckLimit4by3;
+    }
+
+    GameObject* markers = chosen != nullptr && chosen->childCount() > kMarkersIndex
+                              ? &chosen->GetChild(kMarkersIndex)
+                              : nullptr;
+    if (markers == nullptr) {
+        Log::Error("Air hockey layout markers not found");
+        return;
+    }
+    playerBoundaryHolder = ChildTransform(markers, kPlayerAreaIndex);
+    enemyBoundaryHolder = ChildTransform(markers, kEnemyAreaIndex);
+    puckBoundaryHolder = ChildTransform(markers, kPuckAreaIndex);
+    if (player != nullptr) player->BoundaryHolder = playerBoundaryHolder;
+    if (aiPlayer != nullptr) {
+        aiPlayer->PlayerBoundaryHolder = enemyBoundaryHolder;
+        aiPlayer->PuckBoundaryHolder = puckBoundaryHolder;
+    }
+    MoveTo(player, ChildTransform(markers, kPlayerStartIndex));
+    MoveTo(aiPlayer, ChildTransform(markers, kEnemyStartIndex));
+    if (puck != nullptr) {
+        puck->tableBoundary = Boundary::FromHolder(ChildTransform(markers, kTableAreaIndex));
+        puck->centreLineY = Boundary::FromHolder(puckBoundaryHolder).Down;
+    }
+}
+
+Game6AirHockeyPuck* Game6AirHockeyGameplay::PuckOf() const {
+    return ball != nullptr ? ball->GetComponent<Game6AirHockeyPuck>() : nullptr;
+}
+
+void Game6AirHockeyGameplay::StartMinigame() {
+    StartRoutine(ServeAfterDelay());
+    if (!LaunchOptions::Current().autoplay || player == nullptr) return;
+    auto& autoplay = player->gameObject().AddComponent<Game6AirHockeyAutoplay>();
+    autoplay.paddle = player;
+    autoplay.puck = ball != nullptr ? ball->GetComponent<Rigidbody2D>() : nullptr;
+    autoplay.centreLineY = Boundary::FromHolder(puckBoundaryHolder).Down;
+    autoplay.homeY = player->transform().position().y;
+}
+
+Routine Game6AirHockeyGameplay::ServeAfterDelay() {
+    co_await WaitSeconds(kServeDelaySeconds);
+    if (Game6AirHockeyAudioManager::instance != nullptr)
+        Game6AirHockeyAudioManager::instance->PlayStartSound();
+    if (ball != nullptr) ball->SetActive(true);
+}
+
+void Game6AirHockeyGameplay::UpdateScore(const std::string& name) {
+    if (name == Game6AirHockeyPuck::kGoalPostPlayer) {
+        ++scoreEnemy;
+        if (player != nullptr) player->StartRoutine(player->ChangeFaceGoalRoutine(false));
+    } else if (name == Game6AirHockeyPuck::kGoalPostEnemy) {
+        ++scorePlayer;
+        if (player != nullptr) player->StartRoutine(player->ChangeFaceGoalRoutine(true));
+    }
+    if (scoreTextPlayer != nullptr) scoreTextPlayer->text = fmt::format("{0} / 9", scorePlayer);
+    if (scoreTextEnemy != nullptr) scoreTextEnemy->text = fmt::format("{0} / 9", scoreEnemy);
+    // Nine or more, once: a goal after the ninth must not start a second end.
+    if (!matchOver && (scorePlayer >= kGoalsToWin || scoreEnemy >= kGoalsToWin)) {
+        matchOver = true;
+        StartRoutine(MatchFinished(scorePlayer >= kGoalsToWin));
+    }
+}
+
+Routine Game6AirHockeyGameplay::MatchFinished(bool playerWon) {
+    if (player != nullptr) player->SetEnabled(false);
+    if (aiPlayer != nullptr) aiPlayer->SetEnabled(false);
+    if (Game6AirHockeyPuck* puck = PuckOf()) puck->MatchFinished();
+    if (ball != nullptr) ball->SetActive(false);
+    co_await WaitSeconds(kEndPanelDelaySeconds);
+    if (endPanel != nullptr) endPanel->SetActive(true);
+    Text* secondLine = EndCardText(kSecondLineIndex);
+    if (secondLine != nullptr) secondLine->gameObject().SetActive(false);
+    Text* headline = Headline();
+    if (playerWon) {
+        if (SoundManager::instance != nullptr) SoundManager::instance->PlayCameraSlideSound();
+        SetStarParameter("3star");
+        if (headline != nullptr) headline->text = "You WON!";
+        if (secondLine != nullptr) secondLine->text = "Try Different Field";
+        StartRoutine(ThreeStar());
+        co_await WaitSeconds(kWinSecondLineSeconds);
+    } else {
+        PlayEndPanelComingLoseSound();
+        SetStarParameter("1star");
+        if (headline != nullptr) headline->text = "You Lose";
+        if (secondLine != nullptr) secondLine->text = "Try Again";
+        StartRoutine(OneStar());
+        co_await WaitSeconds(kLoseSecondLineSeconds);
+    }
+    if (secondLine != nullptr) secondLine->gameObject().SetActive(true);
+}
+
+void Game6AirHockeyGameplay::OnLeavingFromPause() {
+    if (Game6AirHockeyPuck* puck = PuckOf()) puck->MatchFinished();
+}
+
+void Game6AirHockeyGameplay::PlayEndPanelComingLoseSound() {
+    if (Game6AirHockeyAudioManager::instance != nullptr)
+        Game6AirHockeyAudioManager::instance->PlayEndPanelComingLoseSound();
+}
