@@ -1,6 +1,7 @@
 """Jump: the skies, the floating blocks, the piggy's hop frames, the pop-up enemies, the
 princess's hearts and icon, and the two hop buttons."""
 
+import math
 import random
 
 from svg import INK, Canvas, cloud_path, num, vgrad
@@ -12,6 +13,19 @@ HEART = ("M100 178 C58 144 16 114 16 70 C16 38 42 18 68 18 C86 18 96 30 100 42 C
 
 
 # Skies -----------------------------------------------------------------------------------
+
+def crescent(cx, cy, r, bx, by, br):
+    """The part of the circle (cx, cy, r) outside the bite circle (bx, by, br), as one path."""
+    d = math.hypot(bx - cx, by - cy)
+    a = (r * r - br * br + d * d) / (2 * d)
+    h = math.sqrt(r * r - a * a)
+    ux, uy = (bx - cx) / d, (by - cy) / d
+    mx, my = cx + a * ux, cy + a * uy
+    p1 = (mx - h * uy, my + h * ux)
+    p2 = (mx + h * uy, my - h * ux)
+    return (f"M{num(p1[0])} {num(p1[1])} A{num(r)} {num(r)} 0 1 1 {num(p2[0])} {num(p2[1])}"
+            f" A{num(br)} {num(br)} 0 0 0 {num(p1[0])} {num(p1[1])} Z")
+
 
 def save_skies(cat):
     defs = vgrad("day", 0, 1920, [(0, "#5fc4ff"), (0.6, "#bfeaff"), (1, "#eafaff")])
@@ -36,8 +50,7 @@ def save_skies(cat):
             c.star(x, y, 16, 7, "#fff6b0", stroke=False)
         else:
             c.circle(x, y, rnd.uniform(3, 6), "#ffffff", stroke=False, opacity=0.85)
-    c.circle(250, 560, 110, "#fff3c4", sw=8)
-    c.circle(300, 530, 96, "#3f3a88", stroke=False)
+    c.path(crescent(250, 560, 110, 300, 530, 96), "#fff3c4", sw=8)
     for x, y, w, h in ((560, 900, 320, 120), (80, 1300, 300, 110), (640, 1640, 360, 130)):
         c.path(cloud_path(x, y, w, h), "#ffc2d6", stroke=False, opacity=0.6)
     cat.save("Jump/SkyHigh", 1080, 1920, "Evening sky near the top: moon, stars, pink clouds", c,

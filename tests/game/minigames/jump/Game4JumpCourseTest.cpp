@@ -1,0 +1,119 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/minigames/jump/Game4JumpGameplayController.h"
+#include "game/minigames/jump/Game4JumpTemplates.h"
+#include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// The course the controller builds from what its scene gives it, including what a scene
+// could get wrong: a set count out of range, too few templates, empty lists.
+namespace {
+using eJumpState = Game4JumpGameplayController::eJumpState;
+
+Game4JumpGameplayController& BuildClimb(const std::function<void(Game4JumpGameplayController&)>& setUp) {
+    const World::ConstructionScope scope;
+    GameObject& pig = GameObject::Create("Player");
+    auto& climb = GameObject::Create("climb").AddComponent<Game4JumpGameplayController>();
+    climb.player = &pig.transform();
+    climb.blockSetHolder = &GameObject::Create("blockSetHolder").transform();
+    climb.blockSetTemplates = Game4JumpTemplates::BlockSets();
+    climb.blockSprites = Game4JumpTemplates::BlockSprites();
+    climb.enemies = Game4JumpTemplates::Enemies();
+    climb.princessTemplate = &Game4JumpTemplates::BuildPrincess;
+    setUp(climb);
+    return climb;
+}
+
+// Until "go", then one short hop.
+void CountDownAndHop(TestApp& app, Game4JumpGameplayController& climb) {
+    app.StepSeconds(6.2);
+    climb.PlayerJump(1);
+    app.StepSeconds(1.0);
+}
+
+struct SetCountCase {
+    std::int32_t numberOfSets;
+    std::size_t built;
+    bool logged;
+};
+}  // namespace
+
+TEST(JumpCourse, SetCountsOutOfRangeAreBoundedAndLogged) {
+    for (const SetCountCase& test :
+         {SetCountCase{0, 2, true}, SetCountCase{-5, 2, true}, SetCountCase{1, 2, true},
+          SetCountCase{2, 2, false}, SetCountCase{30, 30, false}, SetCountCase{1'000'000, 200, true}}) {
+        TestApp app;
+        Game4JumpGameplayController& climb =
+            BuildClimb([&test](Game4JumpGameplayController& made) { made.numberOfSets = test.numberOfSets; });
+        ASSERT_EQ(climb.instantiatedBlocks.size(), test.built) << test.numberOfSets;
+        EXPECT_EQ(climb.instantiatedBlocks.back()->name(), "BlockSetFinal-2") << test.numberOfSets;
+        EXPECT_EQ(TestApp::LogContains("numberOfSets"), test.logged) << test.numberOfSets;
+        EXPECT_GT(climb.totalDistance, 0.0F);
+    }
+}
+
+TEST(JumpCourse, WithFewerThanThreeTemplatesTheLastOneIsTheFinalSet) {
+    TestApp app;
+    Random::ScriptNextInts({0, 0, 0, 0, 0, 0});
+    Game4JumpGameplayController& climb = BuildClimb([](Game4JumpGameplayController& made) {
+        made.blockSetTemplates.resize(2);
+        made.numberOfSets = 3;
+    });
+    ASSERT_EQ(climb.instantiatedBlocks.size(), 3U);
+    EXPECT_EQ(climb.instantiatedBlocks[0]->name(), "BlockSet-3");
+    EXPECT_EQ(climb.instantiatedBlocks.back()->name(), "BlockSet-4");
+    EXPECT_TRUE(TestApp::LogContains("Only 2 block-set templates"));
+    ASSERT_NE(climb.princess, nullptr);
+
+    CountDownAndHop(app, climb);
+    EXPECT_EQ(climb.state(), eJumpState::READY);
+}
+
+TEST(JumpCourse, WithoutTemplatesThereIsNoCourseAndNoHop) {
+    TestApp app;
+    Game4JumpGameplayController& climb =
+        BuildClimb([](Game4JumpGameplayController& made) { made.blockSetTemplates.clear(); });
+    EXPECT_TRUE(climb.instantiatedBlocks.empty());
+    EXPECT_EQ(climb.princess, nullptr);
+    EXPECT_TRUE(TestApp::LogContains("no block-set templates"));
+    const Vector3 start = climb.player->position();
+    CountDownAndHop(app, climb);
+    EXPECT_EQ(climb.state(), eJumpState::COUNTDOWN);
+    EXPECT_EQ(climb.player->position(), start);
+}
+
+TEST(JumpCourse, EmptyListsOfPicturesAndEnemiesLeaveAPlayableClimb) {
+    TestApp app;
+    Game4JumpGameplayController& climb = BuildClimb([](Game4JumpGameplayController& made) {
+        made.blockSprites.clear();
+        made.playerSprites.clear();
+        made.enemies.clear();
+        made.princessTemplate = nullptr;
+    });
+    for (const SpriteRenderer* block :
+         climb.instantiatedBlocks[0]->GetComponentsInChildren<SpriteRenderer>()) {
+        EXPECT_EQ(block->sprite, "Jump/BlockGrass");
+    }
+    EXPECT_EQ(climb.princess, nullptr);
+    // Every roll would bring an enemy, were there one.
+    Random::ScriptNextInts(std::deque<int>(50, 0));
+    CountDownAndHop(app, climb);
+    EXPECT_EQ(climb.state(), eJumpState::READY);
+    EXPECT_EQ(climb.lives, 3);
+}
+
+TEST(JumpCourse, ProgressRunsFromTheStartToTheFinalSetAndACourseOfNoLengthIsFull) {
+    TestApp app;
+    Game4JumpGameplayController& climb = BuildClimb([](Game4JumpGameplayController&) {});
+    const Vector3 lift{0.0F, climb.playerYoffset, 0.0F};
+    EXPECT_FLOAT_EQ(climb.ProgressAt(climb.player->position()), 0.0F);
+    EXPECT_FLOAT_EQ(climb.ProgressAt(climb.finishPos + lift), 1.0F);
+    climb.totalDistance = 0.0F;
+    EXPECT_FLOAT_EQ(climb.ProgressAt(climb.player->position()), 1.0F);
+}
