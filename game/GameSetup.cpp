@@ -14,6 +14,8 @@
 #include "game/menus/ParentsPageScene.h"
 #include "game/minigames/airhockey/Game6AirHockeyScene.h"
 #include "game/minigames/jump/Game4JumpScene.h"
+#include "game/minigames/racing/Game1RacingScene.h"
+#include "game/minigames/racing/Game1RacingTemplates.h"
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
 #include "game/services/Ads.h"
 #include "game/services/GenericStats.h"
@@ -39,6 +41,7 @@ void GameSetup::RegisterScenes() {
     RegisterScene<MinigamesPageScene>();
     RegisterScene<GameplayScene>();
     RegisterScene<GameplayRPSScene>();
+    RegisterScene<Game1RacingScene>();
     RegisterScene<Game4JumpScene>();
     RegisterScene<Game5TicTacToeScene>();
     RegisterScene<Game6AirHockeyScene>();
@@ -47,6 +50,7 @@ void GameSetup::RegisterScenes() {
     MazeLevelTemplate::Register();
     HazardTemplates::Register();
     PlayerTemplate::Register();
+    Game1RacingTemplates::Register();
 }
 
 void GameSetup::StartGlobalServices() {

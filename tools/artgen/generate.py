@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the duel, minigames-page, tic-tac-toe, jump and air hockey art into content/sprites.
+"""Writes the duel, minigames-page, racing, tic-tac-toe, jump and air hockey art into content/sprites.
 
     python3 tools/artgen/generate.py
 
@@ -17,6 +17,7 @@ import airhockey  # noqa: E402
 import duel  # noqa: E402
 import jump  # noqa: E402
 import minigames  # noqa: E402
+import racing  # noqa: E402
 import readme  # noqa: E402
 import tictactoe  # noqa: E402
 from svg import Catalogue  # noqa: E402
@@ -29,6 +30,7 @@ def main():
     cat = Catalogue(SPRITES)
     rigs = duel.save_all(cat)
     minigames.save_all(cat)
+    racing.save_all(cat)
     tictactoe.save_all(cat)
     jump.save_all(cat)
     airhockey.save_all(cat)

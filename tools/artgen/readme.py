@@ -2,6 +2,8 @@
 
 import os
 
+import racing
+
 FIRST_HEADING = "## Duel/"
 
 DUEL_NOTES = """\
@@ -159,6 +161,8 @@ def sections(cat, rigs):
     parts.append("Other duel pictures:\n\n" + file_table(other) + "\n")
     parts.append(MINIGAMES_NOTES)
     parts.append(file_table(cat.rows["Minigames"]) + "\n")
+    parts.append(racing.NOTES)
+    parts.append(file_table(cat.rows["Racing"]) + "\n")
     parts.append(TICTACTOE_NOTES)
     parts.append(file_table(cat.rows["TicTacToe"]) + "\n")
     parts.append(JUMP_NOTES)
@@ -166,7 +170,8 @@ def sections(cat, rigs):
     parts.append(AIRHOCKEY_NOTES)
     parts.append(file_table(cat.rows["AirHockey"]) + "\n")
     total = sum(len(v) for v in cat.rows.values())
-    parts.append(f"{total} files in Duel/, Minigames/, TicTacToe/, Jump/ and AirHockey/, written by "
+    folders = ", ".join(f"{folder}/" for folder in cat.rows)
+    parts.append(f"{total} files in {folders}, written by "
                  "`python3 tools/artgen/generate.py`.\n")
     return "\n".join(parts)
 

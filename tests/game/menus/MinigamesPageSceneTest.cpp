@@ -54,11 +54,17 @@ TEST_F(MinigamesPage, MinigameButtonSendsOneEventThenOpensItsScene) {
 TEST_F(MinigamesPage, MinigameNotInTheBuildYetLeavesTheChildOnThePage) {
     Open("MinigamesPage");
     app->StepFrames(1);
-    TapObject("Game1RacingScene");
+    // Any tile whose minigame has not landed yet.
+    std::string scene;
+    for (const char* name : kMinigameScenes) {
+        if (scene.empty() && !SceneManager::HasScene(name)) scene = name;
+    }
+    if (scene.empty()) GTEST_SKIP() << "every minigame is in the build";
+    TapObject(scene);
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
-    EXPECT_TRUE(Log::Contains("Minigame Game1RacingScene is not available yet"));
-    EXPECT_EQ(EventCount("minigame_selected", "Game1RacingScene"), 1);
+    EXPECT_TRUE(Log::Contains("Minigame " + scene + " is not available yet"));
+    EXPECT_EQ(EventCount("minigame_selected", scene), 1);
     for (const LogLine& line : Log::Lines()) EXPECT_FALSE(line.isError) << line.text;
 }
 
