@@ -46,6 +46,7 @@ const std::vector<BannerScreen>& Screens() {
          {"turnPiggy", "versus", "turnEnemy"}},
         {"Jump", "Game4JumpScene", [] {}, {"countdownText"}},
         {"AirHockey", "Game6AirHockeyScene", [] {}, {}},
+        {"Racing", "Game1RacingScene", [] {}, {}},
     };
     return screens;
 }
