@@ -64,6 +64,7 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
 void App::StepFrame(float seconds) {
     ScriptPlayer::Feed(Time::UnscaledNow() + seconds);
     World::Tick(seconds);
+    Platform::ReapOpeners();
 }
 
 int App::Run(const LaunchOptions& options) {

@@ -18,6 +18,8 @@ struct PlatformState {
     std::vector<std::string> openedUrls;
     std::vector<std::string> installedPackages;
     bool launchLinks = true;
+    std::string opener = "xdg-open";
+    std::vector<int> runningOpeners;
     bool quitRequested = false;
     int targetFrameRate = 60;
 };
@@ -52,9 +54,11 @@ bool Platform::IsAllowedUrl(std::string_view url) {
         "https://", "http://", "mailto:", "market://", "amzn://", "itms-apps://"};
     const bool knownScheme = std::any_of(schemes.begin(), schemes.end(),
                                          [url](std::string_view scheme) { return url.starts_with(scheme); });
-    const bool hasControl = std::any_of(
-        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-    return knownScheme && !hasControl;
+    // A space or a control character has no place in a link and could be read as more
+    // than one by whatever the opener hands it to.
+    const bool hasBlank = std::any_of(
+        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
+    return knownScheme && !hasBlank && url.size() <= kMaxUrlLength;
 }
 
 bool Platform::OpenURL(std::string_view url) {
@@ -65,19 +69,28 @@ bool Platform::OpenURL(std::string_view url) {
     }
     Log::Info("Open link " + std::string(url));
     if (!platform->launchLinks) return true;
-    std::string program = "xdg-open";
+    std::string program = platform->opener;
     std::string argument(url);
     std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
     pid_t child = 0;
     const int result = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ);
     if (result != 0) {
-        Log::Error("Cannot start xdg-open for " + argument);
+        Log::Error("Cannot start " + program + " for " + argument);
         return false;
     }
-    // The opener hands the link to the desktop and exits; reap it without blocking the frame.
-    waitpid(child, nullptr, WNOHANG);
+    // The opener hands the link to the desktop and exits; it is collected by a later frame
+    // instead of blocking this one.
+    platform->runningOpeners.push_back(child);
     return true;
 }
+
+void Platform::ReapOpeners() {
+    std::erase_if(platform->runningOpeners, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+}
+
+const std::vector<int>& Platform::RunningOpeners() { return platform->runningOpeners; }
+
+void Platform::SetOpener(std::string program) { platform->opener = std::move(program); }
 
 const std::vector<std::string>& Platform::OpenedUrls() { return platform->openedUrls; }
 

@@ -15,10 +15,19 @@ public:
     static void SetDataFolder(std::filesystem::path folder);
 
     // Opens a link with the desktop's opener. Only https, http, mailto and app-store schemes
-    // are accepted; the link is passed as one argument, never through a shell.
+    // are accepted, without spaces or control characters and at most kMaxUrlLength long;
+    // the link is passed as one argument, never through a shell.
     // Returns false (with a log line) for a refused link.
     static bool OpenURL(std::string_view url);
     static bool IsAllowedUrl(std::string_view url);
+    static constexpr std::size_t kMaxUrlLength = 2048;
+    // Collects the openers that have finished, so that none lingers as a zombie; the app
+    // calls it once a frame.
+    static void ReapOpeners();
+    // The openers started and not yet collected.
+    static const std::vector<int>& RunningOpeners();
+    // The program that opens links, "xdg-open" unless a test puts a stand-in in its place.
+    static void SetOpener(std::string program);
     // Every link asked for, opened or not, for tests and the log.
     static const std::vector<std::string>& OpenedUrls();
     // Tests record links without starting the opener.

@@ -54,6 +54,16 @@ void Text::Release() {
     shown = {};
 }
 
+float Text::PreferredHeight(float width) const {
+    SDL_Surface* surface =
+        FontLibrary::RenderWhite(text, std::max(1, fontSize), wrap ? std::max(1, static_cast<int>(width)) : 0,
+                                 HorizontalOf(alignment));
+    if (surface == nullptr) return 0.0F;
+    const auto height = static_cast<float>(surface->h);
+    SDL_FreeSurface(surface);
+    return height;
+}
+
 void Text::DrawUi(float groupAlpha) {
     RectTransform* frame = rectTransform();
     const Canvas* owner = frame != nullptr ? frame->canvas() : nullptr;

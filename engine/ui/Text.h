@@ -36,6 +36,9 @@ public:
     Text& operator=(const Text&) = delete;
 
     void DrawUi(float groupAlpha) override;
+    // The height, in canvas reference units, that the text takes when broken at width
+    // reference units (0 without a font); a scroll list sizes its content by it.
+    float PreferredHeight(float width) const;
 
 private:
     // The rasterised text is kept until what it shows changes.

@@ -8,12 +8,10 @@
 #include "game/menus/MenuLandingAnimation.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/ParentalGate.h"
+#include "game/menus/ParentalGatePanel.h"
 #include "game/menus/RateButtonIOS.h"
 #include "game/menus/ScreenshotUtility.h"
-#include "game/services/SoundManager.h"
 #include "game/ui/UiBuilder.h"
-
-#include <fmt/format.h>
 
 #include <string>
 
@@ -21,7 +19,6 @@ namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};
 constexpr Vector2 kThemeButtonSize{820.0F, 273.0F};
 constexpr Vector2 kRoundButtonSize{190.0F, 190.0F};
-constexpr int kAnswerCount = 3;
 
 Button& AddThemeButton(GameObject& canvas, const char* name, const char* theme, float y) {
     Button& button = UiBuilder::AddButton(name, canvas, std::string("Menu/Button") + theme, kCentre,
@@ -41,37 +38,6 @@ GameObject& AddBalloonPig(GameObject& canvas) {
     return balloons.gameObject();
 }
 
-ParentalGate& AddParentalGate(GameObject& canvas) {
-    RectTransform& gateFrame = UiBuilder::AddFullScreen("parentalGate", canvas);
-    GameObject& gateObject = gateFrame.gameObject();
-    // The dim cover takes every tap, so nothing of the menu below answers while the gate shows.
-    gateObject.AddComponent<Image>().color = Color::FromBytes(20, 12, 8, 170);
-    auto& gate = gateObject.AddComponent<ParentalGate>();
-
-    Image& panel = UiBuilder::AddPicture("gatePanel", gateObject, "Gate/ParentalGatePanel", kCentre,
-                                         {0.0F, 40.0F}, {900.0F, 1000.0F});
-    UiBuilder::AddLabel("gatePrompt", panel.gameObject(), "Grown-ups only: what is", 50, UiBuilder::kCream,
-                        {0.0F, 330.0F}, {700.0F, 70.0F});
-    gate.equation = &UiBuilder::AddLabel("equation", panel.gameObject(), "", 150, UiBuilder::kCream,
-                                         {0.0F, 210.0F}, {700.0F, 180.0F});
-    for (int i = 0; i < kAnswerCount; ++i) {
-        const float x = 280.0F * static_cast<float>(i - 1);
-        Button& answer = UiBuilder::AddButton(fmt::format("Answer{0}", i), panel.gameObject(),
-                                              "Gate/AnswerButton", kCentre, {x, -170.0F}, {240.0F, 185.0F});
-        gate.answersButtons.push_back(&answer);
-        gate.answersTexts.push_back(&UiBuilder::AddLabel("label", answer.gameObject(), "", 90,
-                                                         UiBuilder::kInk, {0.0F, 5.0F}, {220.0F, 150.0F}));
-    }
-    // The gate itself never closes; this lets a child who opened it go back to the menu.
-    Button& close = UiBuilder::AddButton("buttonClose", panel.gameObject(), "UI/ButtonClose", kCentre,
-                                         {400.0F, 455.0F}, {170.0F, 170.0F});
-    close.onClick.AddListener([&gateObject] {
-        if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
-        gateObject.SetActive(false);
-    });
-    gateObject.SetActive(false);
-    return gate;
-}
 }  // namespace
 
 void MainMenuScene::Build() {
@@ -120,5 +86,5 @@ void MainMenuScene::Build() {
                  .gameObject());
     }
     menu.canvasAnimator = &landing;
-    menu.parentalGate = &AddParentalGate(canvas).gameObject();
+    menu.parentalGate = &ParentalGatePanel::Build(canvas).gameObject();
 }

@@ -73,7 +73,17 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::Update() {
-    if (Input::GetKeyDown(eKey::ESCAPE)) Platform::Quit();
+    if (!Input::GetKeyDown(eKey::ESCAPE)) return;
+    // The back key closes an open gate, as its close button does; only the menu itself quits.
+    if (ParentalGate* gate = Gate(); gate != nullptr && gate->IsOpen()) {
+        gate->Close();
+        return;
+    }
+    Platform::Quit();
+}
+
+ParentalGate* MenuManager::Gate() const {
+    return parentalGate != nullptr ? parentalGate->GetComponent<ParentalGate>() : nullptr;
 }
 
 void MenuManager::LoadScene(std::string_view sceneName) {
@@ -119,22 +129,26 @@ void MenuManager::OpenInfo() {
 void MenuManager::OpenRatePage() {
     if (Sounds() != nullptr) Sounds()->PlayButtonSound();
     Analytics::SelectContent("menu_button_clicked", "rate_button");
-    PublisherLinks::Open(PublisherLinks::AppStorePage(GenericStats::IsAmazon()), "the app's store page");
-}
-
-void MenuManager::OpenMoreApps() {
-    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
-    if (parentalGate == nullptr) {
-        Log::Error("Parental gate not found");
-        return;
-    }
-    // Shown first: a routine runs only on an active object.
-    parentalGate->SetActive(true);
-    auto* gate = parentalGate->GetComponent<ParentalGate>();
+    ParentalGate* gate = Gate();
     if (gate == nullptr) {
         Log::Error("Parental gate not found");
         return;
     }
+    // Every link out of the game waits for a grown-up's answer.
+    gate->Ask([] {
+        PublisherLinks::Open(PublisherLinks::AppStorePage(GenericStats::IsAmazon()), "the app's store page");
+    });
+}
+
+void MenuManager::OpenMoreApps() {
+    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    ParentalGate* gate = Gate();
+    if (gate == nullptr) {
+        Log::Error("Parental gate not found");
+        return;
+    }
+    // Shown first: a routine runs only on an active object.
+    gate->gameObject().SetActive(true);
     gate->GenerateEquationCall(
         std::string(GenericStats::IsAmazon() ? MenuSceneNames::kMoreAppsAmazon : MenuSceneNames::kMoreApps));
 }

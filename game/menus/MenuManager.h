@@ -7,6 +7,7 @@
 class Button;
 class GameObject;
 class MenuLandingAnimation;
+class ParentalGate;
 
 // The main menu: the three maze themes, the minigames page, the parents page, the store's
 // rating page and, behind the parental gate, the other-apps page. A run begins here, so it
@@ -40,4 +41,5 @@ private:
     void OpenInfo();
     void OpenRatePage();
     void OpenMoreApps();
+    ParentalGate* Gate() const;
 };

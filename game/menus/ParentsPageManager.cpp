@@ -1,12 +1,14 @@
 #include "game/menus/ParentsPageManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MenuSceneNames.h"
+#include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/services/GenericStats.h"
 #include "game/services/SoundManager.h"
@@ -27,27 +29,38 @@ void ParentsPageManager::Update() {
 }
 
 void ParentsPageManager::LikeOnFacebook() {
-    PlayButtonSound();
-    if (checkPackageAppIsPresent(PublisherLinks::SocialAppPackage())) {
-        PublisherLinks::Open(PublisherLinks::SocialAppPage(), "the social app's page");
-    } else {
-        PublisherLinks::Open(PublisherLinks::SocialWebPage(), "the social web page");
-    }
+    OpenBehindGate([] {
+        if (checkPackageAppIsPresent(PublisherLinks::SocialAppPackage())) {
+            PublisherLinks::Open(PublisherLinks::SocialAppPage(), "the social app's page");
+        } else {
+            PublisherLinks::Open(PublisherLinks::SocialWebPage(), "the social web page");
+        }
+    });
 }
 
 void ParentsPageManager::SendMail() {
-    PlayButtonSound();
-    PublisherLinks::Open(PublisherLinks::ContactMail(), "the contact mail");
+    OpenBehindGate([] { PublisherLinks::Open(PublisherLinks::ContactMail(), "the contact mail"); });
 }
 
 void ParentsPageManager::RateApp() {
-    PlayButtonSound();
-    PublisherLinks::Open(PublisherLinks::AppStorePage(GenericStats::IsAmazon()), "the app's store page");
+    OpenBehindGate([] {
+        PublisherLinks::Open(PublisherLinks::AppStorePage(GenericStats::IsAmazon()), "the app's store page");
+    });
 }
 
 void ParentsPageManager::ViewOtherApps() {
+    OpenBehindGate([] {
+        PublisherLinks::Open(PublisherLinks::PublisherApps(GenericStats::IsAmazon()), "the publisher's apps");
+    });
+}
+
+void ParentsPageManager::OpenBehindGate(std::function<void()> open) {
     PlayButtonSound();
-    PublisherLinks::Open(PublisherLinks::PublisherApps(GenericStats::IsAmazon()), "the publisher's apps");
+    if (parentalGate == nullptr) {
+        Log::Error("Parental gate not found");
+        return;
+    }
+    parentalGate->Ask(std::move(open));
 }
 
 void ParentsPageManager::TogglePrivacyPolicy() {
@@ -57,6 +70,10 @@ void ParentsPageManager::TogglePrivacyPolicy() {
 }
 
 void ParentsPageManager::BackButtonClicked() {
+    if (parentalGate != nullptr && parentalGate->IsOpen()) {
+        parentalGate->Close();
+        return;
+    }
     PlayButtonSound();
     if (privacyPolicyScrollView != nullptr && privacyPolicyScrollView->activeSelf()) {
         TogglePrivacyPolicy();

@@ -2,11 +2,13 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 class GameObject;
 class Image;
+class ParentalGate;
 
 // The parents page: rate the app, the publisher's other apps, its social page, a mail to
 // it, and the privacy policy shown over the page. Its operations are bound to the page's
@@ -18,6 +20,8 @@ public:
     std::string viewOtherAppsiOS;
     std::string viewOtherAppsAmazon;
     GameObject* privacyPolicyScrollView = nullptr;
+    // Every link out of the game opens only after a grown-up answers it.
+    ParentalGate* parentalGate = nullptr;
 
     void OnCreate() override;
     void Update() override;
@@ -27,9 +31,10 @@ public:
     void RateApp();
     void ViewOtherApps();
     void TogglePrivacyPolicy();
-    // Closes an open privacy policy first; otherwise goes back to the main menu.
+    // Closes an open gate or privacy policy first; otherwise goes back to the main menu.
     void BackButtonClicked();
 
 private:
+    void OpenBehindGate(std::function<void()> open);
     static bool checkPackageAppIsPresent(std::string_view package);
 };

@@ -8,14 +8,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/menus/ParentalGatePanel.h"
 #include "game/menus/ParentsPageManager.h"
 #include "game/ui/UiBuilder.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};
-constexpr float kPolicyHeight = 3000.0F;
+constexpr Vector2 kPolicyView{820.0F, 1180.0F};
+// Room under the last line, so that it never sits on the view's edge.
+constexpr float kPolicyTail = 60.0F;
 
 Button& AddLinkRow(GameObject& canvas, const char* name, const char* icon, const char* label, float y) {
     Button& button = UiBuilder::AddButton(name, canvas, icon, kCentre, {-300.0F, y}, {190.0F, 190.0F});
@@ -31,20 +35,22 @@ GameObject& AddPrivacyPolicy(GameObject& canvas, ParentsPageManager& manager) {
     Image& panel = UiBuilder::AddPicture("privacyPanel", cover.gameObject(), "Parents/PrivacyPanel", kCentre,
                                          {}, {960.0F, 1400.0F});
     RectTransform& view =
-        UiBuilder::AddPanel("privacyView", panel.gameObject(), kCentre, {0.0F, -30.0F}, {820.0F, 1180.0F});
+        UiBuilder::AddPanel("privacyView", panel.gameObject(), kCentre, {0.0F, -30.0F}, kPolicyView);
     view.gameObject().AddComponent<Image>().color = Color::Clear();
     view.gameObject().AddComponent<RectMask2D>();
     auto& list = view.gameObject().AddComponent<ScrollRect>();
     RectTransform& content =
-        UiBuilder::AddPanel("privacyContent", view.gameObject(), {0.5F, 1.0F}, {}, {820.0F, kPolicyHeight});
+        UiBuilder::AddPanel("privacyContent", view.gameObject(), {0.5F, 1.0F}, {}, kPolicyView);
     content.pivot = {0.5F, 1.0F};
-    content.SetAnchoredPosition({});
     list.content = &content;
     auto& text = content.gameObject().AddComponent<Text>();
     text.text = Resources::LoadText("text/privacy_policy.txt").value_or("");
     text.fontSize = 44;
     text.color = UiBuilder::kInk;
     text.alignment = eTextAnchor::UPPER_LEFT;
+    // The list scrolls as far as the text goes and no further.
+    content.sizeDelta.y = std::max(kPolicyView.y, text.PreferredHeight(kPolicyView.x) + kPolicyTail);
+    content.SetAnchoredPosition({});
 
     Button& close = UiBuilder::AddButton("buttonClosePrivacy", panel.gameObject(), "UI/ButtonClose", kCentre,
                                          {410.0F, 630.0F}, {160.0F, 160.0F});
@@ -83,4 +89,5 @@ void ParentsPageScene::Build() {
     manager.viewOtherAppsiOS = "Parents/IconOtherApps";
     manager.viewOtherAppsAmazon = "Parents/IconOtherAppsAmazon";
     manager.privacyPolicyScrollView = &AddPrivacyPolicy(canvas, manager);
+    manager.parentalGate = &ParentalGatePanel::Build(canvas);
 }

@@ -29,9 +29,12 @@ TEST(MenuJourney, AGrownUpVisitsEveryPageAndOnlyConfiguredLinksOpen) {
     EXPECT_EQ(PlaysOf("landingPageSounds_0").size(), 1U) << "home skips the landing";
 
     ASSERT_TRUE(TapObject(app, "buttonRate"));
+    ASSERT_TRUE(AnswerGate(app, true));
     ASSERT_TRUE(TapObject(app, "buttonInfo"));
     for (const char* button : {"buttonRate", "buttonOtherApps", "buttonSocial", "buttonMail"}) {
         ASSERT_TRUE(TapObject(app, button)) << button;
+        ASSERT_TRUE(AnswerGate(app, false)) << button;
+        ASSERT_TRUE(AnswerGate(app, true)) << button;
     }
     ASSERT_TRUE(TapObject(app, "buttonBack"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/menus/MoreAppsManager.h"
 #include "game/menus/ParentsPageManager.h"
 #include "game/menus/PublisherLinks.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,22 @@ std::vector<std::string> BannerOrder() {
     return order;
 }
 }  // namespace
+
+// The list scrolls to the end of the text and no further: no long blank tail after it.
+TEST(ParentsPage, PrivacyListEndsJustBelowItsLastLine) {
+    TestApp app;
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonPrivacy"));
+    app.StepFrames(1);
+    const GameObject* content = GameObject::Find("privacyContent");
+    ASSERT_NE(content, nullptr);
+    const float listHeight = content->GetComponent<RectTransform>()->sizeDelta.y;
+    const float textHeight = content->GetComponent<Text>()->PreferredHeight(820.0F);
+    ASSERT_GT(textHeight, 0.0F);
+    EXPECT_GE(listHeight, textHeight) << "the last lines are out of reach";
+    EXPECT_LE(listHeight, std::max(textHeight + 100.0F, 1180.0F)) << "a blank tail after the text";
+}
 
 TEST(ParentsPage, BackClosesThePrivacyPolicyFirstThenGoesHome) {
     TestApp app;
@@ -63,6 +82,9 @@ TEST_P(ParentsPageLinks, EachButtonOpensItsConfiguredLink) {
     OpenWithMenuScenes("ParentsPage");
     app.StepFrames(2);
     ASSERT_TRUE(TapObject(app, link.button));
+    ASSERT_TRUE(AnswerGate(app, false));
+    EXPECT_TRUE(Platform::OpenedUrls().empty()) << "a wrong answer opens nothing";
+    ASSERT_TRUE(AnswerGate(app, true));
     ASSERT_EQ(Platform::OpenedUrls().size(), 1U);
     EXPECT_FALSE(link.expected.empty());
     EXPECT_EQ(Platform::OpenedUrls()[0], link.expected);

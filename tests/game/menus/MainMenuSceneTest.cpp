@@ -123,6 +123,10 @@ TEST_P(MainMenuStores, RateLinkAndGateTargetFollowTheStore) {
     OpenMenuShown();
     app.StepFrames(2);
     ASSERT_TRUE(TapObject(app, "buttonRate"));
+    EXPECT_TRUE(Platform::OpenedUrls().empty()) << "the store page waits for the gate";
+    ASSERT_TRUE(AnswerGate(app, false));
+    EXPECT_TRUE(Platform::OpenedUrls().empty()) << "a wrong answer opens nothing";
+    ASSERT_TRUE(AnswerGate(app, true));
     ASSERT_EQ(Platform::OpenedUrls().size(), 1U);
     ASSERT_FALSE(events.Events().empty());
     EXPECT_EQ(Platform::OpenedUrls()[0], PublisherLinks::AppStorePage(store.amazonLinks));

@@ -8,6 +8,7 @@
 #include "game/menus/LevelSelectScene.h"
 #include "game/menus/MainMenuScene.h"
 #include "game/menus/MoreAppsScene.h"
+#include "game/menus/ParentalGate.h"
 #include "game/menus/ParentsPageScene.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/RateButtonIOS.h"
@@ -28,6 +29,16 @@ inline bool TapObject(TestApp& app, std::string_view name) {
     app.Tap(
         {pixel->x / static_cast<float>(Screen::Width()), pixel->y / static_cast<float>(Screen::Height())});
     return true;
+}
+
+// Answers the open parental gate's question, rightly or wrongly, once it shows; false when
+// no gate is open.
+inline bool AnswerGate(TestApp& app, bool right) {
+    app.StepFrames(1);
+    const ParentalGate* gate = GameObject::FindObjectOfType<ParentalGate>();
+    if (gate == nullptr || !gate->IsOpen()) return false;
+    const int answer = right ? gate->buttonAnswer : (gate->buttonAnswer + 1) % 3;
+    return TapObject(app, "Answer" + std::to_string(answer));
 }
 
 // The plays of a clip so far, in order.

@@ -2,6 +2,8 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menus/ParentalGate.h"
@@ -49,13 +51,16 @@ TEST_P(ParentalGateQuestions, PosesTheQuestionWithTheRightAnswerOnItsButton) {
     EXPECT_EQ(Labels(gate), question.labels);
 }
 
-// Draws: first factor, second factor, right button, then one wrong draw per other button.
+// Draws: first factor, second factor, right button, then the wrong answers, each with as many
+// digits as the right one; a draw equal to the right answer or to an earlier wrong one is
+// drawn again.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParentalGateQuestions,
-    testing::Values(QuestionCase{"ZeroFactor", {0, 7, 1, 10, 99}, "0 x 7 =", {"10", "0", "99"}},
-                    QuestionCase{
-                        "WrongDrawClashesWithTheResult", {6, 7, 0, 42, 42}, "6 x 7 =", {"42", "41", "41"}},
-                    QuestionCase{"TenAndAWrongTen", {2, 5, 2, 10, 50}, "2 x 5 =", {"9", "50", "10"}}),
+    testing::Values(
+        QuestionCase{"ZeroFactor", {0, 7, 1, 3, 9}, "0 x 7 =", {"3", "0", "9"}},
+        QuestionCase{
+            "WrongDrawClashesWithTheResult", {6, 7, 0, 42, 41, 42, 41, 55}, "6 x 7 =", {"42", "41", "55"}},
+        QuestionCase{"TenHasTwoDigits", {2, 5, 2, 10, 50, 99}, "2 x 5 =", {"50", "99", "10"}}),
     [](const testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
 
 TEST(ParentalGate, AWrongAnswerPosesANewQuestionAndOldActionsNeverFire) {
@@ -107,4 +112,53 @@ TEST(ParentalGate, StartingAgainReplacesTheQuestionAndTheCloseButtonHidesTheGate
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
     ASSERT_TRUE(TapObject(app, "buttonInfo")) << "the menu answers again once the gate is closed";
     EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+}
+
+// Whatever the question, no answer gives itself away by its number of digits, and no two
+// answers are the same.
+TEST(ParentalGate, NoAnswerStandsOutByItsDigitsOverTenThousandQuestions) {
+    TestApp app;
+    for (unsigned seed = 1; seed <= 10000; ++seed) {
+        Random::Seed(seed);
+        const int result = Random::Range(0, 10) * Random::Range(0, 10);
+        const std::vector<int> wrong = ParentalGate::DrawWrongAnswers(result, 2);
+        ASSERT_EQ(wrong.size(), 2U);
+        const std::size_t digits = std::to_string(result).size();
+        for (const int answer : wrong) {
+            EXPECT_NE(answer, result) << "seed " << seed;
+            EXPECT_EQ(std::to_string(answer).size(), digits)
+                << "seed " << seed << ": " << answer << " for " << result;
+        }
+        EXPECT_NE(wrong[0], wrong[1]) << "seed " << seed;
+    }
+}
+
+TEST(ParentalGate, BackKeyClosesTheGateAndOnlyThenQuitsFromTheMenu) {
+    TestApp app;
+    ParentalGate& gate = OpenGate(app);
+    app.StepFrames(1);
+    ASSERT_TRUE(gate.IsOpen());
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_FALSE(gate.IsOpen());
+    EXPECT_FALSE(Platform::QuitRequested());
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_TRUE(Platform::QuitRequested());
+}
+
+TEST(ParentalGate, BackKeyOnTheParentsPageClosesTheGateBeforeLeaving) {
+    TestApp app;
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonMail"));
+    app.StepFrames(1);
+    const ParentalGate* gate = GameObject::FindObjectOfType<ParentalGate>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(gate->IsOpen());
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+    EXPECT_TRUE(Platform::OpenedUrls().empty());
+    app.PressKey(eKey::ESCAPE);
+    app.StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
 }

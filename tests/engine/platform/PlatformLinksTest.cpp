@@ -1,0 +1,70 @@
+#include "engine/platform/Platform.h"
+#include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace {
+struct UrlCase {
+    const char* what;
+    std::string url;
+    bool allowed;
+};
+
+void PrintTo(const UrlCase& test, std::ostream* out) { *out << test.what; }
+
+class UrlRule : public ::testing::TestWithParam<UrlCase> {};
+}  // namespace
+
+TEST_P(UrlRule, OnlyPlainLinksOfKnownSchemesOpen) {
+    const UrlCase& test = GetParam();
+    TestApp app;
+    EXPECT_EQ(Platform::IsAllowedUrl(test.url), test.allowed);
+    EXPECT_EQ(Platform::OpenURL(test.url), test.allowed);
+    EXPECT_EQ(TestApp::LogContains("Refused to open link"), !test.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, UrlRule,
+    ::testing::Values(UrlCase{"Https", "https://example.org/apps?id=1", true},
+                      UrlCase{"Mail", "mailto:hello@example.org", true},
+                      UrlCase{"Store", "market://details?id=org.example", true},
+                      UrlCase{"LongestAllowed", "https://" + std::string(Platform::kMaxUrlLength - 8, 'a'),
+                              true},
+                      UrlCase{"File", "file:///etc/passwd", false},
+                      UrlCase{"Script", "javascript:alert(1)", false},
+                      UrlCase{"Relative", "example.org", false}, UrlCase{"Empty", "", false},
+                      UrlCase{"Space", "https://example.org/a b", false},
+                      UrlCase{"LeadingDash", "--help https://example.org", false},
+                      UrlCase{"Newline", "https://example.org/\nrm", false},
+                      UrlCase{"Tab", "https://example.org/\t", false},
+                      UrlCase{"Delete", std::string("https://example.org/") + '\x7f', false},
+                      UrlCase{"TooLong", "https://" + std::string(Platform::kMaxUrlLength - 7, 'a'), false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Each opener is collected once it has ended, so that opening links never leaves zombies.
+TEST(PlatformOpener, EveryOpenerIsCollectedAfterItEnds) {
+    TestApp app;
+    Platform::SetLaunchLinks(true);
+    Platform::SetOpener("true");
+    for (int link = 0; link < 5; ++link) {
+        ASSERT_TRUE(Platform::OpenURL("https://example.org/" + std::to_string(link)));
+    }
+    const std::vector<int> started = Platform::RunningOpeners();
+    ASSERT_EQ(started.size(), 5U);
+    // Waits for each stand-in to end without collecting it, as the desktop's opener would.
+    for (const int child : started) {
+        siginfo_t info{};
+        ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+    }
+    app.StepFrames(1);
+    EXPECT_TRUE(Platform::RunningOpeners().empty());
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "a finished opener is left as a zombie";
+    EXPECT_EQ(errno, ECHILD);
+    Platform::SetLaunchLinks(false);
+}
