@@ -104,7 +104,6 @@ public:
     bool IsAlive() const;
     bool IsPlaying() const;
     bool IsComplete() const;
-    int Id() const { return id; }
 
     // For `co_await`: resumes the routine once the tween has completed or died.
     WaitAwaiter WaitForCompletion() const;

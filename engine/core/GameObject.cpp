@@ -58,12 +58,6 @@ void GameObject::DontDestroyOnLoad(GameObject& object) {
     object.persistent = true;
 }
 
-bool GameObject::IsPersistent() const {
-    const GameObject* root = this;
-    while (root->parentObject != nullptr) root = root->parentObject;
-    return root->persistent;
-}
-
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* object = this; object != nullptr; object = object->parentObject) {
         if (!object->activeSelfFlag) return false;

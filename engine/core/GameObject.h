@@ -63,7 +63,6 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed; }
-    bool IsPersistent() const;
 
     Transform& transform() { return transformValue; }
     const Transform& transform() const { return transformValue; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 // Sorting layers in drawing order; the user interface is drawn after all of them.
@@ -21,13 +20,5 @@ constexpr std::string_view Name(eSortingLayer layer) {
             break;
     }
     return "Default";
-}
-
-constexpr std::optional<eSortingLayer> FromName(std::string_view name) {
-    for (eSortingLayer layer : {eSortingLayer::BACKGROUND, eSortingLayer::DEFAULT, eSortingLayer::BEHIND,
-                                eSortingLayer::FRONT, eSortingLayer::FOREGROUND}) {
-        if (Name(layer) == name) return layer;
-    }
-    return std::nullopt;
 }
 }  // namespace SortingLayer

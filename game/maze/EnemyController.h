@@ -6,7 +6,6 @@
 
 #include <vector>
 
-class GameObject;
 class SpriteRenderer;
 
 // A wandering enemy of a maze level. It follows the pig's movement rule (the same probes,
