@@ -14,6 +14,8 @@
 #include "game/menus/ParentsPageScene.h"
 #include "game/minigames/airhockey/Game6AirHockeyScene.h"
 #include "game/minigames/jump/Game4JumpScene.h"
+#include "game/minigames/magician/Game2MagicianScene.h"
+#include "game/minigames/magician/Game2MagicianTemplates.h"
 #include "game/minigames/racing/Game1RacingScene.h"
 #include "game/minigames/racing/Game1RacingTemplates.h"
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
@@ -42,6 +44,7 @@ void GameSetup::RegisterScenes() {
     RegisterScene<GameplayScene>();
     RegisterScene<GameplayRPSScene>();
     RegisterScene<Game1RacingScene>();
+    RegisterScene<Game2MagicianScene>();
     RegisterScene<Game4JumpScene>();
     RegisterScene<Game5TicTacToeScene>();
     RegisterScene<Game6AirHockeyScene>();
@@ -51,6 +54,7 @@ void GameSetup::RegisterScenes() {
     HazardTemplates::Register();
     PlayerTemplate::Register();
     Game1RacingTemplates::Register();
+    Game2MagicianTemplates::Register();
 }
 
 void GameSetup::StartGlobalServices() {

@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import airhockey  # noqa: E402
 import duel  # noqa: E402
 import jump  # noqa: E402
+import magician  # noqa: E402
 import minigames  # noqa: E402
 import racing  # noqa: E402
 import readme  # noqa: E402
@@ -34,6 +35,7 @@ def main():
     tictactoe.save_all(cat)
     jump.save_all(cat)
     airhockey.save_all(cat)
+    magician.save_all(cat)
     readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
         print(f"{folder}/: {len(rows)} files")

@@ -169,6 +169,9 @@ def sections(cat, rigs):
     parts.append(file_table(cat.rows["Jump"]) + "\n")
     parts.append(AIRHOCKEY_NOTES)
     parts.append(file_table(cat.rows["AirHockey"]) + "\n")
+    for folder, notes in cat.notes.items():
+        parts.append(notes)
+        parts.append(file_table(cat.rows[folder]) + "\n")
     total = sum(len(v) for v in cat.rows.values())
     folders = ", ".join(f"{folder}/" for folder in cat.rows)
     parts.append(f"{total} files in {folders}, written by "

@@ -223,6 +223,7 @@ class Catalogue:
     def __init__(self, root):
         self.root = root
         self.rows = {}
+        self.notes = {}  # folder: placement notes, for folders the readme has no section of its own
 
     def save(self, rel, w, h, title, canvas_or_body, drawn, defs=""):
         body = canvas_or_body.body() if isinstance(canvas_or_body, Canvas) else canvas_or_body

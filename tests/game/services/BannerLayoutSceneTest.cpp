@@ -47,6 +47,7 @@ const std::vector<BannerScreen>& Screens() {
         {"Jump", "Game4JumpScene", [] {}, {"countdownText"}},
         {"AirHockey", "Game6AirHockeyScene", [] {}, {}},
         {"Racing", "Game1RacingScene", [] {}, {}},
+        {"Magician", "Game2MagicianScene", [] {}, {}},
     };
     return screens;
 }

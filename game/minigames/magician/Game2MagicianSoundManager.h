@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassWide.h"
+
+#include <vector>
+
+class AudioClip;
+class AudioSource;
+class GameObject;
+
+// The magician scene's own sounds, each played once on the player of this object. One per
+// scene, reached through `instance`.
+class Game2MagicianSoundManager final : public Behaviour {
+public:
+    static ClassWide<Game2MagicianSoundManager*> instance;
+
+    AudioClip* shuffleSound = nullptr;
+    AudioClip* shuffleFakeSound = nullptr;
+    AudioClip* wandSound = nullptr;
+    AudioClip* appearSound = nullptr;
+    AudioClip* hatClickSound = nullptr;
+    std::vector<AudioClip*> lose1Sounds;
+    std::vector<AudioClip*> lose2Sounds;
+    std::vector<AudioClip*> winSounds;
+    AudioClip* endPanelComingLoseSound = nullptr;
+    AudioClip* endPanelComingWinSound = nullptr;
+    AudioClip* lifeLostSound = nullptr;
+    AudioClip* barEndsSound = nullptr;
+    AudioClip* appearFromHatSound = nullptr;
+    AudioClip* goingBackIntoHatSound = nullptr;
+    AudioClip* hatGoingBackSound = nullptr;
+    AudioClip* pigAppearWrongSound = nullptr;
+    // Looked up on creation on this object.
+    AudioSource* audioSource = nullptr;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void PlayShuffleSound();
+    void PlayShuffleFakeSound();
+    void PlayWandSound();
+    void PlayAppearSound();
+    void PlayHatClickSound();
+    // A random clip of lose1Sounds: the losing pose shows its first picture.
+    void PlayLose1Sound();
+    // A random clip of lose2Sounds: the losing pose shows any other picture.
+    void PlayLose2Sound();
+    // A random clip of winSounds.
+    void PlayWinSound();
+    void PlayEndPanelComingLoseSound();
+    void PlayEndPanelComingWinSound();
+    void PlayLifeLostSound();
+    void PlayBarEndsSound();
+    void PlayAppearFromHatSound();
+    void PlayGoingBackIntoHatSound();
+    void PlayHatGoingBackSound();
+    void PlayPigAppearWrongSound();
+
+    // The scene's sound object with every clip of content/sounds/magician.
+    static GameObject& CreateWithContent();
+
+private:
+    void Play(AudioClip* clip);
+    void PlayRandom(const std::vector<AudioClip*>& clips);
+};
