@@ -1,6 +1,7 @@
 #include "game/menus/LevelSelectScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelSelectManager.h"
+#include "game/services/PreferenceKeys.h"
 #include "game/ui/UiBuilder.h"
 
 #include <array>
@@ -80,6 +82,10 @@ void LevelSelectScene::Build() {
         UiBuilder::AddPanel("contentPanel", view.gameObject(), kCentre, {}, {1080.0F, kContentHeight});
     list.content = &content;
     manager.scrollRect = &list;
+    // The road runs through every button of the theme and scrolls with them.
+    const std::string theme = Prefs::GetString(PreferenceKeys::kThemeSelected, "Classic");
+    UiBuilder::AddFullScreen("path", content.gameObject()).gameObject().AddComponent<Image>().sprite =
+        "LevelSelect/Path" + theme;
     manager.buttonHolderEasy = &AddHolder("buttonHolderEasy", content.gameObject());
     manager.buttonHolderMedium = &AddHolder("buttonHolderMedium", content.gameObject());
     manager.buttonHolderHard = &AddHolder("buttonHolderHard", content.gameObject());

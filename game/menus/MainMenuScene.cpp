@@ -48,9 +48,10 @@ void MainMenuScene::Build() {
     auto& background = UiBuilder::AddFullScreen("background", canvas).gameObject().AddComponent<Image>();
     background.sprite = "Menu/MainMenuBackground";
 
-    Image& title = UiBuilder::AddPicture("titleBoard", canvas, "Menu/TitleBoard", kCentre, {-90.0F, 540.0F},
-                                         {760.0F, 321.0F});
-    UiBuilder::AddLabel("title", title.gameObject(), "Snoutabout", 118, UiBuilder::kInk, {0.0F, -10.0F},
+    // The picture keeps room above the cloud for its round top; the label sits on the body.
+    Image& title = UiBuilder::AddPicture("titleBoard", canvas, "Menu/TitleBoard", kCentre, {-90.0F, 557.0F},
+                                         {760.0F, 355.0F});
+    UiBuilder::AddLabel("title", title.gameObject(), "Snoutabout", 118, UiBuilder::kInk, {0.0F, -27.0F},
                         {660.0F, 180.0F});
     GameObject& balloonPig = AddBalloonPig(canvas);
 

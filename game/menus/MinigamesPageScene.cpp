@@ -40,6 +40,9 @@ void MinigamesPageScene::Build() {
                                          {60.0F, 740.0F}, {640.0F, 171.0F});
     UiBuilder::AddLabel("title", plate.gameObject(), "Minigames", 100, UiBuilder::kInk, {0.0F, 4.0F},
                         {580.0F, 140.0F});
+    // Beside the title, where no tile or label comes, whatever the screen's height.
+    UiBuilder::AddPicture("balloons", canvas, "Menu/Balloons", UiBuilder::kCentre, {460.0F, 750.0F},
+                          {120.0F, 172.0F});
     Button& back = UiBuilder::AddButton("buttonBack", canvas, "UI/ButtonBack", UiBuilder::kCentre,
                                         {-420.0F, 740.0F}, {170.0F, 170.0F});
     back.onClick.AddListener([&manager] { manager.BackToMenu(); });

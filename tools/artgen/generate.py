@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import airhockey  # noqa: E402
 import duel  # noqa: E402
+import levelselect  # noqa: E402
 import jump  # noqa: E402
 import magician  # noqa: E402
 import minigames  # noqa: E402
@@ -31,6 +32,7 @@ def main():
     cat = Catalogue(SPRITES)
     rigs = duel.save_all(cat)
     minigames.save_all(cat)
+    levelselect.save_all(cat)
     racing.save_all(cat)
     tictactoe.save_all(cat)
     jump.save_all(cat)

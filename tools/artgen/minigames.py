@@ -156,14 +156,9 @@ def save_background(cat):
         c.path(cloud_path(x, y, w, h), "#ffffff", sw=7, opacity=0.95)
     bunting(c, 60, -20, 560, 60, CONFETTI)
     bunting(c, 60, 520, 1100, 60, CONFETTI[::-1])
-    for x, y, col in ((70, 1560, "#ff6b6b"), (150, 1500, "#ffd23a"), (1000, 1540, "#4fb0ff"), (930, 1480, "#c77dff")):
-        c.path(f"M{x} {y + 70} Q{x - 20} {y + 140} {x + 10} {y + 230}", sw=4)
-        c.ellipse(x, y, 44, 54, col, sw=7)
-        c.ellipse(x - 14, y - 18, 10, 16, "#ffffff", stroke=False, opacity=0.5, rot=20)
-        c.poly([(x - 8, y + 60), (x + 8, y + 60), (x, y + 50)], col, sw=5)
     c.path("M0 1920 L0 1760 Q270 1700 540 1740 Q810 1780 1080 1720 L1080 1920 Z", "#7ad356", sw=8)
     c.path("M0 1920 L0 1840 Q300 1800 620 1840 Q860 1870 1080 1830 L1080 1920 Z", "#5cb83d", sw=8)
-    cat.save("Minigames/Background", 1080, 1920, "Minigames page background: bunting, confetti, balloons", c,
+    cat.save("Minigames/Background", 1080, 1920, "Minigames page background: bunting, confetti, clouds", c,
              "1080 × 1920 px, full screen (cover)", defs)
 
 

@@ -76,6 +76,14 @@ Placement notes:
   drawn over it at the same size; hiding the child leaves the lost heart showing.
 """
 
+LEVELSELECT_NOTES = """\
+## LevelSelect/ — the road through the level list
+
+One picture per theme fills the whole scrolling list (1080 wide, as tall as the list) behind
+the 30 level buttons; its curve passes the centre of every button in order, from the bottom
+left, as the level select places them.
+"""
+
 TICTACTOE_NOTES = """\
 ## TicTacToe/ — four in a row on a 5 × 5 board
 
@@ -161,6 +169,8 @@ def sections(cat, rigs):
     parts.append("Other duel pictures:\n\n" + file_table(other) + "\n")
     parts.append(MINIGAMES_NOTES)
     parts.append(file_table(cat.rows["Minigames"]) + "\n")
+    parts.append(LEVELSELECT_NOTES)
+    parts.append(file_table(cat.rows["LevelSelect"]) + "\n")
     parts.append(racing.NOTES)
     parts.append(file_table(cat.rows["Racing"]) + "\n")
     parts.append(TICTACTOE_NOTES)

@@ -70,6 +70,22 @@ def save_pieces(cat):
                  "150–170 px")
 
 
+def save_draw_faces(cat):
+    # A draw shows both players side by side, each on its own round plate, with the match's
+    # enemy beside the piggy.
+    for name, what, draw in faces.ENEMY_FACES:
+        c = Canvas(faces.SW)
+        for x, drawn, args in ((70, faces.pig_face, ("happy",)), (230, draw, ())):
+            c.circle(x, 150, 64, "#fff3d6", sw=8)
+            c.group(f"translate({num(x)} 150) scale(0.56) translate(-100 -100)")
+            drawn(c, *args)
+            c.end()
+        c.rect(137, 133, 26, 11, "#3b2a20", rx=5, stroke=False)
+        c.rect(137, 156, 26, 11, "#3b2a20", rx=5, stroke=False)
+        cat.save(f"TicTacToe/Draw{name}", 300, 300, f"End-panel face of a draw: the piggy and the {what}", c,
+                 "300 × 300 px")
+
+
 def badge(c, ring, dark):
     c.circle(150, 158, 130, dark, sw=10)
     c.circle(150, 148, 128, ring, sw=10)
@@ -117,5 +133,6 @@ def save_all(cat):
     save_background(cat)
     save_board(cat)
     save_pieces(cat)
+    save_draw_faces(cat)
     save_turns(cat)
     save_rules(cat)

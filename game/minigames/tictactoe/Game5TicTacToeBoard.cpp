@@ -294,13 +294,15 @@ Routine Game5TicTacToeBoard::ShowEndPanel() {
     Image* face = EndCardImage(kFaceIndex);
     if (face != nullptr) face->gameObject().SetActive(false);
     if (gameState == eGameState::DRAW) {
+        // Both players side by side, so that the card has no empty spot where a win or a
+        // loss shows its face.
+        if (face != nullptr && randomEnemy < static_cast<int>(drawSprites.size()))
+            face->sprite = drawSprites[static_cast<std::size_t>(randomEnemy)];
         if (Text* headline = Headline()) headline->text = "Draw !";
         SetStarParameter("2star");
         PlayCameraSlideSound();
         StartRoutine(TwoStar());
-        co_return;
-    }
-    if (ChildWon()) {
+    } else if (ChildWon()) {
         if (face != nullptr && !playerSprites.empty()) face->sprite = playerSprites[0];
         if (Text* headline = Headline()) headline->text = "Win !";
         SetStarParameter("3star");

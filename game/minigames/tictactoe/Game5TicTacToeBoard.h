@@ -54,6 +54,8 @@ public:
     // the child won, [2] after the computer won.
     std::vector<std::string> playerSprites;
     std::vector<std::string> enemySprites;
+    // The end-panel face of a draw, the piggy beside each enemy; same order as enemySprites.
+    std::vector<std::string> drawSprites;
     CanvasGroup* turnPiggy = nullptr;
     CanvasGroup* turnEnemy = nullptr;
     // Square (x, y) at index 5x + y; each button's picture is its background and its last

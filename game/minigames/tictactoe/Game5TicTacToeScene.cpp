@@ -95,6 +95,8 @@ void Game5TicTacToeScene::Build() {
                                 "TicTacToe/PiggyPieceSad"};
     controller.enemySprites = {"TicTacToe/EnemyWolf", "TicTacToe/EnemyBat", "TicTacToe/EnemyTroll",
                                "TicTacToe/EnemyDragon"};
+    controller.drawSprites = {"TicTacToe/DrawWolf", "TicTacToe/DrawBat", "TicTacToe/DrawTroll",
+                              "TicTacToe/DrawDragon"};
     controller.winSquareSprite = "TicTacToe/SquareWin";
 
     GameObject& hudBar = MinigamePanels::BuildTopHud(canvas);

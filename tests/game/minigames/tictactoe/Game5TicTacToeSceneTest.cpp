@@ -317,7 +317,7 @@ TEST_F(TicTacToeMatch, WinningLineBlinksThreeTimesAndEndsOpaque) {
     EXPECT_EQ(SquareBackground(0).sprite, "TicTacToe/Square");
 }
 
-TEST_F(TicTacToeMatch, DrawPlaysItsSoundAndShowsTwoStarsWithoutAFace) {
+TEST_F(TicTacToeMatch, DrawPlaysItsSoundAndShowsTwoStarsWithBothPlayersFaces) {
     OpenMatch(0, kChildStarts);
     Prefill(kDrawBeforeLastPiece);
     app->StepSeconds(0.6);
@@ -338,7 +338,8 @@ TEST_F(TicTacToeMatch, DrawPlaysItsSoundAndShowsTwoStarsWithoutAFace) {
     EXPECT_TRUE(CardAnimator().IsInState("2star"));
     EXPECT_EQ(Plays("cameraSlide", kGlobal), 1);
     app->StepSeconds(4.0);
-    EXPECT_FALSE(Face().activeSelf());
+    ASSERT_TRUE(Face().activeSelf()) << "the face's place on the card is never left empty";
+    EXPECT_EQ(Face().GetComponent<Image>()->sprite, Match().drawSprites[0]);
     EXPECT_EQ(Plays("starComingSound", kGlobal), 2);
     EXPECT_EQ(Plays("starSparkleSound", kGlobal), 2);
 }
