@@ -1,25 +1,23 @@
 #include "engine/anim/AnimationHooks.h"
 
-namespace {
-AnimationHooks::ColorSetter& ColorHook() {
-    static AnimationHooks::ColorSetter hook;
-    return hook;
-}
+#include "engine/core/Engine.h"
 
-AnimationHooks::PictureSetter& PictureHook() {
-    static AnimationHooks::PictureSetter hook;
-    return hook;
-}
+namespace {
+struct Hooks {
+    AnimationHooks::ColorSetter colorHook;
+    AnimationHooks::PictureSetter pictureHook;
+};
+EngineState<Hooks> hooks;
 }  // namespace
 
-void AnimationHooks::SetColorSetter(ColorSetter setter) { ColorHook() = std::move(setter); }
+void AnimationHooks::SetColorSetter(ColorSetter setter) { hooks->colorHook = std::move(setter); }
 
-void AnimationHooks::SetPictureSetter(PictureSetter setter) { PictureHook() = std::move(setter); }
+void AnimationHooks::SetPictureSetter(PictureSetter setter) { hooks->pictureHook = std::move(setter); }
 
 void AnimationHooks::ApplyColor(GameObject& object, Color color) {
-    if (ColorHook()) ColorHook()(object, color);
+    if (hooks->colorHook) hooks->colorHook(object, color);
 }
 
 void AnimationHooks::ApplyPicture(GameObject& object, const std::string& picture) {
-    if (PictureHook()) PictureHook()(object, picture);
+    if (hooks->pictureHook) hooks->pictureHook(object, picture);
 }

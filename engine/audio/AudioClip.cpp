@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -11,10 +12,11 @@
 #include <memory>
 
 namespace {
-std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Cache() {
-    static std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> cache;
-    return cache;
-}
+// Clips decoded so far, by path.
+struct ClipCache {
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
+};
+EngineState<ClipCache> clipCache;
 
 std::filesystem::path Resolve(std::string_view path) {
     std::filesystem::path base = Resources::ContentPath("sounds") / path;
@@ -60,7 +62,7 @@ float AudioClip::length() const {
 }
 
 AudioClip* AudioClip::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = clipCache->clips;
     if (const auto found = cache.find(path); found != cache.end()) return found->second.get();
     std::unique_ptr<AudioClip> clip = Decode(path);
     if (!clip) return nullptr;

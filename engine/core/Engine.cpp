@@ -30,7 +30,11 @@ Engine::Engine() {
 
 Engine::~Engine() {
     World::DestroyAll();
-    for (const Part& part : std::views::reverse(parts)) part.slot->Destroy(part.object);
+    for (const eTeardown group : {eTeardown::EARLY, eTeardown::LATE}) {
+        for (const Part& part : std::views::reverse(parts)) {
+            if (part.slot->teardown == group) part.slot->Destroy(part.object);
+        }
+    }
     current = nullptr;
 }
 

@@ -4,6 +4,11 @@
 
 class EngineStateSlot;
 
+// When an instance is destroyed, the states that own a device go first: giving the device
+// back may reach other states (the display hands back its textures). Within each group,
+// the state made last goes first.
+enum class eTeardown { EARLY, LATE };
+
 // The engine's state, in one instance: the app makes it when it boots and destroys it when
 // it shuts down, and a test that runs no app makes its own. Every module keeps what it
 // remembers in an EngineState, which each instance makes afresh and destroys with itself, so
@@ -40,11 +45,12 @@ public:
     EngineStateSlot& operator=(const EngineStateSlot&) = delete;
 
 protected:
-    EngineStateSlot() { Engine::Enrol(*this); }
+    explicit EngineStateSlot(eTeardown order) : teardown(order) { Engine::Enrol(*this); }
     ~EngineStateSlot() = default;
 
 private:
     friend class Engine;
+    eTeardown teardown;
     virtual void* Make() = 0;
     virtual void Destroy(void* made) = 0;
 };
@@ -56,7 +62,7 @@ private:
 template <typename T>
 class EngineState final : public EngineStateSlot {
 public:
-    EngineState() = default;
+    explicit EngineState(eTeardown order = eTeardown::LATE) : EngineStateSlot(order) {}
 
     T* operator->() const { return object; }
     T& operator*() const { return *object; }

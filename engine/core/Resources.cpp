@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <fstream>
@@ -8,26 +9,26 @@
 #include <vector>
 
 namespace {
-std::map<std::string, Template, std::less<>> templates;
-std::vector<std::pair<std::string, Resources::TemplateFamily>> families;
-
-std::filesystem::path& ContentFolderValue() {
-    static std::filesystem::path folder = SNOUT_CONTENT_DIR;
-    return folder;
-}
+struct ResourcesState {
+    std::map<std::string, Template, std::less<>> templates;
+    std::vector<std::pair<std::string, Resources::TemplateFamily>> families;
+    std::filesystem::path contentFolder = SNOUT_CONTENT_DIR;
+};
+EngineState<ResourcesState> resources;
 }  // namespace
 
 void Resources::RegisterTemplate(std::string path, Template objectTemplate) {
-    templates[std::move(path)] = std::move(objectTemplate);
+    resources->templates[std::move(path)] = std::move(objectTemplate);
 }
 
 void Resources::RegisterTemplateFamily(std::string prefix, TemplateFamily family) {
-    families.emplace_back(std::move(prefix), std::move(family));
+    resources->families.emplace_back(std::move(prefix), std::move(family));
 }
 
 std::optional<Template> Resources::LoadTemplate(std::string_view path) {
-    if (const auto found = templates.find(path); found != templates.end()) return found->second;
-    for (const auto& [prefix, family] : families) {
+    if (const auto found = resources->templates.find(path); found != resources->templates.end())
+        return found->second;
+    for (const auto& [prefix, family] : resources->families) {
         if (!path.starts_with(prefix)) continue;
         if (std::optional<Template> made = family(path.substr(prefix.size()))) return made;
     }
@@ -35,9 +36,11 @@ std::optional<Template> Resources::LoadTemplate(std::string_view path) {
     return std::nullopt;
 }
 
-const std::filesystem::path& Resources::ContentFolder() { return ContentFolderValue(); }
+const std::filesystem::path& Resources::ContentFolder() { return resources->contentFolder; }
 
-void Resources::SetContentFolder(std::filesystem::path folder) { ContentFolderValue() = std::move(folder); }
+void Resources::SetContentFolder(std::filesystem::path folder) {
+    resources->contentFolder = std::move(folder);
+}
 
 std::filesystem::path Resources::ContentPath(std::string_view relative) { return ContentFolder() / relative; }
 
@@ -54,6 +57,6 @@ std::optional<std::string> Resources::LoadText(std::string_view relative) {
 }
 
 void Resources::ResetTemplates() {
-    templates.clear();
-    families.clear();
+    resources->templates.clear();
+    resources->families.clear();
 }

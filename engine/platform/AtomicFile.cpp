@@ -1,5 +1,6 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberParser.h"
 
@@ -15,13 +16,16 @@
 #include <string>
 
 namespace {
-AtomicFile::eStep failingStep = AtomicFile::eStep::NONE;
-AtomicFile::eStep stoppingStep = AtomicFile::eStep::NONE;
+struct FailureHooks {
+    AtomicFile::eStep failingStep = AtomicFile::eStep::NONE;
+    AtomicFile::eStep stoppingStep = AtomicFile::eStep::NONE;
+};
+EngineState<FailureHooks> failures;
 
 // Runs one step unless a test has made it fail; true when the step failed.
 template <class Operation>
 bool Fails(AtomicFile::eStep step, Operation operation) {
-    if (failingStep == step) {
+    if (failures->failingStep == step) {
         errno = EIO;
         return true;
     }
@@ -95,13 +99,13 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
         ::unlink(temporary.c_str());
         return false;
     }
-    if (stoppingStep == eStep::FLUSH) return false;
+    if (failures->stoppingStep == eStep::FLUSH) return false;
     if (Fails(eStep::RENAME, [&] { return std::rename(temporary.c_str(), path.c_str()) == 0; })) {
         LogFailure(path, "rename");
         ::unlink(temporary.c_str());
         return false;
     }
-    if (stoppingStep == eStep::RENAME) return false;
+    if (failures->stoppingStep == eStep::RENAME) return false;
     const std::filesystem::path folder = FolderOf(path);
     const auto syncFolder = [&] {
         const int folderFile = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -139,6 +143,6 @@ std::vector<std::filesystem::path> AtomicFile::KeptAside(const std::filesystem::
     return paths;
 }
 
-void AtomicFile::FailAtStepForTests(eStep step) { failingStep = step; }
+void AtomicFile::FailAtStepForTests(eStep step) { failures->failingStep = step; }
 
-void AtomicFile::StopAfterStepForTests(eStep step) { stoppingStep = step; }
+void AtomicFile::StopAfterStepForTests(eStep step) { failures->stoppingStep = step; }

@@ -1,9 +1,14 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
+
+namespace {
+EngineState<std::vector<Camera*>> enabledCameras;
+}  // namespace
 
 float Camera::aspect() const {
     const Rect pixels = pixelRect();
@@ -75,19 +80,19 @@ Bounds Camera::ViewBounds() const {
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : enabledCameras) {
+    for (Camera* camera : *enabledCameras) {
         if (camera->gameObject().CompareTag("MainCamera")) return camera;
     }
-    return enabledCameras.empty() ? nullptr : enabledCameras.front();
+    return enabledCameras->empty() ? nullptr : enabledCameras->front();
 }
 
 std::vector<Camera*> Camera::AllByDepth() {
-    std::vector<Camera*> cameras = enabledCameras;
+    std::vector<Camera*> cameras = *enabledCameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
-void Camera::OnEnable() { enabledCameras.push_back(this); }
+void Camera::OnEnable() { enabledCameras->push_back(this); }
 
-void Camera::OnDisable() { std::erase(enabledCameras, this); }
+void Camera::OnDisable() { std::erase(*enabledCameras, this); }

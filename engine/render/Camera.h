@@ -52,7 +52,4 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    static inline std::vector<Camera*> enabledCameras;
 };

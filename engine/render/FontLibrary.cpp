@@ -1,5 +1,6 @@
 #include "engine/render/FontLibrary.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -16,17 +17,20 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 #endif
 
 namespace {
-std::optional<std::filesystem::path> fontFile;
-
-// Open fonts by pixel size, closed when the program ends.
-struct OpenFonts {
+// The font file once matched, and the open fonts by pixel size, closed with the engine.
+struct Fonts {
+    std::optional<std::filesystem::path> file;
     std::map<int, TTF_Font*> bySize;
-    OpenFonts() = default;
-    OpenFonts(const OpenFonts&) = delete;
-    OpenFonts& operator=(const OpenFonts&) = delete;
-    ~OpenFonts() { FontLibrary::Reset(); }
+    Fonts() = default;
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+    ~Fonts() {
+        for (auto& [size, font] : bySize) {
+            if (font != nullptr) TTF_CloseFont(font);
+        }
+    }
 };
-OpenFonts fonts;
+EngineState<Fonts> fonts;
 
 // The file fontconfig matches for the pattern, when its family is the one asked for
 // (fontconfig always answers with some font).
@@ -59,28 +63,28 @@ bool EnsureTtf() {
 }  // namespace
 
 const std::filesystem::path& FontLibrary::FontFile() {
-    if (fontFile) return *fontFile;
-    fontFile = Match("Comic Neue:bold", "Comic Neue");
-    if (fontFile->empty()) {
-        fontFile = Match("DejaVu Sans:bold", "DejaVu Sans");
-        if (fontFile->empty()) {
+    if (fonts->file) return *fonts->file;
+    fonts->file = Match("Comic Neue:bold", "Comic Neue");
+    if (fonts->file->empty()) {
+        fonts->file = Match("DejaVu Sans:bold", "DejaVu Sans");
+        if (fonts->file->empty()) {
             Log::Error("No font found: neither Comic Neue nor DejaVu Sans is installed");
         } else {
             Log::Info("Comic Neue is not installed; texts use DejaVu Sans");
         }
     }
-    return *fontFile;
+    return *fonts->file;
 }
 
 namespace {
 TTF_Font* FontOfSize(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    if (const auto found = fonts.bySize.find(pixelSize); found != fonts.bySize.end()) return found->second;
+    if (const auto found = fonts->bySize.find(pixelSize); found != fonts->bySize.end()) return found->second;
     const std::filesystem::path& file = FontLibrary::FontFile();
     if (file.empty() || !EnsureTtf()) return nullptr;
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (font == nullptr) Log::Error("Font " + file.string() + " cannot be opened: " + TTF_GetError());
-    fonts.bySize.emplace(pixelSize, font);
+    fonts->bySize.emplace(pixelSize, font);
     return font;
 }
 }  // namespace
@@ -96,11 +100,4 @@ SDL_Surface* FontLibrary::RenderWhite(std::string_view text, int pixelSize, int 
     const std::string line(text);
     return TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), {255, 255, 255, 255},
                                           static_cast<Uint32>(std::max(0, wrapWidth)));
-}
-
-void FontLibrary::Reset() {
-    for (auto& [size, font] : fonts.bySize) {
-        if (font != nullptr) TTF_CloseFont(font);
-    }
-    fonts.bySize.clear();
 }

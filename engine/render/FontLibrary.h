@@ -18,5 +18,4 @@ public:
     // The caller frees the surface.
     static SDL_Surface* RenderWhite(std::string_view text, int pixelSize, int wrapWidth,
                                     eHorizontalAlign align);
-    static void Reset();
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Engine.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -7,6 +9,14 @@
 #include <numbers>
 
 namespace {
+struct Target {
+    SDL_Renderer* current = nullptr;
+    int targetWidth = 0;
+    int targetHeight = 0;
+    int generation = 0;
+};
+EngineState<Target> drawing;
+
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
 }
@@ -24,49 +34,64 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 }  // namespace
 
 void Graphics::SetRenderer(SDL_Renderer* renderer, int width, int height) {
-    if (renderer != current) ++generation;
-    current = renderer;
-    targetWidth = width;
-    targetHeight = height;
+    if (renderer != drawing->current) ++drawing->generation;
+    drawing->current = renderer;
+    drawing->targetWidth = width;
+    drawing->targetHeight = height;
+}
+
+SDL_Renderer* Graphics::Renderer() { return drawing->current; }
+
+bool Graphics::IsActive() { return drawing->current != nullptr; }
+
+int Graphics::Width() { return drawing->targetWidth; }
+
+int Graphics::Height() { return drawing->targetHeight; }
+
+int Graphics::Generation() { return drawing->generation; }
+
+Vector2 Graphics::ToTarget(Vector2 screenPoint) {
+    return {screenPoint.x, static_cast<float>(drawing->targetHeight) - screenPoint.y};
 }
 
 void Graphics::Clear(Color color) {
-    if (current == nullptr) return;
+    if (drawing->current == nullptr) return;
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(current, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(current);
+    SDL_SetRenderDrawColor(drawing->current, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(drawing->current);
 }
 
 void Graphics::FillRect(const Rect& screenRect, Color color) {
-    if (current == nullptr) return;
+    if (drawing->current == nullptr) return;
     const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(current, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(current, c.r, c.g, c.b, c.a);
-    const SDL_FRect target{screenRect.x, static_cast<float>(targetHeight) - screenRect.y - screenRect.height,
+    SDL_SetRenderDrawBlendMode(drawing->current, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(drawing->current, c.r, c.g, c.b, c.a);
+    const SDL_FRect target{screenRect.x,
+                           static_cast<float>(drawing->targetHeight) - screenRect.y - screenRect.height,
                            screenRect.width, screenRect.height};
-    SDL_RenderFillRectF(current, &target);
+    SDL_RenderFillRectF(drawing->current, &target);
 }
 
 void Graphics::SetClip(const Rect* screenRect) {
-    if (current == nullptr) return;
+    if (drawing->current == nullptr) return;
     if (screenRect == nullptr) {
-        SDL_RenderSetClipRect(current, nullptr);
+        SDL_RenderSetClipRect(drawing->current, nullptr);
         return;
     }
     const int left = static_cast<int>(std::floor(screenRect->x));
-    const int top =
-        static_cast<int>(std::floor(static_cast<float>(targetHeight) - screenRect->y - screenRect->height));
+    const int top = static_cast<int>(
+        std::floor(static_cast<float>(drawing->targetHeight) - screenRect->y - screenRect->height));
     const int right = static_cast<int>(std::ceil(screenRect->x + screenRect->width));
-    const int bottom = static_cast<int>(std::ceil(static_cast<float>(targetHeight) - screenRect->y));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(drawing->targetHeight) - screenRect->y));
     // SDL reads an empty clip rectangle as none at all; a one-pixel rectangle off the
     // surface clips everything.
     SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     if (clip.w == 0 || clip.h == 0) clip = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(current, &clip);
+    SDL_RenderSetClipRect(drawing->current, &clip);
 }
 
 void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, const Quad& quad, Color color) {
-    if (current == nullptr || texture == nullptr || region.width <= 0 || region.height <= 0) return;
+    if (drawing->current == nullptr || texture == nullptr || region.width <= 0 || region.height <= 0) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     const Vector2 origin = ToTarget(quad.origin);
@@ -84,7 +109,7 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
         const SDL_Rect source{region.x, region.y, region.width, region.height};
         const double angle = std::atan2(axisX.y, axisX.x) * 180.0 / std::numbers::pi;
         const SDL_RendererFlip flip = Cross(axisX, axisY) > 0.0F ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-        SDL_RenderCopyExF(current, texture, &source, &target, angle, nullptr, flip);
+        SDL_RenderCopyExF(drawing->current, texture, &source, &target, angle, nullptr, flip);
         return;
     }
     int textureWidth = 0;
@@ -100,7 +125,7 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
                                     vertex(origin + axisX + axisY, u1, vTop),
                                     vertex(origin + axisY, u0, vTop)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(current, texture, vertices, 4, indices, 6);
+    SDL_RenderGeometry(drawing->current, texture, vertices, 4, indices, 6);
 }
 
 void Graphics::FillQuad(const Quad& quad, Color color) {
@@ -114,14 +139,14 @@ void Graphics::FillQuad(const Quad& quad, Color color) {
 
 void Graphics::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,
                              const std::vector<int>& indices) {
-    if (current == nullptr || vertices.empty()) return;
+    if (drawing->current == nullptr || vertices.empty()) return;
     for (SDL_Vertex& vertex : vertices)
-        vertex.position.y = static_cast<float>(targetHeight) - vertex.position.y;
+        vertex.position.y = static_cast<float>(drawing->targetHeight) - vertex.position.y;
     if (texture != nullptr) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    SDL_SetRenderDrawBlendMode(current, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(current, texture, vertices.data(), static_cast<int>(vertices.size()),
+    SDL_SetRenderDrawBlendMode(drawing->current, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(drawing->current, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }

@@ -34,12 +34,12 @@ class Graphics final {
 public:
     // Called by the display that owns the renderer; null when drawing stops.
     static void SetRenderer(SDL_Renderer* renderer, int width, int height);
-    static SDL_Renderer* Renderer() { return current; }
-    static bool IsActive() { return current != nullptr; }
-    static int Width() { return targetWidth; }
-    static int Height() { return targetHeight; }
+    static SDL_Renderer* Renderer();
+    static bool IsActive();
+    static int Width();
+    static int Height();
     // Changes whenever the renderer does: textures made for an older one are gone.
-    static int Generation() { return generation; }
+    static int Generation();
 
     static void Clear(Color color);
     static void FillRect(const Rect& screenRect, Color color);
@@ -51,13 +51,5 @@ public:
     static void DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,
                               const std::vector<int>& indices);
     static SDL_Color ToSdlColor(Color color);
-    static Vector2 ToTarget(Vector2 screenPoint) {
-        return {screenPoint.x, static_cast<float>(targetHeight) - screenPoint.y};
-    }
-
-private:
-    static inline SDL_Renderer* current = nullptr;
-    static inline int targetWidth = 0;
-    static inline int targetHeight = 0;
-    static inline int generation = 0;
+    static Vector2 ToTarget(Vector2 screenPoint);
 };

@@ -26,7 +26,8 @@ void Notify(GameObject& object, bool becameVisible) {
 }  // namespace
 
 namespace {
-EngineState<RenderSystem> rendering;
+// Early: its display hands back the textures and the renderer as it goes.
+EngineState<RenderSystem> rendering{eTeardown::EARLY};
 }  // namespace
 
 RenderSystem& RenderSystem::Instance() { return *rendering; }

@@ -1,14 +1,19 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
 
-void Renderer::OnEnable() { enabledRenderers.push_back(this); }
+namespace {
+EngineState<std::vector<Renderer*>> enabledRenderers;
+}  // namespace
+
+void Renderer::OnEnable() { enabledRenderers->push_back(this); }
 
 void Renderer::OnDisable() {
-    std::erase(enabledRenderers, this);
+    std::erase(*enabledRenderers, this);
     visible = false;
 }
 
@@ -21,3 +26,5 @@ Quad Renderer::ScreenQuad(const Camera& camera, Vector2 localMin, Vector2 localS
         camera.WorldToScreenPoint(placement.TransformPoint(localMin + Vector2(0.0F, localSize.y)));
     return {origin.XY(), (right - origin).XY(), (up - origin).XY()};
 }
+
+const std::vector<Renderer*>& Renderer::Enabled() { return *enabledRenderers; }

@@ -26,7 +26,7 @@ public:
     virtual void Advance(float /*dt*/) {}
 
     // Enabled renderers on active objects, in the order they were enabled.
-    static const std::vector<Renderer*>& Enabled() { return enabledRenderers; }
+    static const std::vector<Renderer*>& Enabled();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +38,5 @@ protected:
 
 private:
     friend class RenderSystem;
-    static inline std::vector<Renderer*> enabledRenderers;
     bool visible = false;
 };

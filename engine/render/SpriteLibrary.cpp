@@ -1,5 +1,6 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Graphics.h"
@@ -23,12 +24,15 @@ struct CachedTexture {
     long lastUsed = 0;
 };
 
-std::unordered_map<std::string, Vector2> naturalSizes;
-std::set<std::string, std::less<>> missing;
-std::map<std::pair<std::string, int>, CachedTexture> textures;
-CachedTexture disc;
-int textureGeneration = -1;
-long frame = 0;
+struct SpriteCache {
+    std::unordered_map<std::string, Vector2> naturalSizes;
+    std::set<std::string, std::less<>> missing;
+    std::map<std::pair<std::string, int>, CachedTexture> textures;
+    CachedTexture disc;
+    int textureGeneration = -1;
+    long frame = 0;
+};
+EngineState<SpriteCache> sprites;
 
 void DestroyTexture(SpriteTexture& sprite) {
     if (sprite.texture != nullptr) SDL_DestroyTexture(sprite.texture);
@@ -63,10 +67,10 @@ SpriteTexture MakeTexture(SDL_Surface* surface) {
 // Textures belong to one renderer, which frees them when it goes; a new renderer starts
 // the cache afresh.
 void FollowRenderer() {
-    if (textureGeneration == Graphics::Generation()) return;
-    textures.clear();
-    disc = {};
-    textureGeneration = Graphics::Generation();
+    if (sprites->textureGeneration == Graphics::Generation()) return;
+    sprites->textures.clear();
+    sprites->disc = {};
+    sprites->textureGeneration = Graphics::Generation();
 }
 }  // namespace
 
@@ -79,17 +83,18 @@ std::filesystem::path SpriteLibrary::FileOf(std::string_view path) {
 std::optional<Vector2> SpriteLibrary::NaturalSize(std::string_view path) {
     if (path.empty()) return std::nullopt;
     const std::string key(path);
-    if (const auto found = naturalSizes.find(key); found != naturalSizes.end()) return found->second;
-    if (missing.contains(path)) return std::nullopt;
+    if (const auto found = sprites->naturalSizes.find(key); found != sprites->naturalSizes.end())
+        return found->second;
+    if (sprites->missing.contains(path)) return std::nullopt;
     SDL_Surface* surface = LoadSurface(FileOf(path), 0, 0);
     if (surface == nullptr) {
         Log::Error("Sprite not found: " + key + " (" + IMG_GetError() + ")");
-        missing.insert(key);
+        sprites->missing.insert(key);
         return std::nullopt;
     }
     const Vector2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);
-    naturalSizes.emplace(key, size);
+    sprites->naturalSizes.emplace(key, size);
     return size;
 }
 
@@ -107,30 +112,30 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
     FollowRenderer();
     const int bucket = BucketFor(longerSidePixels);
     auto key = std::make_pair(std::string(path), bucket);
-    auto found = textures.find(key);
-    if (found == textures.end()) {
+    auto found = sprites->textures.find(key);
+    if (found == sprites->textures.end()) {
         const float longer = std::max(natural->x, natural->y);
         const int width =
             std::max(1, static_cast<int>(std::ceil(natural->x / longer * static_cast<float>(bucket))));
         const int height =
             std::max(1, static_cast<int>(std::ceil(natural->y / longer * static_cast<float>(bucket))));
-        CachedTexture cached{MakeTexture(LoadSurface(FileOf(path), width, height)), frame};
+        CachedTexture cached{MakeTexture(LoadSurface(FileOf(path), width, height)), sprites->frame};
         if (cached.sprite.texture == nullptr) {
             Log::Error("Sprite could not be drawn: " + key.first);
-            missing.insert(key.first);
-            naturalSizes.erase(key.first);
+            sprites->missing.insert(key.first);
+            sprites->naturalSizes.erase(key.first);
             return nullptr;
         }
-        found = textures.emplace(std::move(key), cached).first;
+        found = sprites->textures.emplace(std::move(key), cached).first;
     }
-    found->second.lastUsed = frame;
+    found->second.lastUsed = sprites->frame;
     return &found->second.sprite;
 }
 
 const SpriteTexture* SpriteLibrary::Disc() {
     if (!Graphics::IsActive()) return nullptr;
     FollowRenderer();
-    if (disc.sprite.texture == nullptr) {
+    if (sprites->disc.sprite.texture == nullptr) {
         constexpr int kSize = 64;
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
         auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
@@ -144,18 +149,18 @@ const SpriteTexture* SpriteLibrary::Disc() {
                 pixels[y * stride + x] = (alpha << 24U) | 0x00FFFFFFU;
             }
         }
-        disc.sprite = MakeTexture(surface);
+        sprites->disc.sprite = MakeTexture(surface);
     }
-    return &disc.sprite;
+    return &sprites->disc.sprite;
 }
 
 void SpriteLibrary::EndFrame() {
-    ++frame;
-    if (frame % kFramesKept != 0) return;
-    for (auto entry = textures.begin(); entry != textures.end();) {
-        if (frame - entry->second.lastUsed > kFramesKept) {
+    ++sprites->frame;
+    if (sprites->frame % kFramesKept != 0) return;
+    for (auto entry = sprites->textures.begin(); entry != sprites->textures.end();) {
+        if (sprites->frame - entry->second.lastUsed > kFramesKept) {
             DestroyTexture(entry->second.sprite);
-            entry = textures.erase(entry);
+            entry = sprites->textures.erase(entry);
         } else {
             ++entry;
         }
@@ -164,12 +169,7 @@ void SpriteLibrary::EndFrame() {
 
 void SpriteLibrary::ReleaseTextures() {
     FollowRenderer();
-    for (auto& [key, cached] : textures) DestroyTexture(cached.sprite);
-    textures.clear();
-    DestroyTexture(disc.sprite);
-}
-
-void SpriteLibrary::Reset() {
-    naturalSizes.clear();
-    missing.clear();
+    for (auto& [key, cached] : sprites->textures) DestroyTexture(cached.sprite);
+    sprites->textures.clear();
+    DestroyTexture(sprites->disc.sprite);
 }

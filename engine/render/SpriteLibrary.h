@@ -38,5 +38,4 @@ public:
     static void EndFrame();
     // Frees the textures of the current renderer; called before it is destroyed.
     static void ReleaseTextures();
-    static void Reset();
 };

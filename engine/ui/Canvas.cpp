@@ -1,9 +1,14 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
+
+namespace {
+EngineState<std::vector<Canvas*>> enabledCanvases;
+}  // namespace
 
 float Canvas::ScaleFactor() const {
     const float byWidth = static_cast<float>(Screen::Width()) / std::max(referenceResolution.x, 1.0F);
@@ -30,7 +35,7 @@ void Canvas::Sync() {
 
 std::vector<Canvas*> Canvas::RootsBySortingOrder() {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : enabledCanvases) {
+    for (Canvas* canvas : *enabledCanvases) {
         const GameObject* parent = canvas->gameObject().parent();
         if (parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr) roots.push_back(canvas);
     }
@@ -39,6 +44,6 @@ std::vector<Canvas*> Canvas::RootsBySortingOrder() {
     return roots;
 }
 
-void Canvas::OnEnable() { enabledCanvases.push_back(this); }
+void Canvas::OnEnable() { enabledCanvases->push_back(this); }
 
-void Canvas::OnDisable() { std::erase(enabledCanvases, this); }
+void Canvas::OnDisable() { std::erase(*enabledCanvases, this); }

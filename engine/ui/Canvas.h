@@ -29,7 +29,4 @@ public:
     void OnCreate() override { Sync(); }
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    static inline std::vector<Canvas*> enabledCanvases;
 };

@@ -1,11 +1,16 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+EngineState<std::vector<ScrollRect*>> enabledScrollRects;
+}  // namespace
 
 RectTransform* ScrollRect::View() {
     return viewport != nullptr ? viewport : gameObject().GetComponent<RectTransform>();
@@ -87,11 +92,13 @@ void ScrollRect::Glide(float dt) {
     if (std::fabs(speed) < 1.0F || MoveContent(speed * dt) == 0.0F) speed = 0.0F;
 }
 
-void ScrollRect::OnEnable() { enabledScrollRects.push_back(this); }
+void ScrollRect::OnEnable() { enabledScrollRects->push_back(this); }
 
 void ScrollRect::OnDisable() {
-    std::erase(enabledScrollRects, this);
+    std::erase(*enabledScrollRects, this);
     EventSystem::Forget(*this);
     dragging = false;
     speed = 0.0F;
 }
+
+const std::vector<ScrollRect*>& ScrollRect::Enabled() { return *enabledScrollRects; }

@@ -34,7 +34,7 @@ public:
     // Moves the content on by its inertia; real seconds, so a paused game still scrolls.
     void Glide(float dt);
 
-    static const std::vector<ScrollRect*>& Enabled() { return enabledScrollRects; }
+    static const std::vector<ScrollRect*>& Enabled();
     void OnEnable() override;
     void OnDisable() override;
 
@@ -51,7 +51,6 @@ private:
     // Moves the content by local units, kept within the ends; returns the distance moved.
     float MoveContent(float localDelta);
 
-    static inline std::vector<ScrollRect*> enabledScrollRects;
     float speed = 0.0F;
     bool dragging = false;
 };

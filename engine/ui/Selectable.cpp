@@ -1,11 +1,16 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+
+namespace {
+EngineState<std::vector<Selectable*>> enabledSelectables;
+}  // namespace
 
 bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
@@ -31,12 +36,14 @@ void Selectable::ApplyTint() {
     target->tint = !IsInteractable() ? disabledColor : pressedLook ? pressedColor : normalColor;
 }
 
-void Selectable::OnEnable() { enabledSelectables.push_back(this); }
+void Selectable::OnEnable() { enabledSelectables->push_back(this); }
 
 void Selectable::OnDisable() {
-    std::erase(enabledSelectables, this);
+    std::erase(*enabledSelectables, this);
     EventSystem::Forget(*this);
     pressed = false;
     pressedLook = false;
     if (Graphic* target = Target()) target->tint = Color::White();
 }
+
+const std::vector<Selectable*>& Selectable::Enabled() { return *enabledSelectables; }

@@ -31,7 +31,7 @@ public:
     // Sets the target graphic's tint from the state; called before drawing.
     void ApplyTint();
 
-    static const std::vector<Selectable*>& Enabled() { return enabledSelectables; }
+    static const std::vector<Selectable*>& Enabled();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -39,7 +39,6 @@ public:
 private:
     Graphic* Target() const;
 
-    static inline std::vector<Selectable*> enabledSelectables;
     bool pressed = false;
     bool pressedLook = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -92,18 +93,23 @@ TEST_P(ParentsPageLinks, EachButtonOpensItsConfiguredLink) {
     GenericStats::Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, ParentsPageLinks,
-    testing::Values(LinkCase{"Google", {}, "buttonRate", PublisherLinks::AppStorePage(false)},
-                    LinkCase{"Amazon", {}, "buttonRate", PublisherLinks::AppStorePage(true)},
-                    LinkCase{"Google", {}, "buttonOtherApps", PublisherLinks::PublisherApps(false)},
-                    LinkCase{"Amazon", {}, "buttonOtherApps", PublisherLinks::PublisherApps(true)},
-                    LinkCase{"Google", {}, "buttonSocial", PublisherLinks::SocialWebPage()},
-                    LinkCase{"Google",
-                             {"com.example.other", "com.facebook.katana"},
-                             "buttonSocial",
-                             PublisherLinks::SocialAppPage()},
-                    LinkCase{"Google", {}, "buttonMail", PublisherLinks::ContactMail()}));
+// The expected links are read from the content when the cases are made, before any test
+// runs, so they need an engine of their own.
+std::vector<LinkCase> ButtonLinks() {
+    const Engine engine;
+    return {LinkCase{"Google", {}, "buttonRate", PublisherLinks::AppStorePage(false)},
+            LinkCase{"Amazon", {}, "buttonRate", PublisherLinks::AppStorePage(true)},
+            LinkCase{"Google", {}, "buttonOtherApps", PublisherLinks::PublisherApps(false)},
+            LinkCase{"Amazon", {}, "buttonOtherApps", PublisherLinks::PublisherApps(true)},
+            LinkCase{"Google", {}, "buttonSocial", PublisherLinks::SocialWebPage()},
+            LinkCase{"Google",
+                     {"com.example.other", "com.facebook.katana"},
+                     "buttonSocial",
+                     PublisherLinks::SocialAppPage()},
+            LinkCase{"Google", {}, "buttonMail", PublisherLinks::ContactMail()}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ParentsPageLinks, testing::ValuesIn(ButtonLinks()));
 
 TEST(ParentsPage, MailHasTheSubjectHiAndAnEmptyBodyAndAmazonShowsItsOtherAppsPicture) {
     TestApp app;

@@ -22,14 +22,14 @@ void WriteLinks(const std::filesystem::path& contentFolder, const std::string& g
 }  // namespace
 
 TEST(PublisherLinks, AMalformedStorePageTemplateIsLoggedAndOpensNothing) {
-    const std::filesystem::path shippedContent = Resources::ContentFolder();
     const std::filesystem::path content = TestApp::MakeTempFolder();
     for (const std::string bad :
          {"https://play.google.com/store/apps/details?id={0\"", "https://x/{1}", "{", "}"}) {
         SCOPED_TRACE(bad);
-        WriteLinks(content, bad, "https://www.amazon.com/gp/mas/dl/android?p={0}");
-        // A fresh app reads the links again on first use.
+        // A fresh app reads the links again on first use, and the next one reads the shipped
+        // content again.
         TestApp app;
+        WriteLinks(content, bad, "https://www.amazon.com/gp/mas/dl/android?p={0}");
         Resources::SetContentFolder(content);
         EXPECT_EQ(PublisherLinks::AppStorePage(false), "");
         EXPECT_TRUE(TestApp::LogContains("\"googlePlayApp\" is not a link template"));
@@ -38,7 +38,6 @@ TEST(PublisherLinks, AMalformedStorePageTemplateIsLoggedAndOpensNothing) {
         EXPECT_FALSE(PublisherLinks::ContactMail().empty()) << "the other links stay";
         PublisherLinks::Open(PublisherLinks::AppStorePage(false), "the rating page");
         EXPECT_TRUE(Platform::OpenedUrls().empty());
-        Resources::SetContentFolder(shippedContent);
     }
     std::filesystem::remove_all(content);
 }
