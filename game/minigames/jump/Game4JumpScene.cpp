@@ -30,7 +30,9 @@ constexpr Vector2 kCentre = UiBuilder::kCentre;
 // controller's playerYoffset below the pig's position.
 constexpr Vector2 kPigSize{1.6F, 1.42F};
 constexpr float kStandHeight = 1.95F;
-constexpr Vector2 kHopButtonSize{330.0F, 330.0F};
+// Low in the corners, clear of the block the pig stands on even just after a fall.
+constexpr Vector2 kHopButtonSize{270.0F, 270.0F};
+constexpr float kHopButtonInset = 175.0F;
 constexpr Vector2 kHeartSize{110.0F, 110.0F};
 constexpr float kCountSeconds = 1.0F;
 constexpr const char* kCountdownLabels[] = {"three", "two", "one", "go"};
@@ -169,9 +171,9 @@ void Game4JumpScene::Build() {
     GameObject& canvas = UiBuilder::AddCanvas();
     controller.countdownText = &AddCountdown(canvas);
     controller.jump1 = &UiBuilder::AddButton("jump1", canvas, "Jump/ButtonShortHop", {0.0F, 0.0F},
-                                             {220.0F, 230.0F}, kHopButtonSize);
+                                             {kHopButtonInset, kHopButtonInset}, kHopButtonSize);
     controller.jump2 = &UiBuilder::AddButton("jump2", canvas, "Jump/ButtonLongHop", {1.0F, 0.0F},
-                                             {-220.0F, 230.0F}, kHopButtonSize);
+                                             {-kHopButtonInset, kHopButtonInset}, kHopButtonSize);
     AddHud(controller, canvas);
     controller.pausePanel = &MinigamePanels::BuildPausePanel(canvas);
     controller.endPanel = &MinigamePanels::BuildEndPanel(canvas, controller.settings());
