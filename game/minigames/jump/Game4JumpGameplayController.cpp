@@ -48,11 +48,16 @@ constexpr int kEnemyShakeVibrato = 5;
 constexpr float kEnemySinkAfter = 2.5F;
 constexpr float kEnemyLifetime = 3.0F;
 
-void PlayJumpSound(void (SoundManagerGame4Jump::*play)()) {
+void PlaySound(void (SoundManagerGame4Jump::*play)()) {
     if (SoundManagerGame4Jump::instance != nullptr) (SoundManagerGame4Jump::instance.Get()->*play)();
 }
 
 Vector3 Below(Vector3 point, float height) { return {point.x, point.y - height, point.z}; }
+
+// A set's last child marks where the pig is put back after a fall.
+Transform& RespawnPointOf(GameObject& set) {
+    return set.childCount() > 0 ? set.GetChild(set.childCount() - 1).transform() : set.transform();
+}
 }  // namespace
 
 Game4JumpGameplayController::Game4JumpGameplayController() : MinigameFrame(MinigameFrameSettings::Jump()) {}
@@ -84,11 +89,11 @@ void Game4JumpGameplayController::UpdateMinigame() {
 }
 
 void Game4JumpGameplayController::PlayEndPanelComingLoseSound() {
-    PlayJumpSound(&SoundManagerGame4Jump::PlayEndPanelComingLoseSound);
+    PlaySound(&SoundManagerGame4Jump::PlayEndPanelComingLoseSound);
 }
 
 void Game4JumpGameplayController::PlayLifeLostSound() {
-    PlayJumpSound(&SoundManagerGame4Jump::PlayLifeLostSound);
+    PlaySound(&SoundManagerGame4Jump::PlayLifeLostSound);
 }
 
 std::size_t Game4JumpGameplayController::FinalTemplateIndex() const {
@@ -135,8 +140,7 @@ void Game4JumpGameplayController::GenerateBlocks() {
         ChangeSetSprites(set);
         if (i == 0) {
             currentBlockSet = &set;
-            playerCurrBlockSet =
-                set.childCount() > 0 ? &set.GetChild(set.childCount() - 1).transform() : &set.transform();
+            playerCurrBlockSet = &RespawnPointOf(set);
         }
     }
     GameObject& last = *instantiatedBlocks.back();
@@ -168,19 +172,19 @@ Routine Game4JumpGameplayController::StartUp() {
     co_await NextFrame();
     SetProgressFraction(0.0F);
     co_await WaitSeconds(1.0F);
-    PlayJumpSound(&SoundManagerGame4Jump::PlayGetReadySound);
+    PlaySound(&SoundManagerGame4Jump::PlayGetReadySound);
     co_await WaitSeconds(2.0F);
     if (countdownText != nullptr) {
         countdownText->SetActive(true);
         if (auto* animator = countdownText->GetComponent<Animator>()) animator->SetTrigger("Start");
     }
-    PlayJumpSound(&SoundManagerGame4Jump::PlayThreeSound);
+    PlaySound(&SoundManagerGame4Jump::PlayThreeSound);
     co_await WaitSeconds(1.0F);
-    PlayJumpSound(&SoundManagerGame4Jump::PlayTwoSound);
+    PlaySound(&SoundManagerGame4Jump::PlayTwoSound);
     co_await WaitSeconds(1.0F);
-    PlayJumpSound(&SoundManagerGame4Jump::PlayOneSound);
+    PlaySound(&SoundManagerGame4Jump::PlayOneSound);
     co_await WaitSeconds(1.0F);
-    PlayJumpSound(&SoundManagerGame4Jump::PlayGoSound);
+    PlaySound(&SoundManagerGame4Jump::PlayGoSound);
     if (jumpState == eJumpState::COUNTDOWN && !instantiatedBlocks.empty()) {
         jumpState = eJumpState::READY;
         SetJumpButtons(true);
@@ -206,7 +210,7 @@ void Game4JumpGameplayController::PlayerJump(int distance) {
 
 Routine Game4JumpGameplayController::PlayerJumpRoutine(int distance) {
     co_await NextFrame();
-    PlayJumpSound(&SoundManagerGame4Jump::PlayJumpSound);
+    PlaySound(&SoundManagerGame4Jump::PlayJumpSound);
     const bool longHop = distance == 2;
     const float rise = longHop ? kLongRiseSeconds : kShortRiseSeconds;
     const float drop = longHop ? kLongDropSeconds : kShortDropSeconds;
@@ -256,14 +260,14 @@ Routine Game4JumpGameplayController::JumpFinished() {
         Tween::ShakePosition(*player, kFallShakeSeconds, kFallShakeStrength, kFallShakeVibrato,
                              kShakeRandomness, true);
         co_await WaitSeconds(kFallShakeSeconds * 0.5F);
-        PlayJumpSound(&SoundManagerGame4Jump::PlayFallSound);
+        PlaySound(&SoundManagerGame4Jump::PlayFallSound);
         co_await WaitSeconds(kFallShakeSeconds * 0.5F);
         Tween::MoveY(*player, ScreenBottomY() - kBelowScreen, kFallDropSeconds).SetEase(eEase::OUT_EXPO);
         co_await WaitSeconds(kFallDropSeconds);
         PlayerFellDown();
         co_return;
     }
-    PlayJumpSound(&SoundManagerGame4Jump::PlayLandSound);
+    PlaySound(&SoundManagerGame4Jump::PlayLandSound);
     if (set == instantiatedBlocks.back()) {
         Arrive(here.y);
     } else {
@@ -291,8 +295,7 @@ void Game4JumpGameplayController::LandOnSet(GameObject& set) {
     // set last reached changes nothing.
     if (&set == currentBlockSet) return;
     currentBlockSet = &set;
-    playerCurrBlockSet =
-        set.childCount() > 0 ? &set.GetChild(set.childCount() - 1).transform() : &set.transform();
+    playerCurrBlockSet = &RespawnPointOf(set);
     PossiblySpawnEnemy(playerCurrBlockSet->position());
 }
 
@@ -345,7 +348,7 @@ void Game4JumpGameplayController::PossiblySpawnEnemy(Vector3 playerCurrPos) {
 
 Routine Game4JumpGameplayController::AnimateEnemy(GameObject* enemyObject, Vector3 playerCurrPos) {
     co_await NextFrame();
-    PlayJumpSound(&SoundManagerGame4Jump::PlayEnemyAppearSound);
+    PlaySound(&SoundManagerGame4Jump::PlayEnemyAppearSound);
     Transform& enemy = enemyObject->transform();
     const float startY = enemy.position().y;
     Tween::MoveY(enemy, playerCurrPos.y - kEnemyBelowSet, kEnemyRiseSeconds).SetEase(eEase::IN_CUBIC);

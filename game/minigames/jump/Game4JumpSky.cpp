@@ -17,8 +17,9 @@ float Game4JumpSky::ClimbFraction() const {
     return controller->ProgressAt(controller->player->position());
 }
 
+void Game4JumpSky::OnCreate() { camera = gameObject().GetComponent<Camera>(); }
+
 void Game4JumpSky::LateUpdate() {
-    const Camera* camera = gameObject().GetComponent<Camera>();
     if (camera == nullptr || layers.empty()) return;
     const float viewHeight = 2.0F * camera->orthographicSize;
     const float viewWidth = viewHeight * camera->aspect();

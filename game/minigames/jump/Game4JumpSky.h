@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class Camera;
 class Game4JumpGameplayController;
 class SpriteRenderer;
 
@@ -16,8 +17,12 @@ public:
     std::vector<SpriteRenderer*> layers;
     Game4JumpGameplayController* controller = nullptr;
 
+    void OnCreate() override;
     void LateUpdate() override;
 
     // How far the climb has gone, 0 at the start and 1 on the final set, for a pig there.
     float ClimbFraction() const;
+
+private:
+    const Camera* camera = nullptr;
 };

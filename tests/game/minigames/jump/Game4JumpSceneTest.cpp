@@ -331,3 +331,17 @@ TEST_F(JumpScene, CameraHeightOnlyRisesAndANewHopReplacesTheClimb) {
     }
     EXPECT_EQ(Climb().lives, 2);
 }
+
+TEST_F(JumpScene, KeysDoNotHopWhileThePausePanelShows) {
+    OpenClimb({kFour});
+    const Vector3 start = StandingPoint(Climb());
+    app->PressKey(eKey::ESCAPE);
+    ASSERT_TRUE(Climb().pausePanel->activeSelf());
+    app->PressKey(eKey::UP);
+    app->PressKey(eKey::ESCAPE);
+    app->StepSeconds(1.0);
+    EXPECT_EQ(Climb().state(), eJumpState::READY);
+    EXPECT_EQ(StandingPoint(Climb()), start);
+    Hop(1);
+    EXPECT_TRUE(Near(StandingPoint(Climb()), {start.x + 1.6F, start.y + 0.85F}));
+}
