@@ -38,6 +38,8 @@ std::optional<eKey> KeyOf(SDL_Keycode code) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return eKey::ENTER;
+        case SDLK_SPACE:
+            return eKey::SPACE;
         case SDLK_F11:
             return eKey::F11;
         case SDLK_1:

@@ -13,7 +13,7 @@ struct Touch {
     eTouchPhase phase = eTouchPhase::BEGAN;
 };
 
-enum class eKey { ESCAPE, X, UP, DOWN, LEFT, RIGHT, ENTER, F11, DIGIT1, DIGIT2, DIGIT3, DIGIT4 };
+enum class eKey { ESCAPE, X, UP, DOWN, LEFT, RIGHT, ENTER, SPACE, F11, DIGIT1, DIGIT2, DIGIT3, DIGIT4 };
 
 // The input state of the current frame, built from the events that the window, the script
 // player or a test fed in since the last frame.

@@ -35,7 +35,7 @@ EngineState<ScriptState> script;
 const std::map<std::string, eKey, std::less<>> kKeys = {
     {"escape", eKey::ESCAPE}, {"x", eKey::X},         {"up", eKey::UP},       {"down", eKey::DOWN},
     {"left", eKey::LEFT},     {"right", eKey::RIGHT}, {"enter", eKey::ENTER}, {"1", eKey::DIGIT1},
-    {"2", eKey::DIGIT2},      {"3", eKey::DIGIT3},    {"4", eKey::DIGIT4}};
+    {"2", eKey::DIGIT2},      {"3", eKey::DIGIT3},    {"4", eKey::DIGIT4},    {"space", eKey::SPACE}};
 
 bool ReadFraction(std::istringstream& words, float& value) {
     if (!(words >> value)) return false;

@@ -16,17 +16,19 @@ TEST(ScriptPlayer, ParsesEveryCommandOfTheFormat) {
         "3.5  swipe up\n"
         "3.5  swipe 0.5 0.5 0.5 0.3\n"
         "4.0  key escape\n"
+        "4.5  key space\n"
         "9.0  screenshot shot.png\n",
         error);
     ASSERT_TRUE(commands) << error;
-    ASSERT_EQ(commands->size(), 6U);
+    ASSERT_EQ(commands->size(), 7U);
     EXPECT_EQ((*commands)[0].kind, ScriptPlayer::Command::eKind::TAP_POINT);
     EXPECT_FLOAT_EQ((*commands)[0].from.y, 0.62F);
     EXPECT_EQ((*commands)[1].text, "buttonEasy");
     EXPECT_EQ((*commands)[2].text, "up");
     EXPECT_FLOAT_EQ((*commands)[3].to.y, 0.3F);
     EXPECT_EQ((*commands)[4].key, eKey::ESCAPE);
-    EXPECT_EQ((*commands)[5].text, "shot.png");
+    EXPECT_EQ((*commands)[5].key, eKey::SPACE);
+    EXPECT_EQ((*commands)[6].text, "shot.png");
 }
 
 TEST(ScriptPlayer, MalformedLinesNameTheirLine) {
@@ -36,7 +38,7 @@ TEST(ScriptPlayer, MalformedLinesNameTheirLine) {
         {"\n1.0 tap 1.5 0.5\n", "line 2"},
         {"1.0 jump\n", "line 1"},
         {"soon tap 0.5 0.5\n", "line 1"},
-        {"1.0 key space\n", "line 1"},
+        {"1.0 key tab\n", "line 1"},
         {"1.0 swipe sideways\n", "line 1"},
         {"1.0 tap 0.5 0.5 extra\n", "line 1"},
         {"-1 key x\n", "line 1"},
