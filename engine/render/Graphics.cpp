@@ -137,6 +137,47 @@ void Graphics::FillQuad(const Quad& quad, Color color) {
     DrawTriangles(nullptr, vertices, {0, 1, 2, 0, 2, 3});
 }
 
+namespace {
+// The point where a ray from the square's centre leaves the unit square.
+Vector2 OnSquare(Vector2 direction) {
+    const float reach = 0.5F / std::max(std::fabs(direction.x), std::fabs(direction.y));
+    return Vector2(0.5F, 0.5F) + direction * reach;
+}
+}  // namespace
+
+void Graphics::DrawRadialFill(SDL_Texture* texture, const Quad& quad, Color color, int fillOrigin,
+                              float fillAmount, bool clockwise) {
+    static constexpr Vector2 kStarts[4] = {{0.0F, -1.0F}, {1.0F, 0.0F}, {0.0F, 1.0F}, {-1.0F, 0.0F}};
+    const Vector2 start = kStarts[std::clamp(fillOrigin, 0, 3)];
+    const float sweep = std::clamp(fillAmount, 0.0F, 1.0F) * 2.0F * std::numbers::pi_v<float>;
+    if (sweep <= 0.0F) return;
+    const float turn = clockwise ? -1.0F : 1.0F;
+    auto direction = [&](float angle) {
+        const float c = std::cos(turn * angle);
+        const float s = std::sin(turn * angle);
+        return Vector2(start.x * c - start.y * s, start.x * s + start.y * c);
+    };
+    // The fan needs a vertex wherever the sweep passes a corner of the square.
+    std::vector<float> angles{0.0F};
+    for (int corner = 0; corner < 4; ++corner) {
+        const float angle = (static_cast<float>(corner) + 0.5F) * std::numbers::pi_v<float> * 0.5F;
+        if (angle < sweep) angles.push_back(angle);
+    }
+    angles.push_back(sweep);
+    const SDL_Color drawn = ToSdlColor(color);
+    auto vertex = [&](Vector2 unit) {
+        const Vector2 screen = quad.origin + quad.axisX * unit.x + quad.axisY * unit.y;
+        return SDL_Vertex{{screen.x, screen.y}, drawn, {unit.x, 1.0F - unit.y}};
+    };
+    std::vector<SDL_Vertex> vertices{vertex({0.5F, 0.5F})};
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        vertices.push_back(vertex(OnSquare(direction(angles[i]))));
+        if (i > 0) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i) + 1});
+    }
+    DrawTriangles(texture, vertices, indices);
+}
+
 void Graphics::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,
                              const std::vector<int>& indices) {
     if (drawing->current == nullptr || vertices.empty()) return;

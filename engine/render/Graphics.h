@@ -50,6 +50,10 @@ public:
     // Triangles with positions in screen pixels; the texture may be null.
     static void DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,
                               const std::vector<int>& indices);
+    // Only fillAmount (0 to 1) of the picture (a plain colour when the texture is null), as a
+    // clock hand sweeping from the bottom (fillOrigin 0), right (1), top (2) or left (3).
+    static void DrawRadialFill(SDL_Texture* texture, const Quad& quad, Color color, int fillOrigin,
+                               float fillAmount, bool clockwise);
     static SDL_Color ToSdlColor(Color color);
     static Vector2 ToTarget(Vector2 screenPoint);
 };

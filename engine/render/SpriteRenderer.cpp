@@ -27,7 +27,7 @@ Bounds SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::Draw(const Camera& camera) {
     const Vector2 local = LocalSize();
-    if (local.x == 0.0F || local.y == 0.0F || color.a <= 0.0F) return;
+    if (local.x == 0.0F || local.y == 0.0F || color.a <= 0.0F || fillAmount <= 0.0F) return;
     Quad quad = ScreenQuad(camera, local * -0.5F, local);
     const float pixels = std::max(quad.axisX.Length(), quad.axisY.Length());
     const SpriteTexture* picture = SpriteLibrary::Texture(sprite, pixels);
@@ -39,6 +39,11 @@ void SpriteRenderer::Draw(const Camera& camera) {
     if (flipY) {
         quad.origin += quad.axisY;
         quad.axisY = -quad.axisY;
+    }
+    if (fillAmount < 1.0F) {
+        constexpr int kFromTop = 2;
+        Graphics::DrawRadialFill(picture->texture, quad, color, kFromTop, fillAmount, true);
+        return;
     }
     Graphics::DrawTexture(picture->texture, {0, 0, picture->width, picture->height}, quad, color);
 }

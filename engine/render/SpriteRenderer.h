@@ -18,6 +18,9 @@ public:
     float pixelsPerUnit = 100.0F;
     // Explicit size in world units; zero on both axes uses the picture's own size.
     Vector2 size;
+    // Below 1 only this share of the picture shows, swept clockwise from its top like a clock
+    // hand (mirrored with the picture): a countdown ring in the world.
+    float fillAmount = 1.0F;
 
     // The drawn size in the object's own units.
     Vector2 LocalSize() const;

@@ -4,12 +4,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <vector>
 
 namespace {
 Quad FitAspect(Quad quad, float pictureAspect) {
@@ -29,42 +25,6 @@ Quad FitAspect(Quad quad, float pictureAspect) {
     return quad;
 }
 
-// The point where a ray from the square's centre leaves the unit square.
-Vector2 OnSquare(Vector2 direction) {
-    const float reach = 0.5F / std::max(std::fabs(direction.x), std::fabs(direction.y));
-    return Vector2(0.5F, 0.5F) + direction * reach;
-}
-void DrawRadial(const Quad& quad, const SpriteTexture* picture, Color drawn, int fillOrigin, float fillAmount,
-                bool fillClockwise) {
-    static constexpr Vector2 kStarts[4] = {{0.0F, -1.0F}, {1.0F, 0.0F}, {0.0F, 1.0F}, {-1.0F, 0.0F}};
-    const Vector2 start = kStarts[std::clamp(fillOrigin, 0, 3)];
-    const float sweep = std::clamp(fillAmount, 0.0F, 1.0F) * 2.0F * std::numbers::pi_v<float>;
-    const float turn = fillClockwise ? -1.0F : 1.0F;
-    auto direction = [&](float angle) {
-        const float c = std::cos(turn * angle);
-        const float s = std::sin(turn * angle);
-        return Vector2(start.x * c - start.y * s, start.x * s + start.y * c);
-    };
-    // The fan needs a vertex wherever the sweep passes a corner of the square.
-    std::vector<float> angles{0.0F};
-    for (int corner = 0; corner < 4; ++corner) {
-        const float angle = (static_cast<float>(corner) + 0.5F) * std::numbers::pi_v<float> * 0.5F;
-        if (angle < sweep) angles.push_back(angle);
-    }
-    angles.push_back(sweep);
-    const SDL_Color color = Graphics::ToSdlColor(drawn);
-    auto vertex = [&](Vector2 unit) {
-        const Vector2 screen = quad.origin + quad.axisX * unit.x + quad.axisY * unit.y;
-        return SDL_Vertex{{screen.x, screen.y}, color, {unit.x, 1.0F - unit.y}};
-    };
-    std::vector<SDL_Vertex> vertices{vertex({0.5F, 0.5F})};
-    std::vector<int> indices;
-    for (std::size_t i = 0; i < angles.size(); ++i) {
-        vertices.push_back(vertex(OnSquare(direction(angles[i]))));
-        if (i > 0) indices.insert(indices.end(), {0, static_cast<int>(i), static_cast<int>(i) + 1});
-    }
-    Graphics::DrawTriangles(picture != nullptr ? picture->texture : nullptr, vertices, indices);
-}
 }  // namespace
 
 void Image::DrawUi(float groupAlpha) {
@@ -85,7 +45,8 @@ void Image::DrawUi(float groupAlpha) {
     const float fill = type == eImageType::FILLED ? std::clamp(fillAmount, 0.0F, 1.0F) : 1.0F;
     if (fill <= 0.0F) return;
     if (type == eImageType::FILLED && fillMethod == eFillMethod::RADIAL_360 && fill < 1.0F) {
-        DrawRadial(quad, picture, drawn, fillOrigin, fillAmount, fillClockwise);
+        Graphics::DrawRadialFill(picture != nullptr ? picture->texture : nullptr, quad, drawn, fillOrigin,
+                                 fill, fillClockwise);
         return;
     }
     TextureRegion region{0, 0, picture != nullptr ? picture->width : 0,

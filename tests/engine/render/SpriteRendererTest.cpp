@@ -114,6 +114,37 @@ TEST(SpriteRenderer, FlipXMirrorsThePicture) {
     EXPECT_GT(differingHalves, 10);
 }
 
+TEST(SpriteRenderer, AFillBelowOneShowsASweepFromTheTopClockwise) {
+    struct Case {
+        float amount;
+        Vector2 shown;
+        Vector2 hidden;
+    };
+    // Points a unit from the centre of a 4-unit square, in the world.
+    const Case cases[] = {
+        {0.25F, {0.7F, 0.7F}, {-0.7F, 0.7F}},
+        {0.5F, {0.7F, -0.7F}, {-0.7F, -0.7F}},
+        {0.8F, {-0.9F, -0.3F}, {-0.5F, 0.9F}},
+    };
+    for (const Case& c : cases) {
+        TestApp app;
+        LoadBuiltScene([&c] {
+            MakeCamera();
+            SpriteRenderer& ring = MakeSprite("ring", "Players/PigIdle", {0.0F, 0.0F}, 4.0F);
+            ring.sprite = "Minigames/ProgressBarFill";
+            ring.color = {0.0F, 0.0F, 0.0F, 1.0F};
+            ring.fillAmount = c.amount;
+        });
+        app.StepFrames(1);
+        const Camera& camera = *Camera::Main();
+        const Screenshot shot(app.DataFolder());
+        const Vector3 shown = camera.WorldToScreenPoint({c.shown.x, c.shown.y, 0.0F});
+        const Vector3 hidden = camera.WorldToScreenPoint({c.hidden.x, c.hidden.y, 0.0F});
+        EXPECT_PRED2(Close, shot.At(shown.x, shown.y), (Rgb{0, 0, 0})) << c.amount;
+        EXPECT_PRED2(Close, shot.At(hidden.x, hidden.y), kSky) << c.amount;
+    }
+}
+
 TEST(SpriteRenderer, LayersThenOrderDecideWhatIsOnTop) {
     struct Case {
         eSortingLayer redLayer;
