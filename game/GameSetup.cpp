@@ -16,6 +16,7 @@
 #include "game/minigames/jump/Game4JumpScene.h"
 #include "game/minigames/magician/Game2MagicianScene.h"
 #include "game/minigames/magician/Game2MagicianTemplates.h"
+#include "game/minigames/planets/Game3PlanetsScene.h"
 #include "game/minigames/racing/Game1RacingScene.h"
 #include "game/minigames/racing/Game1RacingTemplates.h"
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
@@ -45,6 +46,7 @@ void GameSetup::RegisterScenes() {
     RegisterScene<GameplayRPSScene>();
     RegisterScene<Game1RacingScene>();
     RegisterScene<Game2MagicianScene>();
+    RegisterScene<Game3PlanetsScene>();
     RegisterScene<Game4JumpScene>();
     RegisterScene<Game5TicTacToeScene>();
     RegisterScene<Game6AirHockeyScene>();

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the duel, minigames-page, racing, tic-tac-toe, jump and air hockey art into content/sprites.
+"""Writes the art of the duel, the minigames page and every minigame into content/sprites.
 
     python3 tools/artgen/generate.py
 
@@ -19,6 +19,7 @@ import levelselect  # noqa: E402
 import jump  # noqa: E402
 import magician  # noqa: E402
 import minigames  # noqa: E402
+import planets  # noqa: E402
 import racing  # noqa: E402
 import readme  # noqa: E402
 import tictactoe  # noqa: E402
@@ -34,6 +35,7 @@ def main():
     minigames.save_all(cat)
     levelselect.save_all(cat)
     racing.save_all(cat)
+    planets.save_all(cat)
     tictactoe.save_all(cat)
     jump.save_all(cat)
     airhockey.save_all(cat)

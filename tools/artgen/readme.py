@@ -2,6 +2,7 @@
 
 import os
 
+import planets
 import racing
 
 FIRST_HEADING = "## Duel/"
@@ -173,6 +174,8 @@ def sections(cat, rigs):
     parts.append(file_table(cat.rows["LevelSelect"]) + "\n")
     parts.append(racing.NOTES)
     parts.append(file_table(cat.rows["Racing"]) + "\n")
+    parts.append(planets.NOTES)
+    parts.append(file_table(cat.rows["Planets"]) + "\n")
     parts.append(TICTACTOE_NOTES)
     parts.append(file_table(cat.rows["TicTacToe"]) + "\n")
     parts.append(JUMP_NOTES)

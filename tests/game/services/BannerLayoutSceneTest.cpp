@@ -44,6 +44,7 @@ const std::vector<BannerScreen>& Screens() {
          "Game5TicTacToeScene",
          [] { Game5TicTacToeBoard::hasTutorialShown = true; },
          {"turnPiggy", "versus", "turnEnemy"}},
+        {"Planets", "Game3PlanetsScene", [] {}, {}},
         {"Jump", "Game4JumpScene", [] {}, {"countdownText"}},
         {"AirHockey", "Game6AirHockeyScene", [] {}, {}},
         {"Racing", "Game1RacingScene", [] {}, {}},

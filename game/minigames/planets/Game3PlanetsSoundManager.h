@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/ClassWide.h"
+
+class AudioClip;
+class AudioSource;
+class GameObject;
+
+// The planets scene's own sounds: single plays on this object's source, and the countdown's
+// loop on the source of child 0. One per scene, reached through `instance`.
+class Game3PlanetsSoundManager final : public Behaviour {
+public:
+    static ClassWide<Game3PlanetsSoundManager*> instance;
+    static constexpr float kJumpVolume = 0.75F;
+
+    AudioClip* playerJumpSound = nullptr;
+    AudioClip* playerOutOfScreenSound = nullptr;
+    AudioClip* playerAppearsBackSound = nullptr;
+    AudioClip* coinSound = nullptr;
+    AudioClip* timerSound = nullptr;
+    AudioClip* lifeLostSound = nullptr;
+    AudioClip* enemyCageSound = nullptr;
+    AudioClip* enemyBigSound = nullptr;
+    AudioClip* enemyEffectSound = nullptr;
+    AudioClip* endPanelComingLoseSound = nullptr;
+    AudioClip* barEndSound = nullptr;
+    // Looked up on creation: this object's source and child 0's.
+    AudioSource* audioSource = nullptr;
+    AudioSource* looper = nullptr;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void PlayPlayerJumpSound();
+    void PlayPlayerOutOfScreenSound();
+    void PlayPlayerAppearsBackSound();
+    void PlayCoinSound();
+    // Sets timerSound as the looper's clip and plays it.
+    void PlayTimerSound();
+    // Stops the looper and clears its clip.
+    void StopTimerSound();
+    void PlayLifeLostSound();
+    void PlayEnemyCageSound();
+    void PlayEnemyBigSound();
+    void PlayEnemyEffectSound();
+    void PlayEndPanelComingLoseSound();
+    void PlayBarEndSound();
+
+    // The scene's sound object with every clip of content/sounds/planets.
+    static GameObject& CreateWithContent();
+
+private:
+    void Play(AudioClip* clip, float volume = 1.0F);
+};

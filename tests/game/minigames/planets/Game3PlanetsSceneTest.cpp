@@ -1,0 +1,276 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/planets/Game3PlanetsCamera.h"
+#include "game/minigames/planets/Game3PlanetsPlanet.h"
+#include "game/minigames/planets/Game3PlanetsPlayer.h"
+#include "game/minigames/planets/Game3PlanetsScene.h"
+#include "game/minigames/planets/Game3PlanetsSoundManager.h"
+#include "game/minigames/planets/Game3PlanetsTemplates.h"
+#include "tests/game/minigames/frame/MinigameSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr std::string_view kSounds = "Game3PlanetsSoundManager";
+
+Game3PlanetsPlayer& Player() {
+    auto* player = GameObject::FindObjectOfType<Game3PlanetsPlayer>();
+    EXPECT_NE(player, nullptr);
+    return *player;
+}
+
+// The planets still in play, oldest first.
+std::vector<Game3PlanetsPlanet*> Planets() {
+    std::vector<Game3PlanetsPlanet*> planets;
+    for (Game3PlanetsPlanet* planet : GameObject::FindObjectsOfType<Game3PlanetsPlanet>()) {
+        if (!planet->gameObject().IsDestroyed()) planets.push_back(planet);
+    }
+    return planets;
+}
+
+Game3PlanetsPlanet& NextPlanet() {
+    const std::vector<Game3PlanetsPlanet*> planets = Planets();
+    EXPECT_FALSE(planets.empty());
+    return *planets.back();
+}
+
+bool EndPanelShows() {
+    const GameObject* panel = GameObject::Find("endPanel");
+    return panel != nullptr && panel->activeSelf();
+}
+
+std::string Headline() {
+    return GameObject::Find("endPanel")->GetChild(0).GetChild(3).GetComponent<Text>()->text;
+}
+
+// The angle of the player around its planet's centre, in radians.
+float AngleAround(const Game3PlanetsPlayer& player, const Game3PlanetsPlanet& planet) {
+    const Vector3 offset = player.transform().position() - planet.transform().position();
+    return std::atan2(offset.y, offset.x);
+}
+
+int RootCoins() {
+    int count = 0;
+    for (const auto& root : World::Roots()) count += root->name() == "Coin" && !root->IsDestroyed() ? 1 : 0;
+    return count;
+}
+}  // namespace
+
+class PlanetsScene : public MinigameSceneFixture {
+protected:
+    // Opens the scene and lets its first physics steps count the landing on the first planet.
+    void OpenPlanets() {
+        Open(Game3PlanetsScene::kName);
+        app->StepFrames(3);
+    }
+
+    // Puts the walking piggy on its planet's surface, facing the centre of the planet ahead.
+    static void AimAt(const Game3PlanetsPlanet& target) {
+        Game3PlanetsPlayer& player = Player();
+        const Game3PlanetsPlanet& from = *player.currentPlanet;
+        const Vector3 centre = from.transform().position();
+        const Vector3 towards = target.transform().position() - centre;
+        const Vector2 unit = towards.XY().Normalized();
+        const Vector2 at = centre.XY() + unit * (from.SurfaceRadius() + Game3PlanetsPlayer::kStandHeight);
+        player.transform().SetPosition({at.x, at.y, 0.0F});
+        player.transform().SetRotation(
+            Quaternion::AngleZ(std::atan2(-unit.x, unit.y) * 180.0F / std::numbers::pi_v<float>));
+    }
+    // Faces straight away from the planet ahead, so that a jump flies off the screen.
+    static void AimAway(const Game3PlanetsPlanet& target) {
+        AimAt(target);
+        Game3PlanetsPlayer& player = Player();
+        const Vector3 centre = player.currentPlanet->transform().position();
+        const Vector3 offset = player.transform().position() - centre;
+        player.transform().SetPosition(centre - offset);
+        player.transform().SetRotation(Quaternion::AngleZ(player.transform().eulerAngles().z + 180.0F));
+    }
+
+    // Steps frames until the condition holds, at most the given seconds.
+    template <class Condition>
+    bool StepUntil(Condition condition, double seconds = 10.0) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !condition(); ++frame)
+            app->StepFrames(1);
+        return condition();
+    }
+
+    // Jumps at the planet ahead and waits until that landing is counted.
+    void HopToNextPlanet() {
+        Game3PlanetsPlayer& player = Player();
+        const int before = player.planetsLeft;
+        Game3PlanetsPlanet& target = NextPlanet();
+        AimAt(target);
+        ASSERT_TRUE(player.Jump());
+        ASSERT_TRUE(StepUntil([&] { return player.planetsLeft == before - 1; }, 5.0));
+        ASSERT_EQ(player.currentPlanet, &target);
+    }
+
+    // Puts an enemy in the cage of the planet under the piggy and starts its countdown.
+    static Game3PlanetsPlanet& CageCurrentPlanet() {
+        Game3PlanetsPlanet& planet = *Player().currentPlanet;
+        planet.enemyHolder->SetActive(true);
+        planet.StartTimer();
+        return planet;
+    }
+
+    static AudioSource& Looper() { return *Game3PlanetsSoundManager::instance->looper; }
+    static AudioSource& Walking() { return *Player().audioSource; }
+};
+
+TEST_F(PlanetsScene, TheFirstPhysicsStepCountsAsTheLandingOnTheStartingPlanet) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    EXPECT_EQ(player.planetsLeft, 34);
+    EXPECT_EQ(player.planetsGenerated, 1);
+    ASSERT_EQ(Planets().size(), 2U);
+    EXPECT_EQ(player.currentPlanet, Planets().front());
+    EXPECT_EQ(player.gameObject().parent(), &player.currentPlanet->gameObject());
+    EXPECT_EQ(Camera::Main()->gameObject().GetComponent<Game3PlanetsCamera>()->target,
+              &player.currentPlanet->gameObject());
+    EXPECT_TRUE(player.canJump);
+    EXPECT_TRUE(Walking().IsPlaying());
+    // One landing of 35 already shows on the bar, as a fraction rather than a whole number.
+    app->StepFrames(1);
+    EXPECT_NEAR(player.progressFill->rect().width, player.progressBarWidth / 35.0F, 0.5F);
+    EXPECT_GT(player.progressBarWidth, 100.0F);
+}
+
+TEST_F(PlanetsScene, WalkingTwoHundredStepsEitherWayAlwaysAdvancesAroundThePlanet) {
+    for (const float way : {-1.0F, 1.0F}) {
+        for (const float speed : {1.0F, 1.75F}) {
+            Boot();
+            OpenPlanets();
+            Game3PlanetsPlayer& player = Player();
+            const Game3PlanetsPlanet& planet = *player.currentPlanet;
+            player.direction = {way, 0.0F, 0.0F};
+            player.currentSpeed = speed;
+            float travelled = 0.0F;
+            float last = AngleAround(player, planet);
+            const double start = Time::Now();
+            for (int frame = 0; frame < 240; ++frame) {
+                app->StepFrames(1);
+                const float now = AngleAround(player, planet);
+                float moved = now - last;
+                if (moved > std::numbers::pi_v<float>) moved -= 2.0F * std::numbers::pi_v<float>;
+                if (moved < -std::numbers::pi_v<float>) moved += 2.0F * std::numbers::pi_v<float>;
+                // Walking left in the piggy's own frame turns it anticlockwise around the planet;
+                // a frame without a physics step leaves it where it was.
+                ASSERT_GE(moved * -way, 0.0F) << "way " << way << " speed " << speed << " frame " << frame;
+                travelled += moved * -way;
+                last = now;
+                const float height =
+                    Vector3::Distance(player.transform().position(), planet.transform().position());
+                ASSERT_NEAR(height, planet.SurfaceRadius() + Game3PlanetsPlayer::kStandHeight, 0.02F);
+            }
+            // The speed is the pace of the piggy's feet along the surface.
+            const auto steps = static_cast<float>(std::floor((Time::Now() - start) / Time::FixedDeltaTime()));
+            EXPECT_GE(steps, 199.0F);
+            EXPECT_NEAR(travelled * planet.SurfaceRadius(), speed * steps * Time::FixedDeltaTime(),
+                        0.02F * speed * 2.0F);
+            EXPECT_EQ(player.planetsLeft, 34) << "walking never counts another landing";
+        }
+    }
+}
+
+TEST_F(PlanetsScene, AJumpAimedAtTheNextPlanetLandsThereOnce) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    Game3PlanetsPlanet& first = *player.currentPlanet;
+    HopToNextPlanet();
+    EXPECT_FALSE(player.jumping);
+    EXPECT_TRUE(player.grounded);
+    EXPECT_TRUE(player.canJump);
+    EXPECT_EQ(player.planetsGenerated, 2);
+    EXPECT_FALSE(first.gameObject().GetComponent<CircleCollider2D>()->IsEnabled());
+    EXPECT_EQ(Plays("playerJumpSound", kSounds), 1);
+    // The planet left behind goes 2 s later; the one ahead was made at the landing.
+    EXPECT_EQ(Planets().size(), 3U);
+    app->StepSeconds(2.1);
+    EXPECT_EQ(Planets().size(), 2U);
+    app->StepSeconds(3.0);
+    EXPECT_EQ(player.planetsLeft, 33);
+}
+
+TEST_F(PlanetsScene, ACoinUnderTheLandingPointAndThePrincessHolderGiveOneLandingPerPlanet) {
+    Boot();
+    Open(Game3PlanetsScene::kName);
+    Game3PlanetsPlayer& player = Player();
+    player.stageLength = 2;
+    // A coin right under the piggy, between it and the first planet's surface.
+    GameObject& coin = Game3PlanetsTemplates::BuildCoin(nullptr);
+    coin.transform().SetPosition(player.transform().position() - Vector3(0.0F, 0.3F, 0.0F));
+    app->StepFrames(3);
+    EXPECT_EQ(player.planetsLeft, 1);
+    EXPECT_EQ(player.planetsGenerated, 1);
+    Game3PlanetsPlanet& last = NextPlanet();
+    EXPECT_EQ(last.gameObject().name(), "LastPlanet");
+    HopToNextPlanet();
+    EXPECT_EQ(player.planetsLeft, 0);
+    EXPECT_FALSE(player.canJump);
+    // Walk right on to the princess on top of the planet, and past where she stands.
+    ASSERT_TRUE(StepUntil([&] { return !player.grounded; }, 10.0));
+    app->StepSeconds(1.0);
+    EXPECT_EQ(player.planetsLeft, 0);
+    EXPECT_EQ(player.planetsGenerated, 2);
+    EXPECT_EQ(Planets().size(), 1U);
+    EXPECT_TRUE(last.gameObject().FindChild("PrincessHolder/hearts")->activeSelf());
+    EXPECT_FALSE(Walking().IsPlaying());
+    EXPECT_EQ(Plays("piggyReachPrincessSound"), 1);
+}
+
+TEST_F(PlanetsScene, ReachingThePrincessFillsTheBarOnceAndShowsThreeStarsSixSecondsAfterLanding) {
+    Boot();
+    Open(Game3PlanetsScene::kName);
+    Game3PlanetsPlayer& player = Player();
+    player.stageLength = 2;
+    app->StepFrames(3);
+    HopToNextPlanet();
+    const double landed = Time::Now();
+    EXPECT_EQ(Plays("barEndSound", kSounds), 1);
+    EXPECT_NEAR(player.progressFill->rect().width, player.progressBarWidth, 0.5F);
+    // Another contact with the last planet, as a bump would give, starts no second end.
+    Game3PlanetsPlanet& last = *player.currentPlanet;
+    Collision2D again;
+    again.collider = last.gameObject().GetComponent<CircleCollider2D>();
+    again.contacts = {{player.transform().position().XY(), player.transform().up().XY()}};
+    app->StepSeconds(1.0);
+    player.OnCollisionEnter(again);
+    ASSERT_TRUE(StepUntil([] { return EndPanelShows(); }, 7.0));
+    EXPECT_NEAR(Time::Now() - landed, 6.0, 0.05);
+    EXPECT_EQ(Headline(), "Super !");
+    app->StepSeconds(4.0);
+    EXPECT_EQ(Plays("barEndSound", kSounds), 1);
+    EXPECT_EQ(Plays("starComingSound"), 3);
+    // Once as the panel opens and once for the three stars.
+    EXPECT_EQ(Plays("cameraSlide"), 2);
+}
+
+TEST_F(PlanetsScene, OnlyPlanetsMoreThanFiveUnitsApartGetCoinsOnTheLineBetweenThem) {
+    const std::pair<float, int> cases[] = {{3.6F, 0}, {4.99F, 0}, {5.01F, 3}, {5.9F, 3}};
+    for (const auto& [distance, coins] : cases) {
+        Boot();
+        OpenPlanets();
+        Game3PlanetsPlanet& from = *Player().currentPlanet;
+        const Vector2 step = from.distanceBetweenPlanets;
+        const int before = RootCoins();
+        // The rise that puts the next planet at that distance.
+        Random::ScriptNextFloats({std::sqrt(distance * distance - step.x * step.x) - step.y});
+        const Game3PlanetsPlanet* made = from.GenerateNewPlanet();
+        ASSERT_NE(made, nullptr);
+        EXPECT_NEAR(Vector3::Distance(made->transform().position(), from.transform().position()), distance,
+                    1e-3F);
+        EXPECT_EQ(RootCoins() - before, coins) << distance;
+    }
+}
