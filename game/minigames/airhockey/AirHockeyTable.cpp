@@ -12,7 +12,8 @@
 
 namespace {
 constexpr float kRadiansToDegrees = 180.0F / std::numbers::pi_v<float>;
-constexpr PhysicsMaterial2D kWallMaterial{0.0F, 0.9F};
+// Elastic, so that a bounce leaves the puck the speed it came with (and its clack the loudness).
+constexpr PhysicsMaterial2D kWallMaterial{0.0F, 1.0F};
 // The picture reaches this far beyond the walls and pockets.
 constexpr float kPicturePadding = 0.1F;
 // A goal counts once the puck is this far into the mouth.

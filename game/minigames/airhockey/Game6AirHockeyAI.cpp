@@ -15,7 +15,9 @@ void Game6AirHockeyAI::OnStart() {
     const int face = Random::Range(0, static_cast<int>(enemyFaceSprites.size()));
     if (faceRenderer != nullptr && face < static_cast<int>(enemyFaceSprites.size()))
         faceRenderer->sprite = enemyFaceSprites[static_cast<std::size_t>(face)];
-    startingPosition = rb != nullptr ? rb->position() : transform().position().XY();
+    // The Transform, not the body: the match controller has just placed the paddle on its
+    // table, and the body follows that placement only at the next physics step.
+    startingPosition = transform().position().XY();
     playerBoundary = Boundary::FromHolder(PlayerBoundaryHolder);
     puckBoundary = Boundary::FromHolder(PuckBoundaryHolder);
 }

@@ -42,7 +42,8 @@ Vector2 Game6AirHockeyAutoplay::Target(Vector2 seen) const {
 
 void Game6AirHockeyAutoplay::Update() {
     if (paddle == nullptr || puck == nullptr) return;
-    if (!paddle->IsEnabled()) {
+    // The match is over, or paused: the finger is lifted, as a child's would be.
+    if (!paddle->IsEnabled() || Time::TimeScale() == 0.0F) {
         if (pressed) Send(false, finger);
         pressed = false;
         return;

@@ -171,3 +171,75 @@ TEST_F(AirHockeyMatch, AGoalCountsOnceAndThePuckIsServedAgainOnTheSideThatConced
         EXPECT_EQ(Match().scorePlayer + Match().scoreEnemy, 1) << "one goal, counted once";
     }
 }
+
+TEST_F(AirHockeyMatch, TheNinthGoalOfEitherSideEndsTheMatchOnceWithItsPanel) {
+    struct Case {
+        const char* goal;
+        const char* headline;
+        const char* secondLine;
+        double secondLineAfter;
+        const char* openingClip;
+        int stars;
+    };
+    for (const Case& test : {Case{"GoalPostEnemy", "You WON!", "Try Different Field", 4.5, "cameraSlide", 3},
+                             Case{"GoalPostPlayer", "You Lose", "Try Again", 4.0, "endPanelLoseSound", 1}}) {
+        OpenMatch();
+        StepToServe();
+        const bool childWins = test.stars == 3;
+        (childWins ? Match().scorePlayer : Match().scoreEnemy) = 8;
+        Score(test.goal);
+        EXPECT_TRUE(Match().matchOver);
+        EXPECT_FALSE(Match().ball->activeSelf());
+        EXPECT_FALSE(Child().IsEnabled());
+        EXPECT_FALSE(Computer().IsEnabled());
+        EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
+        EXPECT_FALSE(Game6AirHockeyPuck::IsHit);
+        EXPECT_EQ(Label(Match().scoreTextPlayer), childWins ? "9 / 9" : "0 / 9");
+
+        app->StepSeconds(2.9);
+        EXPECT_FALSE(EndPanelShows());
+        EXPECT_FALSE(Match().ball->activeSelf()) << "the last goal's re-serve never comes";
+        app->StepSeconds(0.15);
+        ASSERT_TRUE(EndPanelShows()) << test.goal;
+        EXPECT_EQ(CardText(3), test.headline);
+        EXPECT_EQ(CardText(4), test.secondLine);
+        EXPECT_FALSE(EndCard().GetChild(4).activeSelf());
+        EXPECT_EQ(Plays(test.openingClip), 1) << test.openingClip;
+        app->StepSeconds(test.secondLineAfter - 0.1);
+        EXPECT_FALSE(EndCard().GetChild(4).activeSelf());
+        app->StepSeconds(0.15);
+        EXPECT_TRUE(EndCard().GetChild(4).activeSelf());
+        EXPECT_EQ(Plays("starComingSound"), test.stars);
+        EXPECT_EQ(Plays("starSparkleSound"), test.stars);
+
+        // A goal counted after the ninth, however it came, starts no second end.
+        Match().UpdateScore(test.goal);
+        app->StepSeconds(4.0);
+        EXPECT_EQ(Plays(test.openingClip), 1);
+    }
+}
+
+TEST_F(AirHockeyMatch, AScorePastNineStillEndsTheMatch) {
+    OpenMatch();
+    StepToServe();
+    Match().scoreEnemy = 9;
+    Match().UpdateScore(std::string(Game6AirHockeyPuck::kGoalPostPlayer));
+    EXPECT_TRUE(Match().matchOver);
+    app->StepSeconds(3.1);
+    EXPECT_TRUE(EndPanelShows());
+    EXPECT_EQ(CardText(3), "You Lose");
+}
+
+TEST_F(AirHockeyMatch, LeavingFromThePausePanelStopsTheServe) {
+    OpenMatch();
+    StepToServe();
+    Score("GoalPostEnemy");
+    Match().ShowPausePanel();
+    ASSERT_TRUE(Match().pausePanel->activeSelf());
+    TapObject("pausePanelExit");
+    EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
+    EXPECT_FALSE(Game6AirHockeyPuck::IsHit);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0F);
+    app->StepFrames(2);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
+}
