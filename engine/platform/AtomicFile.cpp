@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -61,17 +62,30 @@ std::vector<KeptCopy> FindKeptCopies(const std::filesystem::path& path) {
               [](const KeptCopy& a, const KeptCopy& b) { return a.number < b.number; });
     return copies;
 }
+
+// A save killed midway leaves its temporary file behind; the next save removes it (unlink
+// removes a link itself, never what it points to).
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string name = path.filename().string() + ".tmp";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+        const std::string entryName = entry.path().filename().string();
+        if (entryName == name || entryName.starts_with(name + ".")) ::unlink(entry.path().c_str());
+    }
+}
 }  // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
+    RemoveStaleTemporaries(path);
+    // mkstemp creates the file under a fresh name and fails rather than follow a link, so the
+    // bytes can only land in a new regular file of the data folder.
+    std::string temporary = path.string() + ".tmp.XXXXXX";
     int file = -1;
     if (Fails(eStep::OPEN, [&] {
-            file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            file = ::mkostemp(temporary.data(), O_CLOEXEC);
             return file >= 0;
         })) {
         LogFailure(path, "open");
-        if (file >= 0) ::close(file);
         return false;
     }
     const auto writeAll = [&] {

@@ -110,7 +110,7 @@ TEST_F(PrefsFile, FailedWriteAtAnyStepLeavesTheOldFileWhole) {
         Prefs::SetInt("LevelSelected", 9);
         EXPECT_TRUE(Log::Contains("Cannot save"));
         EXPECT_EQ(ReadAll(file), before);
-        EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "no temporary stays";
         EXPECT_EQ(Prefs::GetInt("LevelSelected"), 9) << "the value in memory stays usable";
     }
 }

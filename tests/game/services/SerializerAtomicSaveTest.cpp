@@ -42,7 +42,9 @@ TEST_F(SerializerAtomicSave, ASaveFailingAtAnyStepKeepsTheOldFile) {
         AtomicFile::FailAtStepForTests(AtomicFile::eStep::NONE);
         EXPECT_TRUE(Log::Contains("Cannot save " + SaveFile().string()));
         EXPECT_EQ(Reload(), oldProgress);
-        EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".tmp"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        }
     }
 }
 

@@ -1,0 +1,72 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AtomicFile.h"
+#include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+}
+
+// Names in the folder other than the file itself.
+std::vector<std::string> OthersIn(const std::filesystem::path& folder, const std::string& file) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != file) names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    Engine engine;
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+        folder = TestApp::MakeTempFolder();
+        outside = TestApp::MakeTempFolder();
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(outside);
+    }
+    std::filesystem::path folder;
+    std::filesystem::path outside;
+};
+}  // namespace
+
+TEST_F(AtomicFileTest, ALinkWhereTheTemporaryFileGoesIsNeverFollowed) {
+    const std::filesystem::path victim = outside / "victim.txt";
+    std::ofstream(victim) << "not the game's";
+    for (const std::string temporary : {"UserData.dat.tmp", "UserData.dat.tmp.AAAAAA"}) {
+        SCOPED_TRACE(temporary);
+        std::filesystem::create_symlink(victim, folder / temporary);
+        ASSERT_TRUE(AtomicFile::Write(folder / "UserData.dat", "progress"));
+        EXPECT_EQ(ReadAll(victim), "not the game's");
+        EXPECT_EQ(ReadAll(folder / "UserData.dat"), "progress");
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / "UserData.dat"));
+        EXPECT_TRUE(OthersIn(folder, "UserData.dat").empty());
+    }
+}
+
+TEST_F(AtomicFileTest, TemporariesLeftByAKilledSaveAreRemovedAndNeverBlockTheNextSave) {
+    ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", "old"));
+    for (const std::string left : {"prefs.json.tmp", "prefs.json.tmp.x1Y2z3", "prefs.json.tmp.000000"}) {
+        std::ofstream(folder / left) << "half";
+    }
+    std::filesystem::create_directory(folder / "prefs.json.tmp.XXXXXX");
+    ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", "new"));
+    EXPECT_EQ(ReadAll(folder / "prefs.json"), "new");
+    EXPECT_EQ(OthersIn(folder, "prefs.json"), std::vector<std::string>{"prefs.json.tmp.XXXXXX"})
+        << "a folder is not a temporary file and is left alone";
+    std::ofstream(folder / "other.json") << "kept";
+    ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", "newer"));
+    EXPECT_EQ(ReadAll(folder / "other.json"), "kept") << "another file's name is not a temporary";
+}
