@@ -123,12 +123,24 @@ VolcanoType ReadVolcanoType(const json& value, std::string_view what) {
     Fail(fmt::format("{} must be \"slow\", \"normal\" or \"fast\"", what));
 }
 
-void RequirePositive(float value, std::string_view what) {
-    if (value <= 0.0F) Fail(fmt::format("{} must be above 0", what));
+void RequireAboveZero(float value, float highest, std::string_view what) {
+    if (value <= 0.0F || value > highest)
+        Fail(fmt::format("{} must be above 0 and at most {}", what, highest));
+}
+
+void RequireWithin(float value, float lowest, float highest, std::string_view what) {
+    if (value < lowest || value > highest)
+        Fail(fmt::format("{} must be from {} to {}", what, lowest, highest));
+}
+
+void RequireAtMost(std::size_t count, int highest, std::string_view what) {
+    if (count > static_cast<std::size_t>(highest))
+        Fail(fmt::format("{} lists {}; the game plays at most {}", what, count, highest));
 }
 
 void ReadEnemies(LevelData& level, const json& value) {
     if (!value.is_array()) Fail("\"enemies\" must be a list");
+    RequireAtMost(value.size(), LevelData::kMaxEnemies, "\"enemies\"");
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string where = fmt::format("enemy {}", i + 1);
         const json& item = value[i];
@@ -138,14 +150,15 @@ void ReadEnemies(LevelData& level, const json& value) {
         enemy.cell = ReadCell(level, Member(item, where, "cell"), where + " cell");
         enemy.speed = ReadOptionalFloat(item, "speed", where, enemy.speed);
         enemy.thinkingDelay = ReadOptionalFloat(item, "thinkingDelay", where, enemy.thinkingDelay);
-        RequirePositive(enemy.speed, where + " speed");
-        if (enemy.thinkingDelay < 0.0F) Fail(fmt::format("{} thinkingDelay must not be negative", where));
+        RequireAboveZero(enemy.speed, LevelData::kMaxEnemySpeed, where + " speed");
+        RequireWithin(enemy.thinkingDelay, 0.0F, LevelData::kMaxThinkingDelay, where + " thinkingDelay");
         level.enemies.push_back(enemy);
     }
 }
 
 void ReadTraps(LevelData& level, const json& value) {
     if (!value.is_array()) Fail("\"traps\" must be a list");
+    RequireAtMost(value.size(), LevelData::kMaxTraps, "\"traps\"");
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string where = fmt::format("trap {}", i + 1);
         const json& item = value[i];
@@ -161,9 +174,10 @@ void ReadTraps(LevelData& level, const json& value) {
         if (const auto type = item.find("volcanoType"); type != item.end()) {
             trap.volcanoType = ReadVolcanoType(*type, where + " volcanoType");
         }
-        RequirePositive(trap.bulletSpeed, where + " bulletSpeed");
-        RequirePositive(trap.bulletDelay, where + " bulletDelay");
-        RequirePositive(trap.timerToDestroy, where + " timerToDestroy");
+        RequireAboveZero(trap.bulletSpeed, LevelData::kMaxBulletSpeed, where + " bulletSpeed");
+        RequireWithin(trap.bulletDelay, LevelData::kMinBulletDelay, LevelData::kMaxBulletDelay,
+                      where + " bulletDelay");
+        RequireAboveZero(trap.timerToDestroy, LevelData::kMaxTimerToDestroy, where + " timerToDestroy");
         if (trap.target == trap.cell) Fail(fmt::format("{} target is its own cell", where));
         if (trap.target.x != trap.cell.x && trap.target.y != trap.cell.y) {
             Fail(fmt::format("{} target is not in the trap's row or column", where));
@@ -181,13 +195,13 @@ LevelData ReadLevel(const json& root) {
     level.columns = ReadInt(Member(root, "the level", "columns"), "\"columns\"");
     level.rows = ReadInt(Member(root, "the level", "rows"), "\"rows\"");
     for (const auto& [size, name] : {std::pair{level.columns, "columns"}, std::pair{level.rows, "rows"}}) {
-        if (size < MazeRules::kMinimumSize || size > MazeRules::kMaximumSize) {
+        if (size < MazeRules::kMinimumSize || size > LevelData::kMaxSide) {
             Fail(fmt::format("\"{}\" is {}; it must be {} to {}", name, size, MazeRules::kMinimumSize,
-                             MazeRules::kMaximumSize));
+                             LevelData::kMaxSide));
         }
     }
     level.CellWidth = ReadFloat(Member(root, "the level", "CellWidth"), "\"CellWidth\"");
-    RequirePositive(level.CellWidth, "\"CellWidth\"");
+    RequireWithin(level.CellWidth, LevelData::kMinCellWidth, LevelData::kMaxCellWidth, "\"CellWidth\"");
     if (const auto seed = root.find("seed"); seed != root.end()) {
         if (!seed->is_number_unsigned() ||
             seed->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {

@@ -45,6 +45,20 @@ struct TrapData final {
 // unit apart, its start and goal, and its hazards. Cells are given as [x, y] = [column, row].
 class LevelData final {
 public:
+    // What the game can play: the reader refuses a level beyond these, so that no file can
+    // make the game ask for more memory or time than a phone has (content/mazes/README.md).
+    static constexpr int kMaxSide = 32;
+    static constexpr int kMaxEnemies = 16;
+    static constexpr int kMaxTraps = 16;
+    static constexpr float kMinCellWidth = 0.25F;
+    static constexpr float kMaxCellWidth = 4.0F;
+    static constexpr float kMaxEnemySpeed = 5.0F;
+    static constexpr float kMaxThinkingDelay = 10.0F;
+    static constexpr float kMaxBulletSpeed = 10.0F;
+    static constexpr float kMinBulletDelay = 0.5F;
+    static constexpr float kMaxBulletDelay = 60.0F;
+    static constexpr float kMaxTimerToDestroy = 600.0F;
+
     // The level in the file, or nothing and one log line naming the file and its fault.
     static std::optional<LevelData> Load(const std::filesystem::path& path);
     // Level `number` of the theme ("Classic", "Enemies", "Traps") from the content folder:

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,10 +25,13 @@
 // sound manager and recorded analytics.
 class MazeSceneFixture : public ::testing::Test {
 protected:
-    void OpenLevel(std::string_view theme, int level, LaunchOptions options = {}) {
+    // `prepare` runs in the new app before anything is loaded, e.g. to point it at other content.
+    void OpenLevel(std::string_view theme, int level, LaunchOptions options = {},
+                   const std::function<void()>& prepare = {}) {
         // The old app goes first: its shutdown resets the state the new one boots into.
         app.reset();
         app = std::make_unique<TestApp>("MainMenu", 1234, options);
+        if (prepare) prepare();
         if (SoundManager::instance == nullptr) SoundManager::CreateWithContent();
         UserData::ResetForTests();
         events = &Analytics::StartRecording();
