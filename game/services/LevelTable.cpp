@@ -67,6 +67,21 @@ LevelTable::Levels& LevelTable::FindOrAdd(std::string_view theme) {
     return entries.back().levels;
 }
 
+bool LevelTable::RaiseTo(const LevelTable& other) {
+    bool rose = false;
+    for (const Entry& theirs : other.entries) {
+        for (std::size_t index = 0; index < theirs.levels.size(); ++index) {
+            // An absent theme reads as zeros, so only a greater entry adds it.
+            const Levels* mine = Find(theirs.theme);
+            if (theirs.levels[index] > (mine != nullptr ? (*mine)[index] : 0)) {
+                FindOrAdd(theirs.theme)[index] = theirs.levels[index];
+                rose = true;
+            }
+        }
+    }
+    return rose;
+}
+
 void LevelTable::Add(Entry entry) {
     if (hashSize == 0) hashSize = GetPrime(0);
     if (static_cast<std::int64_t>(entries.size()) == hashSize) hashSize = ExpandPrime(hashSize);

@@ -32,6 +32,10 @@ public:
     // Adds a theme of zeros when absent; counts as one addition to the dictionary.
     Levels& FindOrAdd(std::string_view theme);
 
+    // Raises every entry to the other table's where that one is greater, adding the themes
+    // only the other holds; progress never falls. True when anything rose.
+    bool RaiseTo(const LevelTable& other);
+
     const std::vector<Entry>& Entries() const { return entries; }
     std::int32_t Version() const { return version; }
     std::int32_t HashSize() const { return hashSize; }

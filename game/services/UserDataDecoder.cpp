@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 struct FieldRule {
@@ -116,6 +118,28 @@ LevelTable ReadTable(const NrbfGraph& graph, const NrbfObject& root, const Field
     }
     return LevelTable::Restored(version, hashSize, ReadPairs(graph, dictionary, rule));
 }
+// The formatter writes only what the root reaches. An object nothing refers to is what a
+// damaged length or reference leaves behind: an entry cut off from its dictionary.
+void RefuseUnreachableObjects(const NrbfGraph& graph) {
+    std::unordered_set<std::int32_t> reached{graph.rootId};
+    std::vector<std::int32_t> pending{graph.rootId};
+    while (!pending.empty()) {
+        const auto found = graph.objects.find(pending.back());
+        pending.pop_back();
+        if (found == graph.objects.end()) continue;
+        for (const NrbfValue& value : found->second.values) {
+            if (value.kind == NrbfValue::eKind::REFERENCE && reached.insert(value.number).second) {
+                pending.push_back(value.number);
+            }
+        }
+    }
+    for (const auto& entry : graph.objects) {
+        if (!reached.contains(entry.first)) {
+            throw NrbfError("object " + std::to_string(entry.first) +
+                            " is not reached from the root, as if an entry were cut off");
+        }
+    }
+}
 }  // namespace
 
 UserData UserDataDecoder::Decode(const NrbfGraph& graph) {
@@ -126,5 +150,6 @@ UserData UserDataDecoder::Decode(const NrbfGraph& graph) {
     }
     LevelTable unlocked = ReadTable(graph, root, {"unlockedLevels", 1});
     LevelTable stars = ReadTable(graph, root, {"starsLevels", 3});
+    RefuseUnreachableObjects(graph);
     return UserData(std::move(unlocked), std::move(stars));
 }
