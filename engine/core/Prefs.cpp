@@ -13,6 +13,9 @@
 #include <sstream>
 
 namespace {
+// The store holds a handful of short values; a file far larger is not one.
+constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{1} << 20;
+
 struct PrefsState {
     nlohmann::json store = nlohmann::json::object();
     std::filesystem::path storeFile;
@@ -63,13 +66,20 @@ bool IsWellFormed(const nlohmann::json& loaded) {
 void Prefs::Load(const std::filesystem::path& file) {
     prefs->storeFile = file;
     prefs->store = nlohmann::json::object();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
     std::ifstream input(file, std::ios::binary);
-    if (!input) return;
-    std::stringstream contents;
-    contents << input.rdbuf();
-    nlohmann::json loaded = nlohmann::json::parse(contents.str(), nullptr, false);
+    nlohmann::json loaded = nlohmann::json::value_t::discarded;
+    if (!error && size <= kMaxFileSize && input) {
+        std::stringstream contents;
+        contents << input.rdbuf();
+        loaded = nlohmann::json::parse(contents.str(), nullptr, false);
+    }
     if (loaded.is_discarded() || !IsWellFormed(loaded)) {
         Log::Error("Preferences file " + file.string() + " is unreadable; starting with defaults");
+        // Kept for whoever wants to see what went wrong; the next write would replace it.
+        AtomicFile::KeepAside(file);
         return;
     }
     prefs->store = std::move(loaded);

@@ -10,7 +10,7 @@
 class Prefs final {
 public:
     // Reads the store from the file; a missing file is an empty store, an unreadable one is
-    // logged and treated as empty (the next write replaces it).
+    // logged, kept aside (AtomicFile::KeepAside) and treated as empty.
     static void Load(const std::filesystem::path& file);
 
     static int GetInt(std::string_view key, int defaultValue = 0);

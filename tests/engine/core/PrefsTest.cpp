@@ -56,25 +56,27 @@ TEST_F(PrefsFile, ValuesKeepTheirTypesAcrossRuns) {
 }
 
 TEST_F(PrefsFile, DamagedFileGivesDefaultsAndTheNextWriteRepairsIt) {
-    const std::string cases[] = {"",
-                                 "{\"LevelSelected\": {\"int\": 3",
-                                 "garbage\x01\x02",
-                                 "[1,2,3]",
-                                 "{\"LevelSelected\": 3}",
-                                 "{\"LevelSelected\": {\"int\": \"three\"}}",
-                                 "{\"LevelSelected\": {\"int\": 4294967296}}",
-                                 "{\"LevelSelected\": {\"int\": -4294967296}}",
-                                 "{\"LevelSelected\": {\"int\": 18446744073709551615}}",
-                                 "{\"Volume\": {\"float\": 1e300}}",
-                                 "{\"Volume\": {\"float\": 1e400}}"};
+    const std::string cases[] = {
+        "",
+        "{\"LevelSelected\": {\"int\": 3",
+        "garbage\x01\x02",
+        "[1,2,3]",
+        "{\"LevelSelected\": 3}",
+        "{\"LevelSelected\": {\"int\": \"three\"}}",
+        "{\"LevelSelected\": {\"int\": 4294967296}}",
+        "{\"LevelSelected\": {\"int\": -4294967296}}",
+        "{\"LevelSelected\": {\"int\": 18446744073709551615}}",
+        "{\"Volume\": {\"float\": 1e300}}",
+        "{\"Volume\": {\"float\": 1e400}}",
+        "{\"Word\": {\"string\": \"" + std::string(std::size_t{1} << 20, 'a') + "\"}}"};
     for (const std::string& damaged : cases) {
         WriteAll(file, damaged);
         Log::Clear();
         Prefs::Load(file);
         EXPECT_EQ(Prefs::GetInt("LevelSelected", 1), 1) << damaged;
-        if (!damaged.empty()) {
-            EXPECT_TRUE(Log::Contains("unreadable")) << damaged;
-        }
+        EXPECT_TRUE(Log::Contains("unreadable")) << damaged;
+        ASSERT_FALSE(AtomicFile::KeptAside(file).empty()) << damaged;
+        EXPECT_EQ(ReadAll(AtomicFile::KeptAside(file).back()), damaged);
         Prefs::SetInt("BackToMenu", 1);
         Prefs::Reset();
         Prefs::Load(file);
