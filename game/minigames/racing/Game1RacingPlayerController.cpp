@@ -257,7 +257,8 @@ void Game1RacingPlayerController::Finish() {
 Routine Game1RacingPlayerController::StopGameAfterFinish() {
     while (currentSpeed > 0.0F) {
         const float dt = Time::DeltaTime();
-        currentSpeed -= kAcceleration * dt;
+        // Never below 0, so that the last step does not carry the racer backwards.
+        currentSpeed = std::max(0.0F, currentSpeed - kAcceleration * dt);
         if (animator != nullptr) animator->SetSpeed(std::max(0.0F, animator->speed() - dt));
         co_await NextFrame();
     }

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/game/minigames/racing/RacingSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +109,127 @@ TEST_F(RacingRace, PauseHaltsTheRaceAndItsRunningSound) {
     app->StepSeconds(0.5);
     EXPECT_GT(racer.timePlayed, clock);
     EXPECT_GT(RacerPosition().y, position.y);
+}
+
+TEST_F(RacingRace, ClockShowsMinutesAndTwoDigitSeconds) {
+    OpenRace();
+    StepToGo();
+    Game1RacingPlayerController& racer = Racer();
+    racer.timePlayed = 65.7F;
+    app->StepFrames(1);
+    EXPECT_EQ(racer.minutes->text, "1");
+    EXPECT_EQ(racer.secondsTen->text, "0");
+    EXPECT_EQ(racer.secondsOne->text, "5");
+    racer.timePlayed = 9.5F;
+    app->StepFrames(1);
+    EXPECT_EQ(racer.minutes->text + ":" + racer.secondsTen->text + racer.secondsOne->text, "0:09");
+}
+
+class RacingFinish : public RacingSceneFixture {
+protected:
+    // Runs the racer over the finish line; the clock then stands still, so a test may set it.
+    void CrossTheLine() {
+        StepToCruising();
+        PlaceRacer({0.0F, Game1RacingScene::kFinishLineY - 1.0F, 0.0F});
+        for (int frame = 0; frame < 120 && !Racer().finishLineCrossed; ++frame) app->StepFrames(1);
+        ASSERT_TRUE(Racer().finishLineCrossed);
+    }
+    void StepToEndPanel() {
+        for (int frame = 0; frame < 60 * 6 && !EndPanelShows(); ++frame) app->StepFrames(1);
+        ASSERT_TRUE(EndPanelShows());
+    }
+};
+
+TEST_F(RacingFinish, TheEndPanelRatesTheTimeAndShowsTheThreeStarTimeFourSecondsLater) {
+    struct Case {
+        float seconds;
+        const char* headline;
+        int stars;
+    };
+    for (const Case& test : {Case{65.7F, "Your Time: 1:05", 3}, Case{83.99F, "Your Time: 1:23", 3},
+                             Case{84.0F, "Your Time: 1:24", 2}, Case{86.99F, "Your Time: 1:26", 2},
+                             Case{87.0F, "Your Time: 1:27", 1}}) {
+        OpenRace();
+        CrossTheLine();
+        Game1RacingPlayerController& racer = Racer();
+        racer.timePlayed = test.seconds;
+        StepToEndPanel();
+        AudioSystem::ClearRecorded();
+        EXPECT_FALSE(racer.gameStarted);
+        EXPECT_FLOAT_EQ(racer.timePlayed, test.seconds) << "the clock stopped at the line";
+        EXPECT_EQ(CardText(3).text, test.headline);
+        EXPECT_EQ(CardText(4).text, "3 Stars at: 1:24");
+        EXPECT_LT(CardText(4).color.a, 1.0F);
+        app->StepFrames(2);
+        EXPECT_TRUE(CardAnimator().IsInState(std::to_string(test.stars) + "star")) << test.seconds;
+        app->StepSeconds(3.5);
+        EXPECT_EQ(Plays("starComingSound", "SoundManager"), test.stars) << test.seconds;
+        EXPECT_LT(CardText(4).color.a, 1.0F);
+        app->StepSeconds(0.6);
+        EXPECT_FLOAT_EQ(CardText(4).color.a, 1.0F);
+    }
+}
+
+TEST_F(RacingFinish, TheRacerSlowsToAStopOutOfTheStoppedCameraThenThePanelOpensTwoSecondsLater) {
+    OpenRace();
+    CrossTheLine();
+    Game1RacingPlayerController& racer = Racer();
+    EXPECT_EQ(Plays("finishSound", kSounds), 1);
+    EXPECT_FALSE(racer.gameObject().GetComponent<BoxCollider2D>()->IsEnabled());
+    const Vector3 camera = racer.mainCamera->transform().position();
+    const float clock = racer.timePlayed;
+    // 3 units per second lost at 2 per second: a stop 1.5 s after the line.
+    app->StepSeconds(1.4);
+    EXPECT_GT(racer.currentSpeed, 0.0F);
+    EXPECT_LT(racer.animator->speed(), 0.2F);
+    app->StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(racer.currentSpeed, 0.0F);
+    EXPECT_FLOAT_EQ(racer.animator->speed(), 0.0F);
+    EXPECT_EQ(racer.mainCamera->transform().position(), camera);
+    EXPECT_FLOAT_EQ(racer.timePlayed, clock);
+    app->StepSeconds(1.9);
+    EXPECT_FALSE(EndPanelShows());
+    app->StepSeconds(0.2);
+    EXPECT_TRUE(EndPanelShows());
+    EXPECT_EQ(Plays("cameraSlide", "SoundManager"), 1);
+    EXPECT_FLOAT_EQ(racer.timePlayed, clock);
+}
+
+TEST_F(RacingFinish, OnlyTheFinishLineEndsTheRaceAndOnlyOnce) {
+    OpenRace();
+    StepToCruising();
+    Game1RacingPlayerController& racer = Racer();
+    // A trigger that is not the finish line, right in the racer's way.
+    GameObject& puddle = GameObject::Create("puddle");
+    puddle.transform().SetPosition(RacerPosition() + Vector3(0.0F, 1.0F, 0.0F));
+    auto& area = puddle.AddComponent<BoxCollider2D>();
+    area.SetSize({2.0F, 0.5F});
+    area.SetTrigger(true);
+    app->StepSeconds(1.0);
+    EXPECT_GT(RacerPosition().y, puddle.transform().position().y);
+    EXPECT_FALSE(racer.finishLineCrossed);
+    EXPECT_EQ(Plays("finishSound", kSounds), 0);
+
+    CrossTheLine();
+    auto* finish = racer.finishLine->gameObject().GetComponent<BoxCollider2D>();
+    racer.OnTriggerEnter(*finish);
+    StepToEndPanel();
+    app->StepSeconds(4.0);
+    EXPECT_EQ(Plays("finishSound", kSounds), 1);
+    EXPECT_EQ(Plays("cameraSlide", "SoundManager"), 1);
+    EXPECT_EQ(Plays("starComingSound", "SoundManager"), 3);
+}
+
+TEST_F(RacingFinish, BehindTheStartTheProgressBarIsEmptyNeverNegative) {
+    OpenRace();
+    StepToCruising();
+    Game1RacingPlayerController& racer = Racer();
+    ASSERT_GT(racer.progressBarWidth, 0.0F);
+    PlaceRacer({0.0F, -2.0F, 0.0F});
+    app->StepFrames(3);
+    EXPECT_FLOAT_EQ(racer.progressFill->rect().width, 0.0F);
+    PlaceRacer({0.0F, Game1RacingScene::kFinishLineY / 2.0F, 0.0F});
+    app->StepFrames(3);
+    EXPECT_NEAR(racer.progressFill->rect().width, racer.progressBarWidth / 2.0F,
+                racer.progressBarWidth * 0.01F);
 }
