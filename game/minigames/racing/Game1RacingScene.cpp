@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/frame/MinigamePanels.h"
+#include "game/minigames/racing/Game1RacingAutoplay.h"
 #include "game/minigames/racing/Game1RacingCameraController.h"
 #include "game/minigames/racing/Game1RacingEnemyController.h"
 #include "game/minigames/racing/Game1RacingPlayerController.h"
@@ -142,6 +144,7 @@ Game1RacingPlayerController& AddRacer() {
     running.SetPitch(0.0F);
     auto& controller = racer.AddComponent<Game1RacingPlayerController>();
     controller.roadHalfWidth = kRacerReach;
+    if (LaunchOptions::Current().autoplay) racer.AddComponent<Game1RacingAutoplay>();
     return controller;
 }
 
