@@ -88,6 +88,35 @@ TEST(JumpCourse, WithoutTemplatesThereIsNoCourseAndNoHop) {
     EXPECT_EQ(climb.player->position(), start);
 }
 
+// With fewer sets than a set has children, the holder's child count tells nothing: a final
+// template met early in a short course is a set like any other, not the end.
+TEST(JumpCourse, AnEarlyFinalTemplateInAShortCourseIsAnOrdinarySet) {
+    TestApp app;
+    // Template and picture per set: "-2", the final template, "-2", then the final set.
+    Random::ScriptNextInts({3, 0, 2, 0, 3, 0, 0, 0});
+    Game4JumpGameplayController& climb =
+        BuildClimb([](Game4JumpGameplayController& made) { made.numberOfSets = 4; });
+    ASSERT_EQ(climb.instantiatedBlocks.size(), 4U);
+    GameObject& early = *climb.instantiatedBlocks[1];
+    ASSERT_EQ(early.name(), "BlockSetFinal-2");
+    app.StepSeconds(6.2);
+    struct HopCase {
+        int distance;
+        std::size_t set;
+    };
+    // Onto the first set's second block, the early set's root, its second block, the third set.
+    for (const HopCase& hop : {HopCase{1, 0}, HopCase{2, 1}, HopCase{1, 1}, HopCase{2, 2}}) {
+        climb.PlayerJump(hop.distance);
+        app.StepSeconds(1.0);
+        ASSERT_EQ(climb.state(), eJumpState::READY) << "to set " << hop.set;
+        GameObject& set = *climb.instantiatedBlocks[hop.set];
+        EXPECT_EQ(climb.currentSet(), &set) << "to set " << hop.set;
+        EXPECT_EQ(climb.playerCurrBlockSet, &set.GetChild(set.childCount() - 1).transform())
+            << "to set " << hop.set;
+    }
+    EXPECT_FALSE(climb.princess->GetChild(0).activeSelf());
+}
+
 TEST(JumpCourse, EmptyListsOfPicturesAndEnemiesLeaveAPlayableClimb) {
     TestApp app;
     Game4JumpGameplayController& climb = BuildClimb([](Game4JumpGameplayController& made) {
