@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
@@ -55,11 +54,6 @@ Game3PlanetsPlayer::Game3PlanetsPlayer() : MinigameFrame(MinigameFrameSettings::
 void Game3PlanetsPlayer::SetUpMinigame() {
     currentSpeed = speed1;
     starParticlesTimer = Random::Range(starParticlesMinTime, starParticlesMaxTime);
-    if (stageLength < kShortestStage) {
-        Log::Error("Planets stage of " + std::to_string(stageLength) + " landings is too short; using " +
-                   std::to_string(kShortestStage));
-        stageLength = kShortestStage;
-    }
     audioSource = gameObject().GetComponent<AudioSource>();
     body = gameObject().GetComponent<Rigidbody2D>();
     animator = gameObject().GetComponentInChildren<Animator>();
@@ -71,8 +65,12 @@ void Game3PlanetsPlayer::StartMinigame() {
         spriteRenderer = gameObject().GetChild(0).GetComponent<SpriteRenderer>();
     camera = Camera::Main();
     cam = camera != nullptr ? camera->gameObject().GetComponent<Game3PlanetsCamera>() : nullptr;
-    boxCollider = gameObject().GetComponent<BoxCollider2D>();
     grounded = true;
+    if (stageLength < kShortestStage) {
+        Log::Error("Planets stage of " + std::to_string(stageLength) + " landings is too short; using " +
+                   std::to_string(kShortestStage));
+        stageLength = kShortestStage;
+    }
     planetsLeft = stageLength;
     StartRoutine(ShowFirstLandingOnTheBar());
 }

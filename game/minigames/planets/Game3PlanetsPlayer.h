@@ -7,7 +7,6 @@
 
 class Animator;
 class AudioSource;
-class BoxCollider2D;
 class Camera;
 class Game3PlanetsCamera;
 class Game3PlanetsPlanet;
@@ -85,7 +84,6 @@ public:
     void ChangeSpeed();
     void UpdateProgressBar();
     void CheckIfOutOfBounds();
-    bool IsEnding() const { return ending; }
 
 protected:
     void SetUpMinigame() override;
@@ -107,7 +105,6 @@ private:
     float PickSpeed(std::initializer_list<float> speeds) const;
 
     Rigidbody2D* body = nullptr;
-    BoxCollider2D* boxCollider = nullptr;
     Animator* animator = nullptr;
     bool princessReached = false;
     bool ending = false;

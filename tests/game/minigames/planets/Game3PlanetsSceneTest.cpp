@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -273,4 +275,276 @@ TEST_F(PlanetsScene, OnlyPlanetsMoreThanFiveUnitsApartGetCoinsOnTheLineBetweenTh
                     1e-3F);
         EXPECT_EQ(RootCoins() - before, coins) << distance;
     }
+}
+
+TEST_F(PlanetsScene, TooShortAStageStillHasAFirstAndALastPlanet) {
+    for (const std::int32_t length : {0, 1}) {
+        Boot();
+        Open(Game3PlanetsScene::kName);
+        Game3PlanetsPlayer& player = Player();
+        player.stageLength = length;
+        app->StepFrames(3);
+        EXPECT_EQ(player.stageLength, 2) << length;
+        EXPECT_EQ(player.planetsLeft, 1) << length;
+        EXPECT_EQ(NextPlanet().gameObject().name(), "LastPlanet") << length;
+        EXPECT_TRUE(TestApp::LogContains("too short")) << length;
+        // Half the way: one landing of two, as a fraction.
+        EXPECT_NEAR(player.progressFill->rect().width, player.progressBarWidth * 0.5F, 0.5F) << length;
+    }
+}
+
+TEST_F(PlanetsScene, TheJumpComesFromATapAwayFromThePauseButtonOrTheSpaceKey) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    TapObject("PauseButton");
+    EXPECT_TRUE(player.paused);
+    EXPECT_TRUE(Object("pausePanel").activeSelf());
+    app->PressKey(eKey::SPACE);
+    TapObject("pausePanelResume");
+    EXPECT_FALSE(player.paused);
+    app->StepFrames(2);
+    EXPECT_FALSE(player.jumping);
+    EXPECT_TRUE(player.canJump);
+    EXPECT_EQ(Plays("playerJumpSound", kSounds), 0);
+
+    app->Tap({0.5F, 0.7F});
+    EXPECT_TRUE(player.jumping);
+    EXPECT_EQ(player.gameObject().parent(), nullptr);
+    EXPECT_EQ(Plays("playerJumpSound", kSounds), 1);
+
+    Boot();
+    OpenPlanets();
+    app->PressKey(eKey::SPACE);
+    EXPECT_TRUE(Player().jumping);
+}
+
+TEST_F(PlanetsScene, TapsWhileFlyingOffTheScreenOrOnTheLastPlanetDoNothing) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    AimAway(NextPlanet());
+    ASSERT_TRUE(player.Jump());
+    app->StepFrames(5);
+    const Vector3 flying = player.transform().position();
+    app->Tap({0.5F, 0.7F});
+    app->PressKey(eKey::SPACE);
+    EXPECT_TRUE(player.jumping);
+    EXPECT_GT(Vector3::Distance(player.transform().position(), flying), 0.1F) << "the flight goes on";
+    ASSERT_TRUE(StepUntil([&] { return player.outOfBounds; }, 5.0));
+    app->Tap({0.5F, 0.7F});
+    EXPECT_TRUE(player.outOfBounds);
+    EXPECT_EQ(Plays("playerJumpSound", kSounds), 1);
+
+    Boot();
+    Open(Game3PlanetsScene::kName);
+    Game3PlanetsPlayer& onLast = Player();
+    onLast.stageLength = 2;
+    app->StepFrames(3);
+    HopToNextPlanet();
+    app->StepFrames(5);
+    app->Tap({0.5F, 0.7F});
+    app->PressKey(eKey::SPACE);
+    EXPECT_FALSE(onLast.jumping);
+    EXPECT_EQ(onLast.gameObject().parent(), &onLast.currentPlanet->gameObject());
+    EXPECT_EQ(Plays("playerJumpSound", kSounds), 1);
+}
+
+TEST_F(PlanetsScene, ATapBetweenTheTouchAndTheCountedLandingDoesNotSkipTheLanding) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    Game3PlanetsPlanet& target = NextPlanet();
+    AimAt(target);
+    ASSERT_TRUE(player.Jump());
+    // The touch as the physics step reports it, before the next step's ray counts it.
+    const Vector2 centre = target.transform().position().XY();
+    const Vector2 normal = (player.transform().position().XY() - centre).Normalized();
+    Collision2D touch;
+    touch.collider = target.gameObject().GetComponent<CircleCollider2D>();
+    touch.contacts = {{centre + normal * target.SurfaceRadius(), normal}};
+    player.OnCollisionEnter(touch);
+    EXPECT_FALSE(player.Jump());
+    app->StepFrames(2);
+    EXPECT_EQ(player.planetsLeft, 33);
+    EXPECT_EQ(player.currentPlanet, &target);
+    EXPECT_TRUE(player.canJump);
+}
+
+TEST_F(PlanetsScene, FlyingOffTheScreenCostsAHeartAndBringsThePiggyBackOnItsPlanet) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    Game3PlanetsPlanet& from = *player.currentPlanet;
+    // Wide enough that one unit above its centre is still inside it.
+    from.radius = 1.5F;
+    from.gameObject().GetComponent<CircleCollider2D>()->SetRadius(from.radius);
+    AimAway(NextPlanet());
+    ASSERT_TRUE(player.Jump());
+    ASSERT_TRUE(StepUntil([&] { return player.outOfBounds; }, 5.0));
+    const double gone = Time::Now();
+    EXPECT_EQ(Plays("playerOutOfScreenSound", kSounds), 1);
+    ASSERT_TRUE(StepUntil([&] { return player.lives == 2; }, 2.0));
+    EXPECT_NEAR(Time::Now() - gone, 1.0, 0.05);
+    EXPECT_FALSE(player.heart3->GetChild(0).activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !player.outOfBounds; }, 2.0));
+    EXPECT_NEAR(Time::Now() - gone, 2.0, 0.05);
+    EXPECT_EQ(Plays("playerAppearsBackSound", kSounds), 1);
+    EXPECT_EQ(player.currentPlanet, &from);
+    EXPECT_EQ(player.gameObject().parent(), &from.gameObject());
+    // Back outside the planet, so that the downward ray sees it and the piggy walks on.
+    const float height = Vector3::Distance(player.transform().position(), from.transform().position());
+    EXPECT_GT(height, from.SurfaceRadius());
+    const Vector3 back = player.transform().position();
+    app->StepSeconds(1.0);
+    EXPECT_GT(Vector3::Distance(player.transform().position(), back), 0.5F);
+    EXPECT_NEAR(Vector3::Distance(player.transform().position(), from.transform().position()),
+                from.SurfaceRadius() + Game3PlanetsPlayer::kStandHeight, 0.02F);
+    EXPECT_EQ(player.planetsLeft, 34) << "coming back is no new landing";
+    EXPECT_TRUE(player.canJump);
+    EXPECT_TRUE(Walking().IsPlaying());
+    EXPECT_FALSE(EndPanelShows());
+}
+
+TEST_F(PlanetsScene, FlyingOffWithOneHeartLeftShowsOneStarTwoSecondsAfterTheHeartIsLost) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    player.lives = 1;
+    AimAway(NextPlanet());
+    ASSERT_TRUE(player.Jump());
+    ASSERT_TRUE(StepUntil([&] { return player.lives == 0; }, 6.0));
+    const double lost = Time::Now();
+    EXPECT_FALSE(player.heart1->GetChild(0).activeSelf());
+    ASSERT_TRUE(StepUntil([] { return EndPanelShows(); }, 3.0));
+    EXPECT_NEAR(Time::Now() - lost, 2.0, 0.05);
+    EXPECT_EQ(Headline(), "Try Again !");
+    EXPECT_EQ(Plays("endPanelComingLoseSound", kSounds), 1);
+    app->StepSeconds(4.0);
+    EXPECT_TRUE(player.outOfBounds) << "the piggy does not come back";
+    EXPECT_EQ(Plays("playerAppearsBackSound", kSounds), 0);
+    EXPECT_EQ(Plays("starComingSound"), 1);
+}
+
+TEST_F(PlanetsScene, ACountdownRunningOutUnderThePiggyEndsWithOneStarThoughEveryHeartShows) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    Game3PlanetsPlanet& caged = CageCurrentPlanet();
+    app->StepFrames(1);
+    EXPECT_TRUE(Looper().IsPlaying());
+    const SpriteRenderer& ring = *Game3PlanetsPlanet::timer->GetComponent<SpriteRenderer>();
+    EXPECT_NEAR(
+        Vector3::Distance(Game3PlanetsPlanet::timer->transform().position(), caged.transform().position()),
+        0.0F, 1e-3F);
+    app->StepSeconds(3.0);
+    EXPECT_NEAR(ring.fillAmount, 0.5F, 0.02F);
+    ASSERT_TRUE(StepUntil([&] { return player.lives == 0; }, 3.5));
+    const double expired = Time::Now();
+    EXPECT_FALSE(Looper().IsPlaying());
+    EXPECT_FALSE(player.canJump);
+    EXPECT_FALSE(Walking().IsPlaying());
+    EXPECT_EQ(Plays("enemyCageSound", kSounds), 1);
+    app->PressKey(eKey::SPACE);
+    EXPECT_FALSE(player.jumping);
+    ASSERT_TRUE(StepUntil([] { return EndPanelShows(); }, 7.0));
+    EXPECT_NEAR(Time::Now() - expired, 6.0, 0.05);
+    EXPECT_EQ(Headline(), "Try Again !");
+    for (const GameObject* heart : {player.heart1, player.heart2, player.heart3})
+        EXPECT_TRUE(heart->GetChild(0).activeSelf());
+    EXPECT_EQ(Plays("enemyBigSound", kSounds), 1);
+    EXPECT_EQ(Plays("enemyEffectSound", kSounds), 1);
+}
+
+TEST_F(PlanetsScene, JumpingOffStopsTheCountdownAndItsLoopAndTheRingKeepsItsFill) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    Game3PlanetsPlanet& caged = CageCurrentPlanet();
+    app->StepSeconds(2.0);
+    AimAt(NextPlanet());
+    ASSERT_TRUE(player.Jump());
+    app->StepFrames(1);
+    EXPECT_FALSE(caged.IsCountingDown());
+    EXPECT_FALSE(Looper().IsPlaying());
+    const SpriteRenderer& ring = *Game3PlanetsPlanet::timer->GetComponent<SpriteRenderer>();
+    const float kept = ring.fillAmount;
+    EXPECT_NEAR(kept, 4.0F / 6.0F, 0.02F);
+    app->StepSeconds(6.0);
+    EXPECT_EQ(ring.fillAmount, kept);
+    EXPECT_EQ(player.lives, 3);
+    EXPECT_EQ(Plays("enemyCageSound", kSounds), 0);
+    EXPECT_FALSE(EndPanelShows());
+}
+
+TEST_F(PlanetsScene, ComingBackOntoACagedPlanetRestartsAFullCountdown) {
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    Game3PlanetsPlanet& caged = CageCurrentPlanet();
+    app->StepSeconds(3.0);
+    AimAway(NextPlanet());
+    ASSERT_TRUE(player.Jump());
+    ASSERT_TRUE(StepUntil([&] { return player.outOfBounds; }, 5.0));
+    EXPECT_FALSE(caged.IsCountingDown());
+    ASSERT_TRUE(StepUntil([&] { return !player.outOfBounds; }, 3.0));
+    const double back = Time::Now();
+    EXPECT_TRUE(caged.IsCountingDown());
+    EXPECT_TRUE(Looper().IsPlaying());
+    EXPECT_EQ(Plays("timerSound"), 2);
+    // The whole six seconds again, not the three left when the piggy jumped.
+    app->StepSeconds(5.5);
+    EXPECT_GT(player.lives, 0);
+    ASSERT_TRUE(StepUntil([&] { return player.lives == 0; }, 1.0));
+    EXPECT_NEAR(Time::Now() - back, caged.cageTimer, 0.05);
+}
+
+TEST_F(PlanetsScene, ResumingPlaysTheWalkingSoundOnlyWhileThePiggyWalks) {
+    // Each case brings the piggy to a state, then pauses and resumes.
+    struct Case {
+        const char* state;
+        std::function<void()> reach;
+        bool walkingSound;
+    };
+    const Case cases[] = {
+        {"walking", [] {}, true},
+        {"flying", [] { Player().Jump(); }, false},
+        {"countdown run out",
+         [this] {
+             CageCurrentPlanet();
+             app->StepSeconds(6.2);
+         },
+         false},
+        {"princess reached",
+         [this] {
+             HopToNextPlanet();
+             StepUntil([] { return !Player().grounded; }, 10.0);
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        Boot();
+        Open(Game3PlanetsScene::kName);
+        Player().stageLength = 2;
+        app->StepFrames(3);
+        each.reach();
+        app->PressKey(eKey::ESCAPE);
+        EXPECT_FALSE(Walking().IsPlaying()) << each.state;
+        app->PressKey(eKey::ESCAPE);
+        EXPECT_FALSE(Player().paused) << each.state;
+        EXPECT_EQ(Walking().IsPlaying(), each.walkingSound) << each.state;
+    }
+}
+
+TEST_F(PlanetsScene, TwoReplaysInARowEachFindTheirOwnCountdownDisplay) {
+    OpenPlanets();
+    for (int replay = 0; replay < 2; ++replay) {
+        CageCurrentPlanet();
+        app->StepSeconds(1.0);
+        Player().endPanel->SetActive(true);
+        TapObject("endPanelReplay");
+        app->StepFrames(3);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), Game3PlanetsScene::kName);
+        EXPECT_EQ(Player().planetsLeft, 34);
+        ASSERT_EQ(Game3PlanetsPlanet::timer, GameObject::FindWithTag("Player"));
+        Game3PlanetsPlanet& caged = CageCurrentPlanet();
+        app->StepSeconds(1.0);
+        const GameObject& display = *GameObject::FindWithTag("Player");
+        EXPECT_NEAR(display.GetComponent<SpriteRenderer>()->fillAmount, 5.0F / 6.0F, 0.02F);
+        EXPECT_NEAR(Vector3::Distance(display.transform().position(), caged.transform().position()), 0.0F,
+                    1e-3F);
+    }
+    EXPECT_EQ(EventCount("completed_panel_game3planets_button_clicked", "replay_button"), 2);
 }
