@@ -41,7 +41,7 @@ void Game3PlanetsAutoplay::Update() {
     couldJump = mayJump;
     if (!mayJump || linger) return;
     waited += Time::DeltaTime();
-    if (AimsAtNextPlanet() || (tapEarly && waited >= earlyAfter)) Tap();
+    if (AimsAtNextPlanet(*player) || (tapEarly && waited >= earlyAfter)) Tap();
 }
 
 void Game3PlanetsAutoplay::Decide() {
@@ -52,13 +52,13 @@ void Game3PlanetsAutoplay::Decide() {
     linger = caged && Random::Value() < lingerChance;
 }
 
-bool Game3PlanetsAutoplay::AimsAtNextPlanet() const {
-    const Transform& piggy = player->transform();
-    const RaycastHit2D hit = Physics2D::Raycast(piggy.position().XY(), piggy.up().XY(), kSightDistance,
-                                                Game3PlanetsPlanet::kLayerMask);
+bool Game3PlanetsAutoplay::AimsAtNextPlanet(const Game3PlanetsPlayer& piggy) {
+    const Transform& at = piggy.transform();
+    const RaycastHit2D hit =
+        Physics2D::Raycast(at.position().XY(), at.up().XY(), kSightDistance, Game3PlanetsPlanet::kLayerMask);
     if (!hit) return false;
     const auto* seen = hit.collider->gameObject().GetComponent<Game3PlanetsPlanet>();
-    return seen != nullptr && seen != player->currentPlanet;
+    return seen != nullptr && seen != piggy.currentPlanet;
 }
 
 void Game3PlanetsAutoplay::Tap() {

@@ -11,8 +11,8 @@ class Game3PlanetsPlayer;
 // the run's seed, so that some runs reach the princess and some lose.
 class Game3PlanetsAutoplay final : public Behaviour {
 public:
-    static constexpr float kMostEarlyTaps = 0.12F;
-    static constexpr float kMostLingering = 0.25F;
+    static constexpr float kMostEarlyTaps = 0.08F;
+    static constexpr float kMostLingering = 0.1F;
 
     // Per planet: the chance of a tap before the piggy aims at the next planet, and, on a
     // caged planet, of waiting for the countdown instead of jumping.
@@ -22,9 +22,11 @@ public:
     void OnCreate() override;
     void Update() override;
 
+    // Whether a ray along the piggy's up direction meets a planet other than its own.
+    static bool AimsAtNextPlanet(const Game3PlanetsPlayer& piggy);
+
 private:
     void Decide();
-    bool AimsAtNextPlanet() const;
     void Tap();
 
     Game3PlanetsPlayer* player = nullptr;
