@@ -1,0 +1,92 @@
+// One drawn 1080 x 1920 frame of every scene, beside one full-screen copy by the same
+// software renderer, so that each scene reads as a multiple of that copy ("copies"). Also
+// the start of a level without drawing, which a headless run and every scene test pays.
+#include "bench/BenchSupport.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "game/menus/MenuSceneNames.h"
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+double blitMilliseconds = 0.0;
+
+void BM_FullScreenBlit(benchmark::State& state) {
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, bench::kWidth, bench::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, bench::kWidth, bench::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 90, 160, 70));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        benchmark::DoNotOptimize(target->pixels);
+    }
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(picture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(BM_FullScreenBlit)->Unit(benchmark::kMillisecond);
+
+// Frames after two seconds of the scene, so that its opening animations have settled.
+void RunFrame(benchmark::State& state, const bench::SceneCase& sceneCase) {
+    if (!bench::BootScene(sceneCase, false)) {
+        state.SkipWithError("the scene did not boot");
+        App::Shutdown();
+        return;
+    }
+    for (int i = 0; i < 120; ++i) App::StepFrame(App::kFrameSeconds);
+    std::chrono::duration<double, std::milli> spent{0.0};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        App::StepFrame(App::kFrameSeconds);
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    App::Shutdown();
+    state.counters["copies"] = spent.count() / static_cast<double>(state.iterations()) / blitMilliseconds;
+}
+
+// A fresh engine each time, as each scene test has: the level's build and its first frame,
+// headless without drawing.
+void BM_LevelStart(benchmark::State& state) {
+    const bench::SceneCase menu{std::string(MenuSceneNames::kMainMenu), ""};
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool booted = bench::BootScene(menu, false, false);
+        Prefs::SetString("ThemeSelected", "Traps");
+        state.ResumeTiming();
+        if (!booted) {
+            state.SkipWithError("the game did not boot");
+            break;
+        }
+        SceneManager::LoadSceneNow(MazeSceneNames::kGameplay);
+        App::StepFrame(App::kFrameSeconds);
+    }
+    App::Shutdown();
+}
+BENCHMARK(BM_LevelStart)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    blitMilliseconds = bench::FullScreenBlitMilliseconds();
+    for (const bench::SceneCase& sceneCase : bench::Scenes()) {
+        benchmark::RegisterBenchmark(("BM_Frame_" + sceneCase.Label()).c_str(), [sceneCase](
+                                                                                    benchmark::State& state) {
+            RunFrame(state, sceneCase);
+        })->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
