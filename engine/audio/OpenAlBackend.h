@@ -5,7 +5,11 @@
 #include <map>
 #include <memory>
 
+class ClipStream;
+
 // Plays through OpenAL Soft. Create it with Open(), which returns null when no device opens.
+// Short clips are decoded into one buffer when first played; long ones (music) are streamed
+// from their files through a small queue of buffers refilled every frame.
 class OpenAlBackend final : public AudioBackend {
 public:
     static std::unique_ptr<OpenAlBackend> Open();
@@ -22,6 +26,9 @@ public:
     bool IsPlaying(int voice) const override;
     void Update() override;
 
+    // Clips longer than this play from their files.
+    static constexpr float kStreamedAboveSeconds = 8.0F;
+
 private:
     struct Device;
     explicit OpenAlBackend(std::unique_ptr<Device> device);
@@ -35,8 +42,14 @@ private:
         float pitch = 1.0F;
         bool loop = false;
         bool paused = false;
+        // Set for a streamed clip, with the buffers it cycles through.
+        std::unique_ptr<ClipStream> stream;
+        int channels = 1;
+        int sampleRate = 0;
     };
     void Apply(const Voice& voice);
+    void Refill(Voice& voice);
+    static void Release(Voice& voice);
 
     std::map<const AudioClip*, unsigned> buffers;
     std::map<int, Voice> sources;

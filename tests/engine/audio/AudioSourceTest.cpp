@@ -35,6 +35,23 @@ TEST(AudioSource, OneShotsAreRecordedWithTheirVolumeAndOverlapTheMusic) {
     EXPECT_FLOAT_EQ(events[2].volume, 0.8F);
 }
 
+TEST(AudioSource, AClipPlayedForTheFirstTimeSoundsInThatFrame) {
+    TestApp app;
+    app.StepFrames(3);
+    AudioSystem::ClearRecorded();
+    AudioSource& source = MakeSource("Voice");
+    source.clip = AudioClip::Load("global/stoneHitSound");
+    ASSERT_NE(source.clip, nullptr);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    ASSERT_EQ(AudioSystem::Recorded().size(), 1U);
+    EXPECT_DOUBLE_EQ(AudioSystem::Recorded()[0].realTime, Time::UnscaledNow());
+    app.StepSeconds(source.clip->length() * 0.5);
+    EXPECT_TRUE(source.IsPlaying()) << "the clip's length is known without decoding it";
+    app.StepSeconds(source.clip->length());
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST(AudioSource, APausedSourceStaysPausedAndResumesWhereItWas) {
     TestApp app;
     AudioSource& source = MakeSource("Voice");
@@ -79,7 +96,7 @@ TEST(AudioClip, DecodesVorbisWithinFullScaleAndRefusesAMissingFile) {
     ASSERT_NE(music, nullptr);
     EXPECT_GT(music->length(), 10.0F);
     float peak = 0.0F;
-    for (float sample : music->samples()) peak = std::max(peak, std::abs(sample));
+    for (float sample : music->Decode()) peak = std::max(peak, std::abs(sample));
     EXPECT_LE(peak, 1.0F);
     EXPECT_GT(peak, 0.1F) << "not silence";
     EXPECT_EQ(AudioClip::Load("global/noSuchSound"), nullptr);
