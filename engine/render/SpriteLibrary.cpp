@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SvgSize.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -18,6 +19,8 @@ namespace {
 constexpr int kMinimumSize = 8;
 constexpr int kMaximumSize = 4096;
 constexpr long kFramesKept = 300;
+constexpr float kUpscaleAllowed = 1.09F;
+constexpr float kDownscaleAllowed = 2.0F;
 
 struct CachedTexture {
     SpriteTexture sprite;
@@ -39,15 +42,27 @@ void DestroyTexture(SpriteTexture& sprite) {
     sprite = {};
 }
 
-bool IsSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
-
-SDL_Surface* LoadSurface(const std::filesystem::path& file, int width, int height) {
+SDL_Surface* Rasterise(const std::filesystem::path& file, int width, int height) {
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
     if (stream == nullptr) return nullptr;
-    SDL_Surface* surface =
-        IsSvg(file) && width > 0 ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_Load_RW(stream, 0);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
     SDL_RWclose(stream);
     return surface;
+}
+
+// The cached size of the picture to draw at the wanted size, if one will do: the smallest
+// no more than a little too small and no more than twice too large. Drawing a picture a
+// little off its size costs nothing to see, and spares rasterising again whenever a tween
+// or a zoom crosses a rung of the ladder.
+std::optional<int> CachedSizeFor(const std::string& path, float longerSidePixels) {
+    const float smallest = longerSidePixels / kUpscaleAllowed;
+    const float largest = std::max(longerSidePixels * kDownscaleAllowed, static_cast<float>(kMinimumSize));
+    for (auto entry = sprites->textures.lower_bound({path, 0});
+         entry != sprites->textures.end() && entry->first.first == path; ++entry) {
+        const auto size = static_cast<float>(entry->first.second);
+        if (size >= smallest && size <= largest) return entry->first.second;
+    }
+    return std::nullopt;
 }
 
 SpriteTexture MakeTexture(SDL_Surface* surface) {
@@ -86,15 +101,13 @@ std::optional<Vector2> SpriteLibrary::NaturalSize(std::string_view path) {
     if (const auto found = sprites->naturalSizes.find(key); found != sprites->naturalSizes.end())
         return found->second;
     if (sprites->missing.contains(path)) return std::nullopt;
-    SDL_Surface* surface = LoadSurface(FileOf(path), 0, 0);
-    if (surface == nullptr) {
-        Log::Error("Sprite not found: " + key + " (" + IMG_GetError() + ")");
+    const std::optional<Vector2> size = ReadSvgSize(FileOf(path));
+    if (!size) {
+        Log::Error("Sprite not found or without a size: " + key);
         sprites->missing.insert(key);
         return std::nullopt;
     }
-    const Vector2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    SDL_FreeSurface(surface);
-    sprites->naturalSizes.emplace(key, size);
+    sprites->naturalSizes.emplace(key, *size);
     return size;
 }
 
@@ -110,8 +123,9 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
     const std::optional<Vector2> natural = NaturalSize(path);
     if (!natural) return nullptr;
     FollowRenderer();
-    const int bucket = BucketFor(longerSidePixels);
-    auto key = std::make_pair(std::string(path), bucket);
+    std::string name(path);
+    const int bucket = CachedSizeFor(name, longerSidePixels).value_or(BucketFor(longerSidePixels));
+    auto key = std::make_pair(std::move(name), bucket);
     auto found = sprites->textures.find(key);
     if (found == sprites->textures.end()) {
         const float longer = std::max(natural->x, natural->y);
@@ -119,7 +133,7 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
             std::max(1, static_cast<int>(std::ceil(natural->x / longer * static_cast<float>(bucket))));
         const int height =
             std::max(1, static_cast<int>(std::ceil(natural->y / longer * static_cast<float>(bucket))));
-        CachedTexture cached{MakeTexture(LoadSurface(FileOf(path), width, height)), sprites->frame};
+        CachedTexture cached{MakeTexture(Rasterise(FileOf(path), width, height)), sprites->frame};
         if (cached.sprite.texture == nullptr) {
             Log::Error("Sprite could not be drawn: " + key.first);
             sprites->missing.insert(key.first);

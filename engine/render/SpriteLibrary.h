@@ -16,17 +16,20 @@ struct SpriteTexture final {
     int height = 0;
 };
 
-// Pictures by path under content/sprites ("Players/PigIdle" is Players/PigIdle.svg). SVG
-// files are rasterised at the size the screen needs, rounded up to a ladder of sizes a
-// quarter octave apart so that a scale tween does not rasterise every frame; each size is
-// cached until it has not been drawn for a while.
+// Pictures by path under content/sprites ("Players/PigIdle" is Players/PigIdle.svg). Sizes
+// come from the SVG's own header; pictures are rasterised at the size the screen needs,
+// rounded up to a ladder of sizes a quarter octave apart, and a size already rasterised is
+// drawn for any wanted size from a little above it to half of it, so that a scale tween or
+// a zoom rasterises little or nothing. Each size is cached until it has not been drawn for
+// a while.
 class SpriteLibrary final {
 public:
-    // The picture's own size in pixels (the SVG's width and height), or nothing, with one
-    // log line per path, when it cannot be read.
+    // The picture's own size in pixels (the SVG's width and height, else its viewBox), or
+    // nothing, with one log line per path, when it cannot be read.
     static std::optional<Vector2> NaturalSize(std::string_view path);
     static bool Exists(std::string_view path) { return NaturalSize(path).has_value(); }
-    // A texture whose longer side holds at least the given pixels; null without a renderer.
+    // A texture for drawing the picture with its longer side at the given pixels; null
+    // without a renderer.
     static const SpriteTexture* Texture(std::string_view path, float longerSidePixels);
     // A soft white dot, the default picture of a particle.
     static const SpriteTexture* Disc();

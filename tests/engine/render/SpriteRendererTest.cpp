@@ -278,3 +278,31 @@ TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
     app.StepFrames(2);
     EXPECT_PRED2(Close, Screenshot(app.DataFolder()).At(270.0F, 480.0F), kSky);
 }
+
+TEST(SpriteRenderer, ASpriteScaledThroughManySizesDrawsAtEachSize) {
+    TestApp app;
+    SpriteRenderer* bar = nullptr;
+    LoadBuiltScene([&] {
+        MakeCamera();
+        bar = &MakeSprite("bar", "Minigames/ProgressBarFill", {0.0F, 0.0F});
+        bar->size = {4.0F, 0.72F};
+    });
+    app.StepFrames(1);
+    const Camera& camera = *Camera::Main();
+    const float pixelsPerUnit =
+        camera.WorldToScreenPoint({1.0F, 0.0F, 0.0F}).x - camera.WorldToScreenPoint({}).x;
+    const float centreY = camera.WorldToScreenPoint({}).y;
+    // Up through many rungs of sizes and back down, reusing what was rasterised on the way.
+    std::vector<float> scales;
+    for (float scale = 0.1F; scale < 1.3F; scale *= 1.07F) scales.push_back(scale);
+    for (float scale = 1.25F; scale > 0.1F; scale /= 1.2F) scales.push_back(scale);
+    for (float scale : scales) {
+        bar->transform().SetLocalScale({scale, scale, 1.0F});
+        app.StepFrames(1);
+        const Screenshot shot(app.DataFolder());
+        const float expected = 4.0F * scale * pixelsPerUnit;
+        const int drawn =
+            shot.CountNear(0.0F, centreY, static_cast<float>(shot.width()), centreY + 1.0F, kSky);
+        EXPECT_NEAR(static_cast<float>(shot.width() - drawn), expected, 2.5F) << "scale " << scale;
+    }
+}
