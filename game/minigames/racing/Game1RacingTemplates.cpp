@@ -55,7 +55,7 @@ GameObject& BuildEnemy(const EnemyKind& kind, GameObject* parent) {
 constexpr EnemyKind kKinds[] = {
     {"Enemy1Coyote", "Racing/Coyote1", "Racing/Coyote2", true},
     {"Enemy2Dragon", "Racing/Dragon1", "Racing/Dragon2", false},
-    {"Enemy3DragonSwitching", "Racing/Dragon1", "Racing/Dragon2", true},
+    {"Enemy3DragonSwitching", "Racing/DragonSwitch1", "Racing/DragonSwitch2", true},
 };
 }  // namespace
 

@@ -233,3 +233,19 @@ TEST_F(RacingFinish, BehindTheStartTheProgressBarIsEmptyNeverNegative) {
     EXPECT_NEAR(racer.progressFill->rect().width, racer.progressBarWidth / 2.0F,
                 racer.progressBarWidth * 0.01F);
 }
+
+TEST(RacingProgress, TheFractionStaysWithinZeroAndOneWhateverTheDistances) {
+    struct Case {
+        float remaining;
+        float total;
+        float fraction;
+    };
+    // Half-way; thrown back behind the start; past the line; a finish line at the start or
+    // behind it, which would divide by nothing or turn the bar around.
+    for (const Case& test : {Case{50.0F, 100.0F, 0.5F}, Case{101.0F, 100.0F, 0.0F}, Case{-2.0F, 100.0F, 1.0F},
+                             Case{0.0F, 0.0F, 1.0F}, Case{3.0F, -5.0F, 1.0F}}) {
+        EXPECT_FLOAT_EQ(Game1RacingPlayerController::ProgressFraction(test.remaining, test.total),
+                        test.fraction)
+            << test.remaining << " of " << test.total;
+    }
+}
