@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -44,6 +45,7 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
         Random::SeedFromEntropy();
     }
     Log::Info("Random seed " + std::to_string(Random::CurrentSeed()));
+    Log::Info("Content from " + Resources::ContentFolder().string());
     Screen::SetSize(options.width, options.height);
     Prefs::Load(Platform::DataFolder() / "prefs.json");
     LaunchPreferences::Apply(options.prefs);

@@ -154,6 +154,7 @@ void WindowLoop::InstallDisplay(const LaunchOptions& options) {
         rendering.SetDisplay(nullptr);
         return;
     }
+    window->SetIcon("App/Icon");
     rendering.SetDisplay(std::move(window));
 }
 

@@ -9,8 +9,12 @@ packages=(
   libbox2d-dev libopenal-dev libsndfile1-dev nlohmann-json3-dev libfmt-dev
   fonts-comic-neue fonts-dejavu-core
 )
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev desktop-file-utils appstream)
+fi
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev mono-runtime mono-mcs sox libsox-fmt-base python3 xvfb)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev mono-runtime mono-mcs sox libsox-fmt-base python3 xvfb
+    desktop-file-utils appstream)
 fi
 
 missing=()

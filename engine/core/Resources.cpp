@@ -6,13 +6,27 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace {
+// An installed game keeps its content at a fixed place relative to its executable, wherever
+// the prefix is; a game run from its build finds the source tree's content.
+std::filesystem::path DefaultContentFolder() {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        std::filesystem::path installed =
+            (executable.parent_path() / SNOUT_INSTALLED_CONTENT_DIR).lexically_normal();
+        if (std::filesystem::is_directory(installed / "sprites", error)) return installed;
+    }
+    return SNOUT_CONTENT_DIR;
+}
+
 struct ResourcesState {
     std::map<std::string, Template, std::less<>> templates;
     std::vector<std::pair<std::string, Resources::TemplateFamily>> families;
-    std::filesystem::path contentFolder = SNOUT_CONTENT_DIR;
+    std::filesystem::path contentFolder = DefaultContentFolder();
 };
 EngineState<ResourcesState> resources;
 }  // namespace

@@ -19,7 +19,8 @@ public:
     // The template at the path, or nothing (with a log line) when none is known.
     static std::optional<Template> LoadTemplate(std::string_view path);
 
-    // The content folder (the source tree's content/ unless set).
+    // The content folder: the installed one beside the executable, else the source tree's
+    // content/, unless set.
     static const std::filesystem::path& ContentFolder();
     static void SetContentFolder(std::filesystem::path folder);
     static std::filesystem::path ContentPath(std::string_view relative);

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -74,6 +75,20 @@ float WindowDisplay::PixelsPerWindowUnitY() const {
     int unused = 0;
     SDL_GetWindowSize(window, &unused, &units);
     return units > 0 ? static_cast<float>(Screen::Height()) / static_cast<float>(units) : 1.0F;
+}
+
+void WindowDisplay::SetIcon(std::string_view spritePath) {
+    constexpr int kIconPixels = 128;
+    const std::string file = SpriteLibrary::FileOf(spritePath).string();
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* icon = stream != nullptr ? IMG_LoadSizedSVG_RW(stream, kIconPixels, kIconPixels) : nullptr;
+    if (stream != nullptr) SDL_RWclose(stream);
+    if (icon == nullptr) {
+        Log::Error("Window icon " + file + " cannot be read: " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void WindowDisplay::ToggleFullscreen() {

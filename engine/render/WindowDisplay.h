@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 struct SDL_Texture;
@@ -23,6 +24,8 @@ public:
     void Present() override;
     bool WriteFrame(const std::filesystem::path& file) override;
 
+    // The window's icon, from a sprite (drawn at the size window managers ask most for).
+    void SetIcon(std::string_view spritePath);
     void ToggleFullscreen();
     // Window units to drawable pixels (they differ on high-DPI screens).
     float PixelsPerWindowUnitX() const;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of the duel, the minigames page and every minigame into content/sprites.
+"""Writes the icon and the art of the duel, the minigames page and every minigame into content/sprites.
 
     python3 tools/artgen/generate.py
 
@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import airhockey  # noqa: E402
+import appicon  # noqa: E402
 import duel  # noqa: E402
 import levelselect  # noqa: E402
 import jump  # noqa: E402
@@ -40,6 +41,7 @@ def main():
     jump.save_all(cat)
     airhockey.save_all(cat)
     magician.save_all(cat)
+    appicon.save_all(cat)
     readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
         print(f"{folder}/: {len(rows)} files")
