@@ -4,7 +4,10 @@
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -14,9 +17,21 @@ struct Event {
     int fingerId = 0;
     Vector2 position;
     eKey key = eKey::ESCAPE;
+    // Counts the events fed, so that fingers that touch down in one frame keep their order.
+    std::uint64_t order = 0;
 };
+// Where an event comes from: a finger, or a key.
+using Source = std::pair<bool, int>;
+Source SourceOf(const Event& event) {
+    const bool isKey = event.kind == Event::eKind::KEY_DOWN || event.kind == Event::eKind::KEY_UP;
+    return {isKey, isKey ? static_cast<int>(event.key) : event.fingerId};
+}
 struct InputState {
-    std::deque<Event> events;
+    // The events not yet seen, in the order fed, one queue per finger and per key: a frame
+    // looks only at the front of each queue, so input fed faster than a frame can show it
+    // costs each frame only what it shows, however much waits.
+    std::map<Source, std::deque<Event>> pending;
+    std::uint64_t fed = 0;
     std::vector<Touch> touches;
     std::vector<eKey> keysHeld;
     std::vector<eKey> keysDown;
@@ -25,8 +40,60 @@ struct InputState {
 EngineState<InputState> input;
 const Touch kNoTouch{};
 
+void Queue(Event event) {
+    event.order = input->fed++;
+    input->pending[SourceOf(event)].push_back(event);
+}
+
 bool Holds(const std::vector<eKey>& keys, eKey key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+// Shows one event in this frame's state; false when it must wait for the next frame.
+bool Apply(const Event& event, bool& changed) {
+    if (event.kind == Event::eKind::KEY_DOWN || event.kind == Event::eKind::KEY_UP) {
+        if (changed) return false;
+        changed = true;
+        if (event.kind == Event::eKind::KEY_DOWN && !Holds(input->keysHeld, event.key)) {
+            input->keysHeld.push_back(event.key);
+            input->keysDown.push_back(event.key);
+        } else if (event.kind == Event::eKind::KEY_UP && Holds(input->keysHeld, event.key)) {
+            std::erase(input->keysHeld, event.key);
+            input->keysUp.push_back(event.key);
+        }
+        return true;
+    }
+    auto touch = std::find_if(input->touches.begin(), input->touches.end(),
+                              [&](const Touch& t) { return t.fingerId == event.fingerId; });
+    if (changed && event.kind != Event::eKind::POINTER_MOVE) return false;
+    if (changed && touch != input->touches.end() && touch->phase == eTouchPhase::BEGAN) return false;
+    switch (event.kind) {
+        case Event::eKind::POINTER_DOWN:
+            if (touch == input->touches.end()) {
+                input->touches.push_back({event.fingerId, event.position, {}, eTouchPhase::BEGAN});
+                changed = true;
+            }
+            break;
+        case Event::eKind::POINTER_MOVE:
+            if (touch != input->touches.end()) {
+                touch->deltaPosition += event.position - touch->position;
+                touch->position = event.position;
+                if (touch->phase == eTouchPhase::STATIONARY && touch->deltaPosition.SquaredLength() > 0.0F) {
+                    touch->phase = eTouchPhase::MOVED;
+                }
+            }
+            break;
+        case Event::eKind::POINTER_UP:
+            if (touch != input->touches.end()) {
+                touch->deltaPosition += event.position - touch->position;
+                touch->position = event.position;
+                touch->phase = eTouchPhase::ENDED;
+                changed = true;
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
 }
 }  // namespace
 
@@ -65,16 +132,16 @@ Vector2 Input::ToScreen(Vector2 windowPixel) {
 }
 
 void Input::PointerDown(int fingerId, Vector2 windowPixel) {
-    input->events.push_back({Event::eKind::POINTER_DOWN, fingerId, ToScreen(windowPixel)});
+    Queue({Event::eKind::POINTER_DOWN, fingerId, ToScreen(windowPixel)});
 }
 void Input::PointerMove(int fingerId, Vector2 windowPixel) {
-    input->events.push_back({Event::eKind::POINTER_MOVE, fingerId, ToScreen(windowPixel)});
+    Queue({Event::eKind::POINTER_MOVE, fingerId, ToScreen(windowPixel)});
 }
 void Input::PointerUp(int fingerId, Vector2 windowPixel) {
-    input->events.push_back({Event::eKind::POINTER_UP, fingerId, ToScreen(windowPixel)});
+    Queue({Event::eKind::POINTER_UP, fingerId, ToScreen(windowPixel)});
 }
-void Input::KeyDown(eKey key) { input->events.push_back({Event::eKind::KEY_DOWN, 0, {}, key}); }
-void Input::KeyUp(eKey key) { input->events.push_back({Event::eKind::KEY_UP, 0, {}, key}); }
+void Input::KeyDown(eKey key) { Queue({Event::eKind::KEY_DOWN, 0, {}, key}); }
+void Input::KeyUp(eKey key) { Queue({Event::eKind::KEY_UP, 0, {}, key}); }
 
 void Input::BeginFrame() {
     std::erase_if(input->touches, [](const Touch& t) {
@@ -87,67 +154,15 @@ void Input::BeginFrame() {
     input->keysDown.clear();
     input->keysUp.clear();
     // A finger or key changes phase at most once a frame, so that a press and a release
-    // fed in the same frame are seen in two frames, as on a device.
-    std::vector<int> changedFingers;
-    std::vector<eKey> changedKeys;
-    std::deque<Event> later;
-    for (const Event& event : input->events) {
-        const bool isKey = event.kind == Event::eKind::KEY_DOWN || event.kind == Event::eKind::KEY_UP;
-        if (isKey) {
-            if (Holds(changedKeys, event.key)) {
-                later.push_back(event);
-                continue;
-            }
-            changedKeys.push_back(event.key);
-            if (event.kind == Event::eKind::KEY_DOWN && !Holds(input->keysHeld, event.key)) {
-                input->keysHeld.push_back(event.key);
-                input->keysDown.push_back(event.key);
-            } else if (event.kind == Event::eKind::KEY_UP && Holds(input->keysHeld, event.key)) {
-                std::erase(input->keysHeld, event.key);
-                input->keysUp.push_back(event.key);
-            }
-            continue;
-        }
-        const bool fingerChanged =
-            std::find(changedFingers.begin(), changedFingers.end(), event.fingerId) != changedFingers.end();
-        auto touch = std::find_if(input->touches.begin(), input->touches.end(),
-                                  [&](const Touch& t) { return t.fingerId == event.fingerId; });
-        if (fingerChanged && event.kind != Event::eKind::POINTER_MOVE) {
-            later.push_back(event);
-            continue;
-        }
-        if (fingerChanged && touch != input->touches.end() && touch->phase == eTouchPhase::BEGAN) {
-            later.push_back(event);
-            continue;
-        }
-        switch (event.kind) {
-            case Event::eKind::POINTER_DOWN:
-                if (touch == input->touches.end()) {
-                    input->touches.push_back({event.fingerId, event.position, {}, eTouchPhase::BEGAN});
-                    changedFingers.push_back(event.fingerId);
-                }
-                break;
-            case Event::eKind::POINTER_MOVE:
-                if (touch != input->touches.end()) {
-                    touch->deltaPosition += event.position - touch->position;
-                    touch->position = event.position;
-                    if (touch->phase == eTouchPhase::STATIONARY &&
-                        touch->deltaPosition.SquaredLength() > 0.0F) {
-                        touch->phase = eTouchPhase::MOVED;
-                    }
-                }
-                break;
-            case Event::eKind::POINTER_UP:
-                if (touch != input->touches.end()) {
-                    touch->deltaPosition += event.position - touch->position;
-                    touch->position = event.position;
-                    touch->phase = eTouchPhase::ENDED;
-                    changedFingers.push_back(event.fingerId);
-                }
-                break;
-            default:
-                break;
-        }
+    // fed in the same frame are seen in two frames, as on a device. The first event that
+    // must wait holds back the rest of its finger or key, so each keeps its order.
+    std::vector<std::pair<std::uint64_t, Source>> sources;
+    for (const auto& [source, queue] : input->pending) sources.emplace_back(queue.front().order, source);
+    std::sort(sources.begin(), sources.end());
+    for (const auto& entry : sources) {
+        std::deque<Event>& queue = input->pending[entry.second];
+        bool changed = false;
+        while (!queue.empty() && Apply(queue.front(), changed)) queue.pop_front();
+        if (queue.empty()) input->pending.erase(entry.second);
     }
-    input->events = std::move(later);
 }

@@ -27,7 +27,10 @@ struct PendingEvent {
 };
 
 struct ScriptState {
+    // In time order; events before `next` have been fed. A cursor rather than erasing the
+    // fed ones keeps each frame's cost to the events due in it, however long the script.
     std::vector<PendingEvent> pending;
+    std::size_t next = 0;
     ScriptPlayer::ObjectLocator objectLocator;
 };
 EngineState<ScriptState> script;
@@ -150,6 +153,7 @@ bool ScriptPlayer::LoadFile(const std::filesystem::path& file, std::string& erro
 
 void ScriptPlayer::SetCommands(const std::vector<Command>& commands) {
     script->pending.clear();
+    script->next = 0;
     for (const Command& command : commands) {
         switch (command.kind) {
             case Command::eKind::TAP_POINT:
@@ -185,16 +189,16 @@ void ScriptPlayer::SetCommands(const std::vector<Command>& commands) {
                      [](const PendingEvent& a, const PendingEvent& b) { return a.time < b.time; });
 }
 
-bool ScriptPlayer::IsFinished() { return script->pending.empty(); }
+bool ScriptPlayer::IsFinished() { return script->next == script->pending.size(); }
 
 void ScriptPlayer::SetObjectLocator(ObjectLocator locator) { script->objectLocator = std::move(locator); }
 
 void ScriptPlayer::Feed(double now) {
     // Times are compared with a little slack: a command at 1.0 s runs on the frame at 1.0 s.
     constexpr double kSlack = 1e-6;
-    std::size_t done = 0;
-    for (; done < script->pending.size() && script->pending[done].time <= now + kSlack; ++done) {
-        const PendingEvent& event = script->pending[done];
+    for (; script->next < script->pending.size() && script->pending[script->next].time <= now + kSlack;
+         ++script->next) {
+        const PendingEvent& event = script->pending[script->next];
         switch (event.kind) {
             case PendingEvent::eKind::DOWN:
                 Input::PointerDown(kScriptFinger, event.pixel);
@@ -227,6 +231,9 @@ void ScriptPlayer::Feed(double now) {
             }
         }
     }
-    script->pending.erase(script->pending.begin(),
-                          script->pending.begin() + static_cast<std::ptrdiff_t>(done));
+    if (IsFinished()) {
+        // A played script gives its memory back.
+        script->pending = {};
+        script->next = 0;
+    }
 }

@@ -104,3 +104,27 @@ TEST(ScriptPlayer, NumberKeysReachTheInputAsTheirDigits) {
     }
     EXPECT_EQ(pressed, (std::vector<eKey>{eKey::DIGIT1, eKey::DIGIT2, eKey::DIGIT3, eKey::DIGIT4}));
 }
+
+TEST(ScriptPlayer, AVeryLongScriptPlaysEveryLineAtItsTime) {
+    TestApp app;
+    // Two hundred thousand taps over 25 seconds, a few in every frame.
+    constexpr int kLines = 200000;
+    constexpr double kSeconds = 25.0;
+    std::string text;
+    for (int line = 0; line < kLines; ++line) {
+        text += std::to_string(kSeconds * line / kLines) + (line % 2 == 0 ? " tap 0.25 0.5\n" : " key x\n");
+    }
+    std::string error;
+    const auto commands = ScriptPlayer::Parse(text, error);
+    ASSERT_TRUE(commands) << error;
+    ScriptPlayer::SetCommands(*commands);
+    app.StepSeconds(kSeconds / 2);
+    EXPECT_FALSE(ScriptPlayer::IsFinished()) << "the second half waits for its time";
+    int framesWithTouch = 0;
+    for (int frame = 0; frame < 60 * 13; ++frame) {
+        app.StepFrames(1);
+        if (Input::TouchCount() > 0) ++framesWithTouch;
+    }
+    EXPECT_TRUE(ScriptPlayer::IsFinished());
+    EXPECT_GE(framesWithTouch, 60 * 12) << "every frame of the second half had its taps";
+}
