@@ -10,10 +10,10 @@ import faces
 PX = 100
 CENTRE_Y = -0.51
 WALL = 0.3
-GOAL_DEPTH = 1.0
+GOAL_DEPTH = 0.6
 PAD = 0.1
-LAYOUTS = (("4by3", 3.3, 3.58, 1.0), ("16by9", 3.2, 4.72, 1.05), ("18by9", 3.15, 5.46, 1.1),
-           ("21by9", 3.15, 6.56, 1.1))
+LAYOUTS = (("4by3", 3.3, 3.4, 1.0), ("16by9", 3.2, 4.65, 1.05), ("18by9", 3.15, 5.3, 1.1),
+           ("21by9", 3.15, 6.45, 1.1))
 NORMAL_CORNER, HEX_TOP_SHARE = 0.5, 0.58
 TRI_CORNER, WEDGE_HALF, WEDGE_DEPTH = 0.9, 1.3, 0.9
 

@@ -14,8 +14,6 @@ namespace {
 constexpr float kRadiansToDegrees = 180.0F / std::numbers::pi_v<float>;
 // Elastic, so that a bounce leaves the puck the speed it came with (and its clack the loudness).
 constexpr PhysicsMaterial2D kWallMaterial{0.0F, 1.0F};
-// The picture reaches this far beyond the walls and pockets.
-constexpr float kPicturePadding = 0.1F;
 // A goal counts once the puck is this far into the mouth.
 constexpr float kGoalLineDepth = 0.1F;
 // How far a paddle's area stays from the centre line and from the goal line.
@@ -124,8 +122,8 @@ void BuildLayout(eTableShape shape, const AirHockeyTable::Layout& layout, GameOb
     auto& sprite = picture.AddComponent<SpriteRenderer>();
     sprite.sprite = AirHockeyTable::PictureName(shape, layout);
     sprite.sortingLayer = eSortingLayer::BACKGROUND;
-    sprite.size = {2.0F * (layout.halfWidth + t + kPicturePadding),
-                   2.0F * (outerHalfHeight + kPicturePadding)};
+    sprite.size = {2.0F * (layout.halfWidth + t + AirHockeyTable::kPicturePadding),
+                   2.0F * (outerHalfHeight + AirHockeyTable::kPicturePadding)};
 
     GameObject& walls = GameObject::Create("walls", &holder);
     GameObject& markers = GameObject::Create("markers", &holder);
@@ -153,7 +151,6 @@ void BuildLayout(eTableShape shape, const AirHockeyTable::Layout& layout, GameOb
         .transform()
         .SetPosition({0.0F, bottom + kStartFromGoal, 0.0F});
     GameObject::Create("EnemyStart", &markers).transform().SetPosition({0.0F, top - kStartFromGoal, 0.0F});
-    GameObject::Create("cameraPoint", &holder).transform().SetPosition({0.0F, layout.cameraY, 0.0F});
 }
 }  // namespace
 

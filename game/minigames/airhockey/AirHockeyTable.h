@@ -15,7 +15,7 @@ enum class eTableShape { NORMAL, HEXAGONAL, TRIANGULAR };
 // the wall layer, the goal areas with their pockets and the markers the paddles read.
 //
 // A table holder's children 0 to 3 are its layouts for 4:3, 16:9, 18:9 and 21:9 screens. A
-// layout's children: 0 the picture, 1 the walls, 2 the markers, 3 the camera's point. The
+// layout's children: 0 the picture, 1 the walls, 2 the markers. The
 // markers' children: 0 "GoalPostEnemy", 1 "GoalPostPlayer", 2 the child's area, 3 the
 // computer paddle's area, 4 the computer's half, 5 the whole table with its pockets, 6 and 7
 // the child's and the computer's starting points. An area holds four markers: child 0's y is
@@ -29,7 +29,9 @@ public:
     // The centre line of every table; the serve points lie 0.81 on either side of it.
     static constexpr float kCentreY = -0.51F;
     static constexpr float kWallThickness = 0.3F;
-    static constexpr float kGoalDepth = 1.0F;
+    static constexpr float kGoalDepth = 0.6F;
+    // The picture reaches this far beyond the walls and pockets.
+    static constexpr float kPicturePadding = 0.1F;
 
     struct Layout final {
         const char* name;
@@ -37,13 +39,13 @@ public:
         float halfWidth;
         float halfHeight;
         float goalHalfWidth;
-        // Where the camera looks, so that the table sits below the heads-up display and banner.
-        float cameraY;
     };
-    static constexpr std::array<Layout, 4> kLayouts{{{"4by3", 3.3F, 3.58F, 1.0F, 0.5F},
-                                                     {"16by9", 3.2F, 4.72F, 1.05F, 0.8F},
-                                                     {"18by9", 3.15F, 5.46F, 1.1F, 0.78F},
-                                                     {"21by9", 3.15F, 6.56F, 1.1F, 0.88F}}};
+    // Each picture, pockets included, fits the narrowest screen of its layout and the height
+    // its camera shows below the heads-up display.
+    static constexpr std::array<Layout, 4> kLayouts{{{"4by3", 3.3F, 3.4F, 1.0F},
+                                                     {"16by9", 3.2F, 4.65F, 1.05F},
+                                                     {"18by9", 3.15F, 5.3F, 1.1F},
+                                                     {"21by9", 3.15F, 6.45F, 1.1F}}};
 
     // The holder of one table with its four layouts, all active; named after the shape.
     static GameObject& Build(eTableShape shape, GameObject* parent = nullptr);

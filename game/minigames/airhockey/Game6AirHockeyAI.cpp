@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/minigames/airhockey/AirHockeyTable.h"
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
 
@@ -13,8 +14,11 @@ void Game6AirHockeyAI::OnStart() {
     faceRenderer =
         gameObject().childCount() > 0 ? gameObject().GetChild(0).GetComponent<SpriteRenderer>() : nullptr;
     const int face = Random::Range(0, static_cast<int>(enemyFaceSprites.size()));
-    if (faceRenderer != nullptr && face < static_cast<int>(enemyFaceSprites.size()))
-        faceRenderer->sprite = enemyFaceSprites[static_cast<std::size_t>(face)];
+    if (face < static_cast<int>(enemyFaceSprites.size())) {
+        const std::string& picked = enemyFaceSprites[static_cast<std::size_t>(face)];
+        if (faceRenderer != nullptr) faceRenderer->sprite = picked;
+        if (scoreBadge != nullptr) scoreBadge->sprite = picked;
+    }
     // The Transform, not the body: the match controller has just placed the paddle on its
     // table, and the body follows that placement only at the next physics step.
     startingPosition = transform().position().XY();

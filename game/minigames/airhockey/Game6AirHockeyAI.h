@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class Image;
 class Rigidbody2D;
 class SpriteRenderer;
 class Transform;
@@ -24,6 +25,8 @@ public:
 
     float MaxMovementSpeed = 9.0F;
     std::vector<std::string> enemyFaceSprites;
+    // The heads-up display's picture of the computer beside its score; wears the same face.
+    Image* scoreBadge = nullptr;
     // The paddle's own area and the computer's half; handed over by the match controller.
     Transform* PlayerBoundaryHolder = nullptr;
     Transform* PuckBoundaryHolder = nullptr;

@@ -6,8 +6,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/minigames/airhockey/Boundary.h"
+#include "game/minigames/airhockey/AirHockeyTable.h"
 #include "game/minigames/airhockey/Game6AirHockeyAI.h"
 #include "game/minigames/airhockey/Game6AirHockeyAudioManager.h"
 #include "game/minigames/airhockey/Game6AirHockeyAutoplay.h"
@@ -18,13 +19,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 constexpr int kLayoutCount = 4;
-// A layout's children: 2 the markers, 3 the camera's point.
+// A layout's child 2 holds the markers.
 constexpr int kMarkersIndex = 2;
-constexpr int kCameraPointIndex = 3;
 // The markers' children after the two goal areas.
 constexpr int kPlayerAreaIndex = 2;
 constexpr int kEnemyAreaIndex = 3;
@@ -33,6 +34,9 @@ constexpr int kTableAreaIndex = 5;
 constexpr int kPlayerStartIndex = 6;
 constexpr int kEnemyStartIndex = 7;
 constexpr float kCameraZ = -10.0F;
+// However far a banner pushes the heads-up display down, the table keeps this share of the
+// screen.
+constexpr float kLeastShareBelowHud = 0.5F;
 
 Transform* ChildTransform(GameObject* parent, int index) {
     return parent != nullptr && index < parent->childCount() ? &parent->GetChild(index).transform() : nullptr;
@@ -93,11 +97,7 @@ void Game6AirHockeyGameplay::FitLayout() {
             layouts[static_cast<std::size_t>(index)]->SetActive(index == layout);
     }
     GameObject* chosen = layouts[static_cast<std::size_t>(layout)];
-    if (camera != nullptr) {
-        camera->orthographicSize = choice.cameraSize;
-        if (const Transform* point = ChildTransform(chosen, kCameraPointIndex))
-            camera->transform().SetPosition({0.0F, point->position().y, kCameraZ});
-    }
+    layoutCameraSize = choice.cameraSize;
     const Vector3 scale{choice.scale, choice.scale, 1.0F};
     if (aiPlayer != nullptr) aiPlayer->transform().SetLocalScale(scale);
     if (player != nullptr) player->transform().SetLocalScale(scale);
@@ -125,11 +125,40 @@ void Game6AirHockeyGameplay::FitLayout() {
     }
     MoveTo(player, ChildTransform(markers, kPlayerStartIndex));
     MoveTo(aiPlayer, ChildTransform(markers, kEnemyStartIndex));
+    tableArea = Boundary::FromHolder(ChildTransform(markers, kTableAreaIndex));
     if (puck != nullptr) {
-        puck->tableBoundary = Boundary::FromHolder(ChildTransform(markers, kTableAreaIndex));
+        puck->tableBoundary = tableArea;
         puck->centreLineY = Boundary::FromHolder(puckBoundaryHolder).Down;
     }
+    FitCameraBelowHud();
 }
+
+Game6AirHockeyGameplay::CameraFit Game6AirHockeyGameplay::FitBelowHud(const Boundary& table, float layoutSize,
+                                                                      float hudShare) {
+    const float top = table.Up + AirHockeyTable::kPicturePadding;
+    const float bottom = table.Down - AirHockeyTable::kPicturePadding;
+    const float belowHud = std::max(1.0F - hudShare, kLeastShareBelowHud);
+    const float size = std::max(layoutSize, (top - bottom) / (2.0F * belowHud));
+    return {size, (top + bottom) * 0.5F + size * hudShare};
+}
+
+void Game6AirHockeyGameplay::FitCameraBelowHud() {
+    Camera* camera = Camera::Main();
+    if (camera == nullptr || camera->pixelHeight() <= 0.0F) return;
+    float hudShare = 0.0F;
+    if (GameObject* hud = GameObject::FindWithTag("TopHUD");
+        hud != nullptr && hud->childCount() > 0 && hud->GetChild(0).childCount() > 0) {
+        if (auto* bar = hud->GetChild(0).GetChild(0).GetComponent<RectTransform>())
+            hudShare = std::clamp(1.0F - bar->ScreenRect().y / camera->pixelHeight(), 0.0F, 1.0F);
+    }
+    if (hudShare == fittedHudShare) return;
+    fittedHudShare = hudShare;
+    const CameraFit fit = FitBelowHud(tableArea, layoutCameraSize, hudShare);
+    camera->orthographicSize = fit.orthographicSize;
+    camera->transform().SetPosition({0.0F, fit.y, kCameraZ});
+}
+
+void Game6AirHockeyGameplay::UpdateMinigame() { FitCameraBelowHud(); }
 
 Game6AirHockeyPuck* Game6AirHockeyGameplay::PuckOf() const {
     return ball != nullptr ? ball->GetComponent<Game6AirHockeyPuck>() : nullptr;

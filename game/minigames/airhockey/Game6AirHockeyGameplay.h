@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigames/airhockey/Boundary.h"
 #include "game/minigames/frame/MinigameFrame.h"
 
 #include <cstdint>
@@ -64,6 +65,17 @@ public:
     int layout = 0;
     // Set by the goal that ends the match, so the end runs once.
     bool matchOver = false;
+    // The chosen layout's whole table, goal pockets included.
+    Boundary tableArea;
+
+    struct CameraFit final {
+        float orthographicSize;
+        float y;
+    };
+    // The view that shows the whole table, picture margin included, in the middle of the
+    // screen below a heads-up display that takes `hudShare` of the screen's height from the
+    // top: the layout's size, or as much more as a banner pushing the display down needs.
+    static CameraFit FitBelowHud(const Boundary& table, float layoutSize, float hudShare);
 
     Game6AirHockeyGameplay();
 
@@ -77,12 +89,18 @@ public:
 protected:
     void SetUpMinigame() override;
     void StartMinigame() override;
+    void UpdateMinigame() override;
     void OnLeavingFromPause() override;
     void PlayEndPanelComingLoseSound() override;
 
 private:
     void ChooseTable();
     void FitLayout();
+    // Follows the heads-up display, which a banner pushes down whenever it arrives.
+    void FitCameraBelowHud();
     Routine ServeAfterDelay();
     Game6AirHockeyPuck* PuckOf() const;
+
+    float layoutCameraSize = 0.0F;
+    float fittedHudShare = -1.0F;
 };

@@ -105,7 +105,7 @@ Game6AirHockeyPuck& AddPuck(Game6AirHockeyGameplay& controller) {
     return puck;
 }
 
-void AddScores(Game6AirHockeyGameplay& controller, GameObject& hudBar) {
+void AddScores(Game6AirHockeyGameplay& controller, Game6AirHockeyAI& computer, GameObject& hudBar) {
     Image& plate = UiBuilder::AddPicture("scorePlate", hudBar, "AirHockey/ScorePlate", {0.0F, 0.5F},
                                          {380.0F, -10.0F}, {700.0F, 180.0F});
     plate.raycastTarget = false;
@@ -115,9 +115,8 @@ void AddScores(Game6AirHockeyGameplay& controller, GameObject& hudBar) {
         .raycastTarget = false;
     controller.scoreTextPlayer = &UiBuilder::AddLabel("scoreTextPlayer", row, "0 / 9", 72, UiBuilder::kInk,
                                                       {-110.0F, 0.0F}, {200.0F, 110.0F});
-    UiBuilder::AddPicture("enemyBadge", row, "AirHockey/FaceEnemyWolf", kCentre, {80.0F, 0.0F},
-                          {130.0F, 130.0F})
-        .raycastTarget = false;
+    computer.scoreBadge = &UiBuilder::AddPicture("enemyBadge", row, "AirHockey/FaceEnemyWolf", kCentre,
+                                                 {80.0F, 0.0F}, {130.0F, 130.0F});
     controller.scoreTextEnemy = &UiBuilder::AddLabel("scoreTextEnemy", row, "0 / 9", 72, UiBuilder::kInk,
                                                      {240.0F, 0.0F}, {200.0F, 110.0F});
 }
@@ -148,7 +147,7 @@ void Game6AirHockeyScene::Build() {
 
     GameObject& canvas = UiBuilder::AddCanvas();
     GameObject& hudBar = MinigamePanels::BuildTopHud(canvas);
-    AddScores(controller, hudBar);
+    AddScores(controller, ai, hudBar);
     MinigamePanels::AddPauseButton(hudBar).onClick.AddListener(
         [&controller] { controller.ShowPausePanel(); });
     controller.pausePanel = &MinigamePanels::BuildPausePanel(canvas);

@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/minigames/airhockey/AirHockeyTable.h"
 #include "tests/game/minigames/airhockey/AirHockeySceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,50 @@ TEST_F(AirHockeyMatch, TheScreenShapePicksTheLayoutCameraScaleAndSpeeds) {
         EXPECT_EQ(Child().BoundaryHolder, match.playerBoundaryHolder);
         EXPECT_EQ(Computer().PlayerBoundaryHolder, match.enemyBoundaryHolder);
         EXPECT_EQ(Computer().PuckBoundaryHolder, match.puckBoundaryHolder);
+    }
+}
+
+// Nothing of the table is cut off or under the heads-up display; with a banner pushing the
+// display down the view widens just enough to keep it so.
+TEST_F(AirHockeyMatch, TheWholeTableShowsBelowTheHudWithOrWithoutABanner) {
+    struct Case {
+        int width;
+        int height;
+        bool banner;
+    };
+    for (const Case& test : {Case{720, 960, false}, Case{540, 720, false}, Case{540, 960, false},
+                             Case{560, 1080, false}, Case{540, 1080, false}, Case{540, 1170, false},
+                             Case{540, 1260, false}, Case{540, 960, true}, Case{540, 1260, true}}) {
+        LaunchOptions options;
+        options.width = test.width;
+        options.height = test.height;
+        options.demoAds = test.banner;
+        Boot(options);
+        Open(Game6AirHockeyScene::kName);
+        const float layoutSize = Camera::Main()->orthographicSize;
+        app->StepSeconds(2.0);
+        const Camera& camera = *Camera::Main();
+        auto& bar = *GameObject::FindWithTag("TopHUD")->GetChild(0).GetChild(0).GetComponent<RectTransform>();
+        const float hudBottom = camera.ScreenToWorldPoint({0.0F, bar.ScreenRect().y, 0.0F}).y;
+        const float viewBottom = camera.transform().position().y - camera.orthographicSize;
+        const float viewHalfWidth = camera.orthographicSize * camera.aspect();
+        const std::string screen = std::to_string(test.width) + "x" + std::to_string(test.height) +
+                                   (test.banner ? " with a banner" : "");
+
+        const GameObject* layouts[] = {Match().holder4by3, Match().holder16by9, Match().holder18by9,
+                                       Match().holder21by9};
+        const GameObject& picture = layouts[Match().layout]->GetChild(0);
+        const Vector2 size = picture.GetComponent<SpriteRenderer>()->size;
+        const float pictureY = picture.transform().position().y;
+        constexpr float kSlack = 0.01F;
+        EXPECT_LE(size.x * 0.5F, viewHalfWidth + kSlack) << screen;
+        EXPECT_LE(pictureY + size.y * 0.5F, hudBottom + kSlack) << screen << ": the top pocket under the HUD";
+        EXPECT_GE(pictureY - size.y * 0.5F, viewBottom - kSlack) << screen << ": the bottom pocket cut off";
+        if (test.banner) {
+            EXPECT_GT(camera.orthographicSize, layoutSize) << screen;
+        } else {
+            EXPECT_FLOAT_EQ(camera.orthographicSize, layoutSize) << screen;
+        }
     }
 }
 
