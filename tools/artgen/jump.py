@@ -31,13 +31,11 @@ def save_skies(cat):
     defs = vgrad("day", 0, 1920, [(0, "#5fc4ff"), (0.6, "#bfeaff"), (1, "#eafaff")])
     c = Canvas(8)
     c.rect(0, 0, 1080, 1920, "url(#day)", stroke=False)
-    c.circle(860, 560, 120, "#fff27a", stroke=False, opacity=0.35)
-    c.circle(860, 560, 84, "#ffe066", sw=8)
     # Soft and unoutlined, so that no cloud of the sky looks like a cloud block to stand on.
     for x, y, w, h in ((40, 620, 300, 120), (640, 860, 340, 130), (200, 1180, 260, 100), (700, 1480, 280, 110),
                        (60, 1820, 320, 120)):
         c.path(cloud_path(x, y, w, h), "#ffffff", stroke=False, opacity=0.55)
-    cat.save("Jump/SkyLow", 1080, 1920, "Day sky at the foot of the climb: sun and soft clouds", c,
+    cat.save("Jump/SkyLow", 1080, 1920, "Day sky at the foot of the climb: soft clouds", c,
              "covers the view", defs)
 
     defs = vgrad("dusk", 0, 1920, [(0, "#2c2a6e"), (0.45, "#7a4fb0"), (0.8, "#ff8fb0"), (1, "#ffc78f")])
@@ -50,11 +48,22 @@ def save_skies(cat):
             c.star(x, y, 16, 7, "#fff6b0", stroke=False)
         else:
             c.circle(x, y, rnd.uniform(3, 6), "#ffffff", stroke=False, opacity=0.85)
-    c.path(crescent(250, 560, 110, 300, 530, 96), "#fff3c4", sw=8)
     for x, y, w, h in ((560, 900, 320, 120), (80, 1300, 300, 110), (640, 1640, 360, 130)):
         c.path(cloud_path(x, y, w, h), "#ffc2d6", stroke=False, opacity=0.6)
-    cat.save("Jump/SkyHigh", 1080, 1920, "Evening sky near the top: moon, stars, pink clouds", c,
+    cat.save("Jump/SkyHigh", 1080, 1920, "Evening sky near the top: stars, pink clouds", c,
              "covers the view; fades in as the pig climbs", defs)
+
+    # The sun and the moon are pictures of their own, so that the sun sets and the moon rises
+    # over the skies instead of the two fading through each other.
+    c = Canvas(8)
+    c.circle(150, 150, 140, "#fff27a", stroke=False, opacity=0.35)
+    c.circle(150, 150, 98, "#ffe066", sw=8)
+    cat.save("Jump/Sun", 300, 300, "Sun of the day sky, with its glow", c,
+             "1.6 × 1.6 world units; sets as the pig climbs")
+    c = Canvas(8)
+    c.path(crescent(150, 150, 128, 208, 115, 112), "#fff3c4", sw=8)
+    cat.save("Jump/Moon", 300, 300, "Crescent moon of the evening sky", c,
+             "1.3 × 1.3 world units; rises as the pig nears the princess")
 
 
 # Blocks ----------------------------------------------------------------------------------
@@ -157,7 +166,7 @@ def save_enemies(cat):
         draw(c)
         c.end()
         cat.save(f"Jump/Enemy{name}", 300, 300, f"Enemy popping up: a {name.lower()} waving its hands", c,
-                 "1.8 × 1.8 world units, hung below the spawn point")
+                 "1.8 × 1.8 world units, hung below the spawn point but for its head")
 
 
 # Princess, hearts, buttons ---------------------------------------------------------------

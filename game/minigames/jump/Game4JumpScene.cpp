@@ -36,6 +36,10 @@ constexpr float kHopButtonInset = 175.0F;
 constexpr Vector2 kHeartSize{110.0F, 110.0F};
 constexpr float kCountSeconds = 1.0F;
 constexpr const char* kCountdownLabels[] = {"three", "two", "one", "go"};
+// Behind the course, in front of the camera.
+constexpr float kSkyDepth = 10.0F;
+constexpr Vector2 kSunSize{1.6F, 1.6F};
+constexpr Vector2 kMoonSize{1.3F, 1.3F};
 
 Transform& AddPig() {
     GameObject& pig = GameObject::Create("Player");
@@ -49,16 +53,23 @@ Transform& AddPig() {
     return pig.transform();
 }
 
+SpriteRenderer& AddSkyPicture(GameObject& camera, const char* name, Vector2 size, int order) {
+    GameObject& picture = GameObject::Create(name, &camera);
+    picture.transform().SetLocalPosition({0.0F, 0.0F, kSkyDepth});
+    auto& renderer = picture.AddComponent<SpriteRenderer>();
+    renderer.sprite = fmt::format("Jump/{0}", name);
+    renderer.size = size;
+    renderer.sortingLayer = eSortingLayer::BACKGROUND;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
 void AddSky(GameObject& camera) {
     auto& sky = camera.AddComponent<Game4JumpSky>();
-    for (const char* name : {"SkyLow", "SkyHigh"}) {
-        GameObject& layer = GameObject::Create(name, &camera);
-        layer.transform().SetLocalPosition({0.0F, 0.0F, 10.0F});
-        auto& renderer = layer.AddComponent<SpriteRenderer>();
-        renderer.sprite = fmt::format("Jump/{0}", name);
-        renderer.sortingLayer = eSortingLayer::BACKGROUND;
-        sky.layers.push_back(&renderer);
-    }
+    // The skies take their size from the view each frame.
+    for (const char* name : {"SkyLow", "SkyHigh"}) sky.layers.push_back(&AddSkyPicture(camera, name, {}, 0));
+    sky.sun = &AddSkyPicture(camera, "Sun", kSunSize, 1);
+    sky.moon = &AddSkyPicture(camera, "Moon", kMoonSize, 1);
 }
 
 // "Get ready!" until the trigger "Start", then 3, 2, 1 and "Go!", a second each.

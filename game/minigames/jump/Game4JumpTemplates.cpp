@@ -12,6 +12,7 @@ constexpr float kBlockPictureBelow = 0.4F;
 // Narrower than a step, so that a hop into a gap finds nothing.
 constexpr Vector2 kBlockColliderSize{1.3F, 0.5F};
 constexpr Vector2 kEnemySize{1.8F, 1.8F};
+constexpr float kEnemyPeek = 0.4F;
 constexpr Vector2 kPrincessSize{1.9F, 1.69F};
 constexpr Vector2 kHeartsSize{1.4F, 1.0F};
 // The controller puts the princess this far above her block.
@@ -38,9 +39,10 @@ Vector3 StepPosition(int step) {
 
 GameObject& BuildEnemy(const char* name, GameObject* parent) {
     GameObject& enemy = GameObject::Create(fmt::format("Enemy{0}", name), parent);
-    // Hangs below the root: created on the screen's bottom edge, it starts out of view.
+    // Hangs below the root but for the top of its head: created on the screen's bottom edge,
+    // it starts nearly out of view and shows whole once it has risen.
     GameObject& picture = GameObject::Create("picture", &enemy);
-    picture.transform().SetLocalPosition({0.0F, -kEnemySize.y * 0.5F, 0.0F});
+    picture.transform().SetLocalPosition({0.0F, kEnemyPeek - kEnemySize.y * 0.5F, 0.0F});
     auto& renderer = picture.AddComponent<SpriteRenderer>();
     renderer.sprite = fmt::format("Jump/Enemy{0}", name);
     renderer.size = kEnemySize;

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -254,6 +255,11 @@ TEST_F(JumpScene, TheFinalSetHidesTheButtonsAndShowsOnePanelWithThreeStars) {
     const RectTransform& fill = *climb.progressFill;
     EXPECT_FLOAT_EQ(fill.rect().width, 0.0F);
     EXPECT_GT(climb.progressBarWidth, 0.0F);
+    // The sun shines at the foot of the climb; the moon is up by the princess.
+    auto shows = [](std::string_view name) { return Object(name).GetComponent<SpriteRenderer>()->color.a; };
+    app->StepFrames(1);
+    EXPECT_FLOAT_EQ(shows("Sun"), 1.0F);
+    EXPECT_FLOAT_EQ(shows("Moon"), 0.0F);
     while (climb.state() == eJumpState::READY) Hop(RightHop());
     ASSERT_EQ(climb.state(), eJumpState::ARRIVED);
     EXPECT_EQ(climb.currentSet(), climb.instantiatedBlocks.back());
@@ -275,6 +281,8 @@ TEST_F(JumpScene, TheFinalSetHidesTheButtonsAndShowsOnePanelWithThreeStars) {
     GameObject& card = EndPanel().GetChild(0);
     EXPECT_EQ(card.GetChild(3).GetComponent<Text>()->text, "Super !");
     EXPECT_TRUE(card.GetComponent<Animator>()->GetBool("3star"));
+    EXPECT_FLOAT_EQ(shows("Sun"), 0.0F);
+    EXPECT_FLOAT_EQ(shows("Moon"), 1.0F);
     app->StepSeconds(4.0);
     EXPECT_EQ(Plays("cameraSlide"), 1);
     EXPECT_EQ(Plays("starComingSound"), 3);
