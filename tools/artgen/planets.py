@@ -118,9 +118,10 @@ def save_space(cat):
                  opacity=rnd.uniform(0.5, 1))
     for x, y in ((140, 820), (600, 120), (900, 460), (380, 560)):
         sparkle(c, x, y, 16, "#fff3b0")
-    c.circle(120, 120, 40, "#ff9cbc", sw=6)
-    c.ellipse(120, 120, 66, 14, "none", stroke="#ffd36b", sw=6, rot=-20)
-    c.circle(880, 900, 26, "#7fd3ff", sw=6)
+    # Far planets: faint and without the ink outline, so that none looks like one to land on.
+    c.circle(120, 120, 40, "#ff9cbc", stroke=False, opacity=0.45)
+    c.ellipse(120, 120, 66, 14, "none", stroke="#ffd36b", sw=5, opacity=0.45, rot=-20)
+    c.circle(880, 900, 26, "#7fd3ff", stroke=False, opacity=0.45)
     cat.save("Planets/Space", 1024, 1024, "Space background tile: stars, nebulae, far planets (seamless)", c,
              "16 × 16 units, tiled 2 × 2", defs)
 

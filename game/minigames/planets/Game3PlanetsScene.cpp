@@ -33,7 +33,7 @@
 namespace {
 constexpr Color kSpace = Color::FromBytes(24, 22, 64);
 constexpr float kBackgroundTile = 16.0F;
-constexpr float kTimerSide = 4.6F;
+constexpr float kTimerSide = 4.4F;
 constexpr Vector2 kPiggySize{1.0F, 1.0F};
 constexpr Vector2 kPiggyBox{0.7F, 0.8F};
 constexpr float kWalkFrameSeconds = 0.2F;
@@ -160,7 +160,7 @@ void Game3PlanetsScene::Build() {
     GameObject& cameraObject = UiBuilder::AddCamera(kSpace);
     auto& camera = *cameraObject.GetComponent<Camera>();
     const float aspect = std::max(camera.aspect(), 0.1F);
-    camera.orthographicSize = kViewWidth * 0.5F / aspect;
+    camera.orthographicSize = std::max(kViewWidth * 0.5F / aspect, kLeastHalfHeight);
     const Vector3 cameraStart = Game3PlanetsCamera::RestingPosition({}, aspect);
     cameraObject.transform().SetPosition(cameraStart);
     cameraObject.AddComponent<Game3PlanetsCamera>();

@@ -10,8 +10,12 @@
 class Game3PlanetsScene final {
 public:
     static constexpr std::string_view kName = MinigameSceneNames::kPlanets;
-    // The view is this many units wide on every screen, so that the next planet always shows.
+    // The view is at least this many units wide, so that the next planet always shows.
     static constexpr float kViewWidth = 6.8F;
+    // And at least this many units high above and below its centre: on squat screens the
+    // camera keeps the planet further left of the centre, and the countdown ring around it
+    // must still fit left and below.
+    static constexpr float kLeastHalfHeight = 5.9F;
 
     static void Build();
 };

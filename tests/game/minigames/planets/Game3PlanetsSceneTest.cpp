@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -547,4 +549,24 @@ TEST_F(PlanetsScene, TwoReplaysInARowEachFindTheirOwnCountdownDisplay) {
                     1e-3F);
     }
     EXPECT_EQ(EventCount("completed_panel_game3planets_button_clicked", "replay_button"), 2);
+}
+
+TEST_F(PlanetsScene, TheCountdownRingShowsWholeOnEveryScreen) {
+    for (const int height : {720, 960, 1080, 1260}) {
+        LaunchOptions options;
+        options.width = 540;
+        options.height = height;
+        Boot(options);
+        OpenPlanets();
+        Game3PlanetsPlanet& caged = CageCurrentPlanet();
+        // The camera has glided to rest on the planet.
+        app->StepSeconds(5.5);
+        ASSERT_EQ(&caged, Player().currentPlanet);
+        const Bounds ring = Game3PlanetsPlanet::timer->GetComponent<SpriteRenderer>()->WorldBounds();
+        const auto corners = Camera::Main()->NearPlaneCorners();
+        EXPECT_GE(ring.min.x, corners[0].x) << height;
+        EXPECT_GE(ring.min.y, corners[0].y) << height;
+        EXPECT_LE(ring.max.x, corners[2].x) << height;
+        EXPECT_LE(ring.max.y, corners[2].y) << height;
+    }
 }
