@@ -58,10 +58,14 @@ void Game6AirHockeyPuck::FixedUpdate() {
     if (rb == nullptr) return;
     rb->SetVelocity(Physics2D::ClampSpeed(rb->velocity(), MaxSpeed));
     if (WasGoal || !IsHit) return;
-    // A puck squeezed through a wall, or resting where no paddle reaches, would never score.
+    // A puck squeezed through a wall, or stuck in the computer's half where its paddle cannot
+    // free it, would never score. One resting in the child's half waits for the child, however
+    // long that takes: serving it again there would only make it vanish under the finger.
     const Vector2 position = rb->position();
-    stillSeconds = rb->velocity().Length() < kStillSpeed ? stillSeconds + Time::FixedDeltaTime() : 0.0F;
-    if (IsOffTable(position) || stillSeconds >= kStillSeconds) TakeOutOfPlay(position.y < centreLineY);
+    const bool inChildsHalf = position.y < centreLineY;
+    const bool still = !inChildsHalf && rb->velocity().Length() < kStillSpeed;
+    stillSeconds = still ? stillSeconds + Time::FixedDeltaTime() : 0.0F;
+    if (IsOffTable(position) || stillSeconds >= kStillSeconds) TakeOutOfPlay(inChildsHalf);
 }
 
 bool Game6AirHockeyPuck::IsOffTable(Vector2 position) const {

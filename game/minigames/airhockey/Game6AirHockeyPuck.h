@@ -28,7 +28,8 @@ public:
     static constexpr float kBackInPlaySeconds = 0.15F;
     static constexpr Vector3 kServeAfterAiGoal{0.0F, -1.32F, 0.0F};
     static constexpr Vector3 kServeAfterPlayerGoal{0.0F, 0.3F, 0.0F};
-    // A puck slower than this for kStillSeconds is out of play and served again.
+    // A puck slower than this for kStillSeconds in the computer's half is stuck out of play
+    // and served again.
     static constexpr float kStillSpeed = 0.3F;
     static constexpr float kStillSeconds = 3.0F;
     // Below this speed the ball does not turn: a still puck has no rolling axis.
@@ -65,7 +66,7 @@ public:
     Boundary tableBoundary;
     // Below it lies the child's half.
     float centreLineY = 0.0F;
-    // How long the puck has been nearly still in play.
+    // How long the puck has been nearly still in the computer's half.
     float stillSeconds = 0.0F;
 
     void OnStart() override;

@@ -92,26 +92,34 @@ TEST_F(AirHockeyPuck, ATriggerThatIsNoGoalLetsThePuckThrough) {
     EXPECT_EQ(Label(Match().scoreTextPlayer), "0 / 9");
 }
 
-TEST_F(AirHockeyPuck, APuckOffTheTableOrStillForThreeSecondsIsServedAgainOnItsSide) {
-    // Resting in a corner of the child's half, where no paddle goes by itself.
+TEST_F(AirHockeyPuck, APuckOffTheTableOrStuckInTheComputersHalfIsServedAgainOnItsSide) {
+    // Resting in a corner of the child's half: it waits there for the child.
     Game6AirHockeyPuck::IsHit = true;
-    Match().ball->transform().SetPosition({2.6F, -4.6F});
+    const Vector2 corner{2.6F, -4.6F};
+    Match().ball->transform().SetPosition(corner);
     PuckBody().SetVelocity({});
+    app->StepSeconds(5.0);
+    EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
+    EXPECT_EQ(PuckBody().position(), corner);
+
+    // Resting in the computer's corner where its paddle does not come (switched off here).
+    Computer().SetEnabled(false);
+    Match().ball->transform().SetPosition({2.6F, 3.5F});
     app->StepSeconds(2.9);
     EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
     app->StepSeconds(0.2);
     EXPECT_TRUE(Game6AirHockeyPuck::WasGoal) << "three seconds still";
     app->StepSeconds(2.2);
-    EXPECT_EQ(Match().ball->transform().position(), Game6AirHockeyPuck::kServeAfterAiGoal);
+    EXPECT_EQ(Match().ball->transform().position(), Game6AirHockeyPuck::kServeAfterPlayerGoal);
     EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
 
-    // Squeezed through a wall on the computer's side.
-    Match().ball->transform().SetPosition({4.5F, 1.5F});
+    // Squeezed through a wall on the child's side.
+    Match().ball->transform().SetPosition({4.5F, -2.0F});
     PuckBody().SetVelocity({1.0F, 0.0F});
     app->StepFrames(3);
     EXPECT_TRUE(Game6AirHockeyPuck::WasGoal);
     app->StepSeconds(2.2);
-    EXPECT_EQ(Match().ball->transform().position(), Game6AirHockeyPuck::kServeAfterPlayerGoal);
+    EXPECT_EQ(Match().ball->transform().position(), Game6AirHockeyPuck::kServeAfterAiGoal);
     EXPECT_EQ(Match().scorePlayer + Match().scoreEnemy, 0) << "no goal was counted";
 }
 
