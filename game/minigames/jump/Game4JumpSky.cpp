@@ -10,10 +10,11 @@
 namespace {
 // The sky pictures are 1080 × 1920.
 constexpr float kPictureAspect = 1080.0F / 1920.0F;
-// High in the view, clear of the heads-up display, on opposite sides.
+// High in the view but clear of the heads-up display, also when a banner pushes it down; on
+// opposite sides.
 constexpr float kSunX = 0.45F;
 constexpr float kMoonX = -0.45F;
-constexpr float kHighY = 0.45F;
+constexpr float kHighY = 0.3F;
 // How far the sun sinks while it fades, and the moon rises while it shows.
 constexpr float kTravelY = 0.5F;
 }  // namespace
