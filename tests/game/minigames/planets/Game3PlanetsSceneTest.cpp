@@ -18,9 +18,12 @@
 #include "game/minigames/planets/Game3PlanetsTemplates.h"
 #include "tests/game/minigames/frame/MinigameSceneFixture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -218,6 +221,10 @@ TEST_F(PlanetsScene, ACoinUnderTheLandingPointAndThePrincessHolderGiveOneLanding
     app->StepFrames(3);
     EXPECT_EQ(player.planetsLeft, 1);
     EXPECT_EQ(player.planetsGenerated, 1);
+    // The coin gives its sound and goes; nothing else.
+    EXPECT_TRUE(coin.IsDestroyed());
+    EXPECT_EQ(Plays("coinSound", kSounds), 1);
+    EXPECT_EQ(player.lives, 3);
     Game3PlanetsPlanet& last = NextPlanet();
     EXPECT_EQ(last.gameObject().name(), "LastPlanet");
     HopToNextPlanet();
@@ -568,5 +575,60 @@ TEST_F(PlanetsScene, TheCountdownRingShowsWholeOnEveryScreen) {
         EXPECT_GE(ring.min.y, corners[0].y) << height;
         EXPECT_LE(ring.max.x, corners[2].x) << height;
         EXPECT_LE(ring.max.y, corners[2].y) << height;
+    }
+}
+
+TEST_F(PlanetsScene, SpeedsFollowThePlanetsReachedAndSlowDownOnCagedPlanets) {
+    struct Case {
+        std::int32_t planetsGenerated;
+        bool caged;
+        // The random pick among the row's speeds, if the row draws one.
+        std::deque<int> pick;
+        float speed;
+    };
+    const Case cases[] = {
+        {1, false, {}, 1.0F},    {3, false, {}, 1.0F},    {4, false, {1}, 1.25F},  {10, false, {0}, 1.0F},
+        {11, false, {0}, 1.25F}, {11, false, {2}, 1.75F}, {12, false, {2}, 1.5F},  {20, false, {0}, 1.0F},
+        {21, false, {3}, 1.75F}, {30, false, {0}, 1.0F},  {31, false, {0}, 1.25F}, {34, false, {2}, 1.75F},
+        {25, true, {}, 1.0F},
+    };
+    OpenPlanets();
+    Game3PlanetsPlayer& player = Player();
+    for (const Case& each : cases) {
+        player.currentPlanet->enemyHolder->SetActive(each.caged);
+        player.planetsGenerated = each.planetsGenerated;
+        player.currentSpeed = 0.0F;
+        Random::ScriptNextInts(each.pick);
+        player.ChangeSpeed();
+        EXPECT_EQ(player.currentSpeed, each.speed) << each.planetsGenerated;
+    }
+}
+
+TEST_F(PlanetsScene, TheBackgroundTilesAlwaysCoverTheViewAsTheCameraClimbs) {
+    for (const int height : {960, 1260}) {
+        LaunchOptions options;
+        options.height = height;
+        Boot(options);
+        OpenPlanets();
+        std::vector<const SpriteRenderer*> tiles;
+        for (int index = 0; index < 4; ++index) {
+            const GameObject* tile = GameObject::Find(fmt::format("background{0}{1}", index / 2, index % 2));
+            ASSERT_NE(tile, nullptr);
+            tiles.push_back(tile->GetComponent<SpriteRenderer>());
+        }
+        for (int hop = 0; hop < 10; ++hop) {
+            HopToNextPlanet();
+            for (int frame = 0; frame < 60 * 3; frame += 10) {
+                app->StepFrames(10);
+                const auto corners = Camera::Main()->NearPlaneCorners();
+                for (const Vector3& corner : corners) {
+                    bool covered = false;
+                    for (const SpriteRenderer* tile : tiles)
+                        covered = covered || tile->WorldBounds().Contains(corner.XY());
+                    ASSERT_TRUE(covered) << "height " << height << " hop " << hop << " corner " << corner.x
+                                         << ", " << corner.y;
+                }
+            }
+        }
     }
 }
