@@ -147,9 +147,14 @@ void Game2MagicianGameplayController::TapHatAtPointer() {
 }
 
 void Game2MagicianGameplayController::PickHatByKey() {
+    // By place, never by which hat it is: in a column of hats the upper one comes first, so
+    // a key always names the same spot however the hats were shuffled.
     std::vector<GameObject*> fromLeft = currentHats;
-    std::stable_sort(fromLeft.begin(), fromLeft.end(), [](const GameObject* a, const GameObject* b) {
-        return a->transform().position().x < b->transform().position().x;
+    std::sort(fromLeft.begin(), fromLeft.end(), [](const GameObject* a, const GameObject* b) {
+        const Vector3 placeA = a->transform().position();
+        const Vector3 placeB = b->transform().position();
+        if (!OnOneLine(placeA.x, placeB.x)) return placeA.x < placeB.x;
+        return placeA.y > placeB.y;
     });
     for (std::size_t index = 0; index < kHatKeys.size() && index < fromLeft.size(); ++index) {
         if (Input::GetKeyDown(kHatKeys[index])) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,56 @@ TEST_F(MagicianGame, NumberKeysPickTheHatsFromTheLeft) {
     }
 }
 
+TEST_F(MagicianGame, InTwoRowsTheKeysNameTheLeftColumnUpperFirstWhicheverHatStandsThere) {
+    struct Case {
+        bool swapLeftColumn;
+        int key;
+        bool leftColumn;
+        bool upper;
+    };
+    // Before and after the two hats of the left column exchange places, so that the hat
+    // listed first stands once above and once below.
+    const Case cases[] = {
+        {false, 0, true, true}, {true, 0, true, true}, {true, 1, true, false}, {false, 3, false, false}};
+    const eKey keys[] = {eKey::DIGIT1, eKey::DIGIT2, eKey::DIGIT3, eKey::DIGIT4};
+    for (const Case& test : cases) {
+        Boot();
+        OpenFourHats();
+        Controller& game = Game();
+        const auto column = [&game](bool left) {
+            std::vector<GameObject*> hats;
+            float edge = left ? 1e9F : -1e9F;
+            for (GameObject* hat : game.currentHats) {
+                const float x = hat->transform().position().x;
+                edge = left ? std::min(edge, x) : std::max(edge, x);
+            }
+            for (GameObject* hat : game.currentHats) {
+                if (std::abs(hat->transform().position().x - edge) < 1e-3F) hats.push_back(hat);
+            }
+            return hats;
+        };
+        if (test.swapLeftColumn) {
+            const std::vector<GameObject*> left = column(true);
+            ASSERT_EQ(left.size(), 2U);
+            game.canClickHat = false;
+            game.StartRoutine(game.SwitchCups(left[0], left[1], kQuickSwap));
+            app->StepSeconds(0.2);
+            game.canClickHat = true;
+        }
+        std::vector<GameObject*> hats = column(test.leftColumn);
+        ASSERT_EQ(hats.size(), 2U);
+        std::sort(hats.begin(), hats.end(), [](const GameObject* a, const GameObject* b) {
+            return a->transform().position().y > b->transform().position().y;
+        });
+        GameObject& expected = *hats[test.upper ? 0 : 1];
+        const float rest = expected.transform().position().y;
+        app->PressKey(keys[test.key]);
+        app->StepSeconds(0.6);
+        EXPECT_NEAR(expected.transform().position().y, rest + Controller::kHatLift, 1e-3F)
+            << "key " << test.key + 1 << (test.swapLeftColumn ? " after the swap" : "");
+    }
+}
+
 TEST_F(MagicianGame, TheBarShowsRoundsPlayedAsAFraction) {
     OpenGame();
     Guess(true);
@@ -325,6 +376,8 @@ TEST_F(MagicianGame, AWrongGuessShowsAnEnemyThenThePiggyInItsOwnHat) {
     TapHat(wrong);
     app->StepSeconds(1.2);
     EXPECT_EQ(wrong.childCount(), 2) << "the enemy rises out of the wrong hat";
+    EXPECT_EQ(game.PiggyHat(), piggyHat) << "a hat holding an enemy is not the piggy's";
+    EXPECT_FALSE(game.HoldsPiggy(wrong));
     EXPECT_EQ(Plays("lose1Sounds_") + Plays("lose2Sounds_"), 0);
     app->StepSeconds(0.5);
     EXPECT_EQ(Plays("lose1Sounds_") + Plays("lose2Sounds_"), 1);
