@@ -95,3 +95,28 @@ TEST_F(MagicianJourney, AfterTheEndPanelTheChildReplaysAndLeavesFromThePause) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
     EXPECT_EQ(Time::TimeScale(), 1.0F);
 }
+
+TEST_F(MagicianJourney, AChildPlaysAWholeGameByKeysAndLeavesByTheBackKey) {
+    Boot();
+    app->StepSeconds(4.0);
+    TapObject("buttonMinigames");
+    app->StepFrames(1);
+    TapObject("Game2MagicianScene");
+    ASSERT_EQ(SceneManager::ActiveSceneName(), "Game2MagicianScene");
+    const auto& game = *GameObject::FindObjectOfType<Game2MagicianGameplayController>();
+    // Always the leftmost hat: right whenever the piggy ends up there.
+    int guesses = 0;
+    for (int frame = 0; frame < 60 * 400 && !EndPanelShows(); ++frame) {
+        if (game.canClickHat) {
+            app->PressKey(eKey::DIGIT1);
+            ++guesses;
+        }
+        app->StepFrames(1);
+    }
+    ASSERT_TRUE(EndPanelShows());
+    EXPECT_EQ(guesses, game.RoundsPlayed());
+    EXPECT_TRUE(game.lives == 0 || game.RoundsPlayed() == Game2MagicianGameplayController::kRounds);
+    app->PressKey(eKey::ESCAPE);
+    app->StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
+}
