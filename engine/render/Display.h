@@ -13,8 +13,8 @@ public:
     virtual ~Display() = default;
 
     virtual bool IsWindowed() const = 0;
-    // Makes the frame's drawing surface current (at the screen's size) and clears it;
-    // false when there is nothing to draw on.
+    // Makes the frame's drawing surface current (at the screen's size); the drawing clears
+    // it. False when there is nothing to draw on.
     virtual bool BeginFrame() = 0;
     // Shows the drawn frame; nothing to do headless.
     virtual void Present() = 0;

@@ -90,7 +90,8 @@ void Graphics::SetClip(const Rect* screenRect) {
     SDL_RenderSetClipRect(drawing->current, &clip);
 }
 
-void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, const Quad& quad, Color color) {
+void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, const Quad& quad, Color color,
+                           bool opaque) {
     if (drawing->current == nullptr || texture == nullptr || region.width <= 0 || region.height <= 0) return;
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
@@ -102,13 +103,27 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
     if (width < 0.01F || height < 0.01F) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(Vector2::Dot(axisX, axisY)) <= 1e-3F * width * height) {
         // Right angles (any turn about the screen axis, any mirroring) take the filtered copy.
         const Vector2 center = origin + (axisX + axisY) * 0.5F;
-        const SDL_FRect target{center.x - width * 0.5F, center.y - height * 0.5F, width, height};
+        SDL_FRect target{center.x - width * 0.5F, center.y - height * 0.5F, width, height};
+        const auto regionWidth = static_cast<float>(region.width);
+        const auto regionHeight = static_cast<float>(region.height);
+        if (std::fabs(width - regionWidth) <= 1.0F && std::fabs(height - regionHeight) <= 1.0F) {
+            // Within a pixel of the picture's own size: copied pixel for pixel, without scaling.
+            target = {std::round(center.x - regionWidth * 0.5F), std::round(center.y - regionHeight * 0.5F),
+                      regionWidth, regionHeight};
+        }
         const SDL_Rect source{region.x, region.y, region.width, region.height};
-        const double angle = std::atan2(axisX.y, axisX.x) * 180.0 / std::numbers::pi;
         const SDL_RendererFlip flip = Cross(axisX, axisY) > 0.0F ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        // The software renderer turns or mirrors through temporary surfaces; an upright
+        // picture is copied straight onto the frame.
+        if (flip == SDL_FLIP_NONE && std::fabs(axisX.y) <= 1e-4F * width && axisX.x > 0.0F) {
+            SDL_RenderCopyF(drawing->current, texture, &source, &target);
+            return;
+        }
+        const double angle = std::atan2(axisX.y, axisX.x) * 180.0 / std::numbers::pi;
         SDL_RenderCopyExF(drawing->current, texture, &source, &target, angle, nullptr, flip);
         return;
     }

@@ -45,7 +45,9 @@ public:
     static void FillRect(const Rect& screenRect, Color color);
     // Limits drawing to a rectangle of screen pixels; null lifts the limit.
     static void SetClip(const Rect* screenRect);
-    static void DrawTexture(SDL_Texture* texture, const TextureRegion& region, const Quad& quad, Color color);
+    // An opaque texture at full alpha is copied without blending, which costs a fraction.
+    static void DrawTexture(SDL_Texture* texture, const TextureRegion& region, const Quad& quad, Color color,
+                            bool opaque = false);
     static void FillQuad(const Quad& quad, Color color);
     // Triangles with positions in screen pixels; the texture may be null.
     static void DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices,

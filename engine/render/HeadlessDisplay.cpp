@@ -40,7 +40,6 @@ bool HeadlessDisplay::BeginFrame() {
     }
     Graphics::SetRenderer(renderer, width, height);
     SDL_RenderSetClipRect(renderer, nullptr);
-    Graphics::Clear(Color::Black());
     return true;
 }
 

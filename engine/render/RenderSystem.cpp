@@ -26,6 +26,17 @@ void Notify(GameObject& object, bool becameVisible) {
 }  // namespace
 
 namespace {
+bool CoversScreen(const Rect& viewport) {
+    return viewport.x <= 0.0F && viewport.y <= 0.0F &&
+           viewport.x + viewport.width >= static_cast<float>(Graphics::Width()) &&
+           viewport.y + viewport.height >= static_cast<float>(Graphics::Height());
+}
+
+Color Opaque(Color color) {
+    color.a = 1.0F;
+    return color;
+}
+
 // Early: its display hands back the textures and the renderer as it goes.
 EngineState<RenderSystem> rendering{eTeardown::EARLY};
 }  // namespace
@@ -95,14 +106,20 @@ void RenderSystem::DrawFrame(const std::vector<Renderer*>& renderers) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->transform().position().z > b->transform().position().z;
     });
-    for (Camera* camera : Camera::AllByDepth()) {
+    const std::vector<Camera*> cameras = Camera::AllByDepth();
+    // One clear a frame: with the first camera's colour where that camera fills the screen.
+    const Camera* clearing = cameras.empty() ? nullptr : cameras.front();
+    if (clearing != nullptr &&
+        (clearing->clearFlags != eCameraClearFlags::SOLID_COLOR || !CoversScreen(clearing->pixelRect()))) {
+        clearing = nullptr;
+    }
+    Graphics::Clear(clearing != nullptr ? Opaque(clearing->backgroundColor) : Color::Black());
+    for (Camera* camera : cameras) {
         const Rect viewport = camera->pixelRect();
         if (viewport.width <= 0.0F || viewport.height <= 0.0F) continue;
         Graphics::SetClip(&viewport);
-        if (camera->clearFlags == eCameraClearFlags::SOLID_COLOR) {
-            Color background = camera->backgroundColor;
-            background.a = 1.0F;
-            Graphics::FillRect(viewport, background);
+        if (camera->clearFlags == eCameraClearFlags::SOLID_COLOR && camera != clearing) {
+            Graphics::FillRect(viewport, Opaque(camera->backgroundColor));
         }
         const Bounds view = camera->ViewBounds();
         for (Renderer* renderer : sorted) {

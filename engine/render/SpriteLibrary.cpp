@@ -19,6 +19,7 @@ namespace {
 constexpr int kMinimumSize = 8;
 constexpr int kMaximumSize = 4096;
 constexpr long kFramesKept = 300;
+constexpr long kFramesToSettle = 8;
 constexpr float kUpscaleAllowed = 1.09F;
 constexpr float kDownscaleAllowed = 2.0F;
 
@@ -27,10 +28,16 @@ struct CachedTexture {
     long lastUsed = 0;
 };
 
+struct Settling {
+    long frames = 0;
+    long lastWanted = -2;
+};
+
 struct SpriteCache {
     std::unordered_map<std::string, Vector2> naturalSizes;
     std::set<std::string, std::less<>> missing;
     std::map<std::pair<std::string, int>, CachedTexture> textures;
+    std::map<std::pair<std::string, int>, Settling> settling;
     CachedTexture disc;
     int textureGeneration = -1;
     long frame = 0;
@@ -50,10 +57,23 @@ SDL_Surface* Rasterise(const std::filesystem::path& file, int width, int height)
     return surface;
 }
 
+int SizeFor(float longerSidePixels) {
+    return std::clamp(static_cast<int>(std::lround(longerSidePixels)), 1, kMaximumSize);
+}
+
+// Whether a size has been wanted for a few frames running. A size that keeps changing (a
+// tween, a zoom) is drawn from a near size already rasterised; once it holds still it gets
+// its own, which is copied without scaling.
+bool Settled(const std::pair<std::string, int>& key) {
+    Settling& settling = sprites->settling[key];
+    settling.frames = settling.lastWanted == sprites->frame - 1 ? settling.frames + 1 : 1;
+    settling.lastWanted = sprites->frame;
+    return settling.frames >= kFramesToSettle;
+}
+
 // The cached size of the picture to draw at the wanted size, if one will do: the smallest
 // no more than a little too small and no more than twice too large. Drawing a picture a
-// little off its size costs nothing to see, and spares rasterising again whenever a tween
-// or a zoom crosses a rung of the ladder.
+// little off its size for a moment costs nothing to see.
 std::optional<int> CachedSizeFor(const std::string& path, float longerSidePixels) {
     const float smallest = longerSidePixels / kUpscaleAllowed;
     const float largest = std::max(longerSidePixels * kDownscaleAllowed, static_cast<float>(kMinimumSize));
@@ -65,12 +85,28 @@ std::optional<int> CachedSizeFor(const std::string& path, float longerSidePixels
     return std::nullopt;
 }
 
-SpriteTexture MakeTexture(SDL_Surface* surface) {
+bool IsOpaque(const SDL_Surface& surface) {
+    const auto* bytes = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bytes + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & surface.format->Amask) != surface.format->Amask) return false;
+        }
+    }
+    return true;
+}
+
+SpriteTexture MakeTexture(SDL_Surface* rasterised) {
     SpriteTexture sprite;
+    if (rasterised == nullptr) return sprite;
+    // In the frame's own pixel format, so that drawing copies pixels without converting them.
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rasterised);
     if (surface == nullptr) return sprite;
     sprite.texture = SDL_CreateTextureFromSurface(Graphics::Renderer(), surface);
     sprite.width = surface->w;
     sprite.height = surface->h;
+    sprite.opaque = IsOpaque(*surface);
     SDL_FreeSurface(surface);
     if (sprite.texture != nullptr) {
         SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
@@ -111,28 +147,26 @@ std::optional<Vector2> SpriteLibrary::NaturalSize(std::string_view path) {
     return size;
 }
 
-int SpriteLibrary::BucketFor(float longerSidePixels) {
-    const float wanted =
-        std::clamp(longerSidePixels, static_cast<float>(kMinimumSize), static_cast<float>(kMaximumSize));
-    const float rung = std::ceil(std::log2(wanted) * 4.0F - 1e-4F) / 4.0F;
-    return std::clamp(static_cast<int>(std::ceil(std::exp2(rung) - 1e-3F)), kMinimumSize, kMaximumSize);
-}
-
 const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerSidePixels) {
     if (!Graphics::IsActive()) return nullptr;
     const std::optional<Vector2> natural = NaturalSize(path);
     if (!natural) return nullptr;
     FollowRenderer();
-    std::string name(path);
-    const int bucket = CachedSizeFor(name, longerSidePixels).value_or(BucketFor(longerSidePixels));
-    auto key = std::make_pair(std::move(name), bucket);
+    const int exact = SizeFor(longerSidePixels);
+    auto key = std::make_pair(std::string(path), exact);
     auto found = sprites->textures.find(key);
     if (found == sprites->textures.end()) {
+        if (const std::optional<int> near = CachedSizeFor(key.first, longerSidePixels);
+            near && !Settled(key)) {
+            found = sprites->textures.find({key.first, *near});
+            found->second.lastUsed = sprites->frame;
+            return &found->second.sprite;
+        }
         const float longer = std::max(natural->x, natural->y);
         const int width =
-            std::max(1, static_cast<int>(std::ceil(natural->x / longer * static_cast<float>(bucket))));
+            std::max(1, static_cast<int>(std::lround(natural->x / longer * static_cast<float>(exact))));
         const int height =
-            std::max(1, static_cast<int>(std::ceil(natural->y / longer * static_cast<float>(bucket))));
+            std::max(1, static_cast<int>(std::lround(natural->y / longer * static_cast<float>(exact))));
         CachedTexture cached{MakeTexture(Rasterise(FileOf(path), width, height)), sprites->frame};
         if (cached.sprite.texture == nullptr) {
             Log::Error("Sprite could not be drawn: " + key.first);
@@ -171,6 +205,9 @@ const SpriteTexture* SpriteLibrary::Disc() {
 void SpriteLibrary::EndFrame() {
     ++sprites->frame;
     if (sprites->frame % kFramesKept != 0) return;
+    std::erase_if(sprites->settling, [](const auto& entry) {
+        return sprites->frame - entry.second.lastWanted > kFramesToSettle;
+    });
     for (auto entry = sprites->textures.begin(); entry != sprites->textures.end();) {
         if (sprites->frame - entry->second.lastUsed > kFramesKept) {
             DestroyTexture(entry->second.sprite);

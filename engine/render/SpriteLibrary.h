@@ -14,14 +14,16 @@ struct SpriteTexture final {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // Every pixel fully covered, so that it can be drawn without blending.
+    bool opaque = false;
 };
 
 // Pictures by path under content/sprites ("Players/PigIdle" is Players/PigIdle.svg). Sizes
-// come from the SVG's own header; pictures are rasterised at the size the screen needs,
-// rounded up to a ladder of sizes a quarter octave apart, and a size already rasterised is
-// drawn for any wanted size from a little above it to half of it, so that a scale tween or
-// a zoom rasterises little or nothing. Each size is cached until it has not been drawn for
-// a while.
+// come from the SVG's own header. A picture is rasterised at the pixel size it is drawn at,
+// so that drawing copies it without scaling; while its size keeps changing (a tween, a
+// zoom) a size already rasterised from a little below to twice the wanted one is drawn
+// scaled instead, and the picture gets its own size once that holds still for a few
+// frames. Each size is cached until it has not been drawn for a while.
 class SpriteLibrary final {
 public:
     // The picture's own size in pixels (the SVG's width and height, else its viewBox), or
@@ -34,8 +36,6 @@ public:
     // A soft white dot, the default picture of a particle.
     static const SpriteTexture* Disc();
     static std::filesystem::path FileOf(std::string_view path);
-    // The rasterised size for a wanted size: the next rung of the ladder.
-    static int BucketFor(float longerSidePixels);
 
     // Called once a frame after drawing; drops textures unused for a while.
     static void EndFrame();

@@ -45,5 +45,6 @@ void SpriteRenderer::Draw(const Camera& camera) {
         Graphics::DrawRadialFill(picture->texture, quad, color, kFromTop, fillAmount, true);
         return;
     }
-    Graphics::DrawTexture(picture->texture, {0, 0, picture->width, picture->height}, quad, color);
+    Graphics::DrawTexture(picture->texture, {0, 0, picture->width, picture->height}, quad, color,
+                          picture->opaque);
 }

@@ -113,7 +113,6 @@ bool WindowDisplay::BeginFrame() {
     SDL_SetRenderTarget(renderer, frame);
     Graphics::SetRenderer(renderer, width, height);
     SDL_RenderSetClipRect(renderer, nullptr);
-    Graphics::Clear(Color::Black());
     return true;
 }
 
@@ -121,8 +120,7 @@ void WindowDisplay::Present() {
     if (renderer == nullptr) return;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // The frame covers the whole window, so the window needs no clearing of its own.
     if (frame != nullptr) SDL_RenderCopy(renderer, frame, nullptr, nullptr);
     SDL_RenderPresent(renderer);
 }

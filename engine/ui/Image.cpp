@@ -75,6 +75,6 @@ void Image::DrawUi(float groupAlpha) {
     if (picture == nullptr) {
         Graphics::FillQuad(quad, drawn);
     } else {
-        Graphics::DrawTexture(picture->texture, region, quad, drawn);
+        Graphics::DrawTexture(picture->texture, region, quad, drawn, picture->opaque);
     }
 }

@@ -248,17 +248,22 @@ TEST(SpriteRenderer, VisibilityIsDecidedAfterLateUpdate) {
     EXPECT_EQ(probe->entries, std::vector<std::string>{"late"});
 }
 
-TEST(SpriteLibrary, SizesClimbAQuarterOctaveLadder) {
-    EXPECT_EQ(SpriteLibrary::BucketFor(1.0F), 8);
-    EXPECT_EQ(SpriteLibrary::BucketFor(64.0F), 64);
-    EXPECT_EQ(SpriteLibrary::BucketFor(65.0F), 77);
-    EXPECT_EQ(SpriteLibrary::BucketFor(100.0F), 108);
-    EXPECT_EQ(SpriteLibrary::BucketFor(1e6F), 4096);
-    for (float wanted = 9.0F; wanted < 4000.0F; wanted *= 1.07F) {
-        const int bucket = SpriteLibrary::BucketFor(wanted);
-        EXPECT_GE(static_cast<float>(bucket), wanted);
-        EXPECT_LT(static_cast<float>(bucket), wanted * 1.25F);
-    }
+TEST(SpriteLibrary, APictureGetsItsOwnSizeOnceThatSizeHoldsStill) {
+    TestApp app;
+    const Screenshot first(app.DataFolder());  // a frame drawn, so that textures can be made
+    auto widthAt = [](float pixels) { return SpriteLibrary::Texture("Players/PigIdle", pixels)->width; };
+    EXPECT_EQ(widthAt(100.0F), 100) << "a first size is rasterised at once";
+    SpriteLibrary::EndFrame();
+    int width = 0;
+    for (int frame = 0; frame < 3; ++frame, SpriteLibrary::EndFrame()) width = widthAt(104.0F + frame);
+    EXPECT_EQ(width, 100) << "a size on the move is drawn from a near one";
+    for (int frame = 0; frame < 12; ++frame, SpriteLibrary::EndFrame()) width = widthAt(107.0F);
+    // The rasteriser rounds its scaled size up, so a pixel more is its own size too.
+    EXPECT_NEAR(width, 107, 1) << "a size held still gets its own";
+    const int large = widthAt(300.0F);
+    EXPECT_NEAR(large, 300, 1) << "nothing near enough";
+    EXPECT_EQ(widthAt(160.0F), large) << "drawn smaller, for a moment";
+    EXPECT_EQ(widthAt(90.0F), 100) << "the smallest that will do";
 }
 
 TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
