@@ -19,11 +19,19 @@
 #include "game/menus/MenuSceneNames.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 namespace {
 // The engine of the running app, from Boot to Shutdown.
 std::unique_ptr<Engine> engine;
+
+// Checked before the run rather than found missing at its end.
+bool HasFolderFor(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    std::error_code error;
+    return folder.empty() || std::filesystem::is_directory(folder, error);
+}
 }  // namespace
 
 bool App::Boot(const LaunchOptions& options, std::string& error, const std::function<void()>& prepare) {
@@ -37,7 +45,15 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
         error = "--script " + options.script + ": " + scriptError;
         return false;
     }
-    if (!options.dataDir.empty()) Platform::SetDataFolder(options.dataDir);
+    if (!options.screenshot.empty() && !HasFolderFor(options.screenshot)) {
+        error = "--screenshot " + options.screenshot + ": no folder " +
+                std::filesystem::path(options.screenshot).parent_path().string() + " to write it in";
+        return false;
+    }
+    if (!options.dataDir.empty() && !Platform::SetDataFolder(options.dataDir)) {
+        error = "--data-dir " + options.dataDir + ": cannot create it as a folder, so nothing could be saved";
+        return false;
+    }
     Log::OpenFile(Platform::DataFolder() / "snoutabout.log");
     if (options.seed) {
         Random::Seed(*options.seed);

@@ -46,6 +46,12 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, LaunchOptions& 
             out = arguments[++i];
             return true;
         };
+        // A name or path given as "" would read as the flag left out.
+        auto nonEmptyValue = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) error = flag + " needs a value, not an empty one";
+            return !out.empty();
+        };
         std::string text;
         if (flag == "--headless") {
             options.headless = true;
@@ -60,13 +66,13 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, LaunchOptions& 
         } else if (flag == "--help" || flag == "-h") {
             options.showHelp = true;
         } else if (flag == "--scene") {
-            if (!value(options.scene)) return false;
+            if (!nonEmptyValue(options.scene)) return false;
         } else if (flag == "--data-dir") {
-            if (!value(options.dataDir)) return false;
+            if (!nonEmptyValue(options.dataDir)) return false;
         } else if (flag == "--script") {
-            if (!value(options.script)) return false;
+            if (!nonEmptyValue(options.script)) return false;
         } else if (flag == "--screenshot") {
-            if (!value(options.screenshot)) return false;
+            if (!nonEmptyValue(options.screenshot)) return false;
         } else if (flag == "--frames") {
             if (!value(text)) return false;
             options.frames = NumberParser::Parse(text, 0L, kMaxFrames);

@@ -138,6 +138,12 @@ std::optional<std::vector<ScriptPlayer::Command>> ScriptPlayer::Parse(std::strin
 }
 
 bool ScriptPlayer::LoadFile(const std::filesystem::path& file, std::string& error) {
+    // A folder opens as a stream that reads as empty, which would pass for an empty script.
+    std::error_code folderError;
+    if (std::filesystem::is_directory(file, folderError)) {
+        error = file.string() + " is a folder, not a script";
+        return false;
+    }
     std::ifstream input(file);
     if (!input) {
         error = "cannot read " + file.string();

@@ -41,12 +41,17 @@ const std::filesystem::path& Platform::DataFolder() {
     return platform->dataFolder;
 }
 
-void Platform::SetDataFolder(std::filesystem::path folder) {
+bool Platform::SetDataFolder(std::filesystem::path folder) {
     platform->dataFolder = std::move(folder);
     std::error_code error;
     std::filesystem::create_directories(platform->dataFolder, error);
-    if (error)
+    if (!error && !std::filesystem::is_directory(platform->dataFolder, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) {
         Log::Error("Cannot create data folder " + platform->dataFolder.string() + ": " + error.message());
+    }
+    return !error;
 }
 
 bool Platform::IsAllowedUrl(std::string_view url) {

@@ -11,8 +11,9 @@ class Platform final {
 public:
     // $XDG_DATA_HOME/snoutabout (or ~/.local/share/snoutabout) unless a folder was set.
     static const std::filesystem::path& DataFolder();
-    // Creates the folder when missing.
-    static void SetDataFolder(std::filesystem::path folder);
+    // Creates the folder when missing; false (with a log line) when it cannot be made or is
+    // not a folder, and the game then cannot save.
+    static bool SetDataFolder(std::filesystem::path folder);
 
     // Opens a link with the desktop's opener. Only https, http, mailto and app-store schemes
     // are accepted, without spaces or control characters and at most kMaxUrlLength long;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -111,4 +112,24 @@ TEST(ExitCode, EveryBadNumberExitsTwoWithAMessage) {
         cases.push_back({{"--size", text}, "--size"});
     }
     ExpectEachExitsTwoWithAMessage(cases);
+}
+
+TEST(ExitCode, EveryUnusablePathOrEmptyNameExitsTwoWithAMessage) {
+    const std::filesystem::path folder = TestApp::MakeTempFolder();
+    const std::string regularFile = (folder / "a-file").string();
+    std::ofstream(regularFile) << "not a folder";
+    const std::vector<BadCase> cases = {
+        {{"--data-dir", regularFile}, "--data-dir"},
+        {{"--data-dir", regularFile + "/under-a-file"}, "--data-dir"},
+        {{"--data-dir", "/proc/snoutabout-data"}, "--data-dir"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--script", folder.string()}, "is a folder"},
+        {{"--script", ""}, "--script"},
+        {{"--scene", ""}, "--scene"},
+        {{"--screenshot", ""}, "--screenshot"},
+        {{"--frames", "1", "--screenshot", (folder / "missing" / "shot.png").string()}, "no folder"},
+        {{"--frames", "1", "--screenshot", regularFile + "/shot.png"}, "no folder"},
+    };
+    ExpectEachExitsTwoWithAMessage(cases);
+    std::filesystem::remove_all(folder);
 }
