@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 #include "game/GameSetup.h"
+#include "game/services/GameSettings.h"
 #include "game/menus/MenuSceneNames.h"
 
 #include <cmath>
@@ -67,6 +68,7 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
     LaunchPreferences::Apply(options.prefs);
 
     InstallEngineSystems(options);
+    GameSettings::Apply();
     GameSetup::RegisterScenes();
     const std::string firstScene =
         options.scene.empty() ? std::string(MenuSceneNames::kMainMenu) : options.scene;

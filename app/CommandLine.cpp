@@ -32,7 +32,8 @@ const char* UsageText() {
     return "usage: snoutabout [--headless] [--scene NAME] [--frames N | --seconds S] [--seed N]\n"
            "                  [--size WxH] [--fullscreen] [--data-dir DIR] [--pref KEY=VALUE]...\n"
            "                  [--script FILE] [--screenshot FILE] [--autoplay] [--store Google|Amazon]\n"
-           "                  [--demo-ads] [--version] [--help]\n";
+           "                  [--demo-ads] [--mute] [--no-music] [--windowed] [--kiosk] [--version] "
+           "[--help]\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& arguments, LaunchOptions& options, std::string& error) {
@@ -55,8 +56,20 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, LaunchOptions& 
         std::string text;
         if (flag == "--headless") {
             options.headless = true;
-        } else if (flag == "--fullscreen") {
-            options.fullscreen = true;
+        } else if (flag == "--fullscreen" || flag == "--windowed") {
+            const bool fullscreen = flag == "--fullscreen";
+            if (options.fullscreen && *options.fullscreen != fullscreen) {
+                error = "--fullscreen and --windowed cannot be used together";
+                return false;
+            }
+            options.fullscreen = fullscreen;
+        } else if (flag == "--mute") {
+            options.noMusic = true;
+            options.noEffects = true;
+        } else if (flag == "--no-music") {
+            options.noMusic = true;
+        } else if (flag == "--kiosk") {
+            options.kiosk = true;
         } else if (flag == "--autoplay") {
             options.autoplay = true;
         } else if (flag == "--demo-ads") {
@@ -103,6 +116,7 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, LaunchOptions& 
                 error = "--size needs WIDTHxHEIGHT in pixels, such as 540x960, not '" + text + "'";
                 return false;
             }
+            options.sizeChosen = true;
         } else if (flag == "--pref") {
             if (!value(text)) return false;
             const std::size_t equals = text.find('=');
@@ -122,6 +136,11 @@ bool ParseCommandLine(const std::vector<std::string>& arguments, LaunchOptions& 
             return false;
         }
     }
+    if (options.kiosk && options.fullscreen == false) {
+        error = "--kiosk plays full screen and cannot be used with --windowed";
+        return false;
+    }
+    if (options.kiosk) options.fullscreen = true;
     if (options.frames && options.seconds) {
         error = "--frames and --seconds cannot be used together";
         return false;

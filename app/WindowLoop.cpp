@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -10,6 +11,8 @@
 #include "engine/render/HeadlessDisplay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowDisplay.h"
+#include "game/services/GameSettings.h"
+#include "game/services/PreferenceKeys.h"
 
 #include <SDL2/SDL.h>
 
@@ -18,6 +21,10 @@
 #include <optional>
 
 namespace {
+// A stored window size is bounded to what a desktop can show and a child can use.
+constexpr int kSmallestWindow = 240;
+constexpr int kLargestWindow = 8192;
+
 WindowDisplay* Window() { return dynamic_cast<WindowDisplay*>(RenderSystem::Instance().display()); }
 
 std::optional<eKey> KeyOf(SDL_Keycode code) {
@@ -67,10 +74,14 @@ public:
     void Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT:
-                Platform::Quit();
+                // The window's close button and Alt-F4; a kiosk has no way out.
+                if (!LaunchOptions::Current().kiosk) Platform::Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) display.SyncScreenSize();
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    display.SyncScreenSize();
+                    RememberWindowSize(event.window.data1, event.window.data2);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -99,7 +110,7 @@ public:
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) break;
-                if (event.key.keysym.sym == SDLK_F11) display.ToggleFullscreen();
+                if (event.key.keysym.sym == SDLK_F11) GameSettings::SetFullscreenOn(!display.IsFullscreen());
                 if (const auto key = KeyOf(event.key.keysym.sym)) Input::KeyDown(*key);
                 break;
             case SDL_KEYUP:
@@ -111,6 +122,13 @@ public:
     }
 
 private:
+    // The next start opens the window at the size it was left at; a full-screen size is not
+    // the window's own.
+    void RememberWindowSize(int width, int height) const {
+        if (display.IsFullscreen()) return;
+        Prefs::SetInt(PreferenceKeys::kWindowWidth, width);
+        Prefs::SetInt(PreferenceKeys::kWindowHeight, height);
+    }
     Vector2 MousePixel(int x, int y) const {
         return {static_cast<float>(x) * display.PixelsPerWindowUnitX(),
                 static_cast<float>(y) * display.PixelsPerWindowUnitY()};
@@ -148,7 +166,15 @@ void WindowLoop::InstallDisplay(const LaunchOptions& options) {
         }
         return;
     }
-    auto window = std::make_unique<WindowDisplay>(options.width, options.height, options.fullscreen);
+    int width = options.width;
+    int height = options.height;
+    if (!options.sizeChosen) {
+        width =
+            std::clamp(Prefs::GetInt(PreferenceKeys::kWindowWidth, width), kSmallestWindow, kLargestWindow);
+        height =
+            std::clamp(Prefs::GetInt(PreferenceKeys::kWindowHeight, height), kSmallestWindow, kLargestWindow);
+    }
+    auto window = std::make_unique<WindowDisplay>(width, height, GameSettings::FullscreenOn());
     if (!window->IsOpen()) {
         Log::Error("No window can be opened: " + window->OpenError());
         rendering.SetDisplay(nullptr);

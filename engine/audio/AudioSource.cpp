@@ -9,7 +9,19 @@
 
 void AudioSource::SetVolume(float volume) {
     volumeValue = std::clamp(volume, 0.0F, 1.0F);
-    if (voice != 0) AudioSystem::Backend().SetVolume(voice, volumeValue);
+    if (voice != 0) AudioSystem::Backend().SetVolume(voice, Audible(1.0F));
+}
+
+float AudioSource::Audible(float volumeScale) const {
+    return volumeValue * volumeScale * AudioSystem::ChannelVolume(channel);
+}
+
+void AudioSource::RefreshVolume() {
+    AudioBackend& backend = AudioSystem::Backend();
+    if (voice != 0) backend.SetVolume(voice, Audible(1.0F));
+    for (const OneShot& shot : oneShots) {
+        if (backend.IsPlaying(shot.voice)) backend.SetVolume(shot.voice, Audible(shot.volumeScale));
+    }
 }
 
 void AudioSource::SetPitch(float pitch) {
@@ -20,7 +32,7 @@ void AudioSource::SetPitch(float pitch) {
 void AudioSource::Play() {
     Stop();
     if (clip == nullptr) return;
-    voice = AudioSystem::Backend().Start(*clip, loop, volumeValue, pitchValue, gameObject().name().c_str());
+    voice = AudioSystem::Backend().Start(*clip, loop, Audible(1.0F), pitchValue, gameObject().name().c_str());
 }
 
 void AudioSource::Pause() {
@@ -46,9 +58,10 @@ bool AudioSource::IsPlaying() const { return voice != 0 && AudioSystem::Backend(
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (oneShot == nullptr || !IsActiveAndEnabled()) return;
     AudioBackend& backend = AudioSystem::Backend();
-    std::erase_if(oneShots, [&backend](int shot) { return !backend.IsPlaying(shot); });
+    std::erase_if(oneShots, [&backend](const OneShot& shot) { return !backend.IsPlaying(shot.voice); });
     oneShots.push_back(
-        backend.Start(*oneShot, false, volumeValue * volumeScale, pitchValue, gameObject().name().c_str()));
+        {backend.Start(*oneShot, false, Audible(volumeScale), pitchValue, gameObject().name().c_str()),
+         volumeScale});
 }
 
 void AudioSource::OnEnable() {
@@ -57,6 +70,6 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
-    for (int shot : oneShots) AudioSystem::Backend().Stop(shot);
+    for (const OneShot& shot : oneShots) AudioSystem::Backend().Stop(shot.voice);
     oneShots.clear();
 }

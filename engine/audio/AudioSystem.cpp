@@ -3,14 +3,19 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 struct AudioState {
     AudioSystem audioSystem;
     std::unique_ptr<AudioBackend> backend;
     RecordingAudioBackend* recorder = nullptr;
+    std::array<float, 2> channelVolumes{1.0F, 1.0F};
 };
 EngineState<AudioState> audio;
 const std::vector<AudioEvent> kNoEvents;
@@ -48,6 +53,20 @@ const std::vector<AudioEvent>& AudioSystem::Recorded() {
 
 void AudioSystem::ClearRecorded() {
     if (audio->recorder != nullptr) audio->recorder->ClearEvents();
+}
+
+void AudioSystem::SetChannelVolume(eAudioChannel channel, float volume) {
+    float& stored = audio->channelVolumes[static_cast<std::size_t>(channel)];
+    const float clamped = std::clamp(volume, 0.0F, 1.0F);
+    if (stored == clamped) return;
+    stored = clamped;
+    for (AudioSource* source : GameObject::FindObjectsOfType<AudioSource>()) {
+        if (source->channel == channel) source->RefreshVolume();
+    }
+}
+
+float AudioSystem::ChannelVolume(eAudioChannel channel) {
+    return audio->channelVolumes[static_cast<std::size_t>(channel)];
 }
 
 void AudioSystem::AfterLateUpdate() { Backend().Update(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/EngineSystem.h"
 
@@ -18,6 +19,10 @@ public:
     // Every sound event since the last reset, when the recording backend is in use.
     static const std::vector<AudioEvent>& Recorded();
     static void ClearRecorded();
+    // The player's switches: every source plays at its own volume times its channel's (1 at
+    // start). A change reaches what already plays at once.
+    static void SetChannelVolume(eAudioChannel channel, float volume);
+    static float ChannelVolume(eAudioChannel channel);
 
     void AfterLateUpdate() override;
 };

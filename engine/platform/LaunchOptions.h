@@ -15,7 +15,15 @@ struct LaunchOptions {
     std::optional<unsigned> seed;
     int width = 540;
     int height = 960;
-    bool fullscreen = false;
+    // --size given: the window takes it instead of the size it had last time.
+    bool sizeChosen = false;
+    // --fullscreen or --windowed for this run, over the stored choice.
+    std::optional<bool> fullscreen;
+    // --mute (both) and --no-music: silent for this run, whatever the stored switches say.
+    bool noMusic = false;
+    bool noEffects = false;
+    // A classroom or a shop: full screen, no way out of the game, no links out of it.
+    bool kiosk = false;
     std::string dataDir;
     std::vector<std::pair<std::string, std::string>> prefs;
     std::string script;

@@ -13,6 +13,9 @@ public:
     virtual ~Display() = default;
 
     virtual bool IsWindowed() const = 0;
+    // Full screen or a window; a display in memory has no such choice.
+    virtual void SetFullscreen(bool /*fullscreen*/) {}
+    virtual bool IsFullscreen() const { return false; }
     // Makes the frame's drawing surface current (at the screen's size); the drawing clears
     // it. False when there is nothing to draw on.
     virtual bool BeginFrame() = 0;

@@ -91,10 +91,14 @@ void WindowDisplay::SetIcon(std::string_view spritePath) {
     SDL_FreeSurface(icon);
 }
 
-void WindowDisplay::ToggleFullscreen() {
-    const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void WindowDisplay::SetFullscreen(bool fullscreen) {
+    if (window == nullptr || fullscreen == IsFullscreen()) return;
+    SDL_SetWindowFullscreen(window, fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0U);
     SyncScreenSize();
+}
+
+bool WindowDisplay::IsFullscreen() const {
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool WindowDisplay::BeginFrame() {

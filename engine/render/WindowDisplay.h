@@ -26,7 +26,8 @@ public:
 
     // The window's icon, from a sprite (drawn at the size window managers ask most for).
     void SetIcon(std::string_view spritePath);
-    void ToggleFullscreen();
+    void SetFullscreen(bool fullscreen) override;
+    bool IsFullscreen() const override;
     // Window units to drawable pixels (they differ on high-DPI screens).
     float PixelsPerWindowUnitX() const;
     float PixelsPerWindowUnitY() const;

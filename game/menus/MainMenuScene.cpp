@@ -1,6 +1,7 @@
 #include "game/menus/MainMenuScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -62,10 +63,14 @@ void MainMenuScene::Build() {
     menu.buttonHard = &AddThemeButton(canvas, "buttonHard", "Traps", -470.0F);
 
     const float roundY = -780.0F;
+    // A kiosk shows no way out of the game: no store page, no other apps; the two buttons
+    // left close up in the middle.
+    const bool linksOut = !LaunchOptions::Current().kiosk;
+    const float inner = linksOut ? 115.0F : 0.0F;
     menu.buttonMinigames = &UiBuilder::AddButton("buttonMinigames", canvas, "Menu/ButtonMinigames", kCentre,
-                                                 {-345.0F, roundY}, kRoundButtonSize);
+                                                 {-115.0F - 2.0F * inner, roundY}, kRoundButtonSize);
     menu.buttonInfo = &UiBuilder::AddButton("buttonInfo", canvas, "Menu/ButtonInfo", kCentre,
-                                            {-115.0F, roundY}, kRoundButtonSize);
+                                            {115.0F - 2.0F * inner, roundY}, kRoundButtonSize);
     menu.buttonRate = &UiBuilder::AddButton("buttonRate", canvas, "Menu/ButtonRate", kCentre,
                                             {115.0F, roundY}, kRoundButtonSize);
     menu.buttonRate->gameObject().AddComponent<RateButtonIOS>();
@@ -77,8 +82,14 @@ void MainMenuScene::Build() {
     landing.balloonPig = &balloonPig;
     landing.themeButtons = {&menu.buttonEasy->gameObject(), &menu.buttonMedium->gameObject(),
                             &menu.buttonHard->gameObject()};
-    landing.roundButtons = {&menu.buttonMinigames->gameObject(), &menu.buttonInfo->gameObject(),
-                            &menu.buttonRate->gameObject(), &menu.buttonMoreApps->gameObject()};
+    landing.roundButtons = {&menu.buttonMinigames->gameObject(), &menu.buttonInfo->gameObject()};
+    if (linksOut) {
+        landing.roundButtons.push_back(&menu.buttonRate->gameObject());
+        landing.roundButtons.push_back(&menu.buttonMoreApps->gameObject());
+    } else {
+        menu.buttonRate->gameObject().SetActive(false);
+        menu.buttonMoreApps->gameObject().SetActive(false);
+    }
     for (const auto& [name, position] :
          {std::pair{"sparkle1", Vector2{-460.0F, 420.0F}}, std::pair{"sparkle2", Vector2{250.0F, 700.0F}},
           std::pair{"sparkle3", Vector2{470.0F, 330.0F}}}) {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "game/menus/MenuLandingAnimation.h"
@@ -79,7 +80,8 @@ void MenuManager::Update() {
         gate->Close();
         return;
     }
-    Platform::Quit();
+    // A kiosk has no way out of the game.
+    if (!LaunchOptions::Current().kiosk) Platform::Quit();
 }
 
 ParentalGate* MenuManager::Gate() const {

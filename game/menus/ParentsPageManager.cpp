@@ -10,6 +10,7 @@
 #include "game/menus/MenuSceneNames.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
+#include "game/menus/SettingsPanel.h"
 #include "game/services/GenericStats.h"
 #include "game/services/SoundManager.h"
 
@@ -69,9 +70,19 @@ void ParentsPageManager::TogglePrivacyPolicy() {
         privacyPolicyScrollView->SetActive(!privacyPolicyScrollView->activeSelf());
 }
 
+void ParentsPageManager::OpenSettings() {
+    OpenBehindGate([this] {
+        if (settingsPanel != nullptr) settingsPanel->Open();
+    });
+}
+
 void ParentsPageManager::BackButtonClicked() {
     if (parentalGate != nullptr && parentalGate->IsOpen()) {
         parentalGate->Close();
+        return;
+    }
+    if (settingsPanel != nullptr && settingsPanel->IsOpen()) {
+        settingsPanel->Close();
         return;
     }
     PlayButtonSound();

@@ -9,6 +9,7 @@
 class GameObject;
 class Image;
 class ParentalGate;
+class SettingsPanel;
 
 // The parents page: rate the app, the publisher's other apps, its social page, a mail to
 // it, and the privacy policy shown over the page. Its operations are bound to the page's
@@ -20,6 +21,7 @@ public:
     std::string viewOtherAppsiOS;
     std::string viewOtherAppsAmazon;
     GameObject* privacyPolicyScrollView = nullptr;
+    SettingsPanel* settingsPanel = nullptr;
     // Every link out of the game opens only after a grown-up answers it.
     ParentalGate* parentalGate = nullptr;
 
@@ -31,7 +33,9 @@ public:
     void RateApp();
     void ViewOtherApps();
     void TogglePrivacyPolicy();
-    // Closes an open gate or privacy policy first; otherwise goes back to the main menu.
+    // The settings are a grown-up's: they open behind the gate too.
+    void OpenSettings();
+    // Closes an open gate, settings or privacy policy first; otherwise goes back to the main menu.
     void BackButtonClicked();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -10,16 +11,22 @@
 #include "engine/ui/Text.h"
 #include "game/menus/ParentalGatePanel.h"
 #include "game/menus/ParentsPageManager.h"
+#include "game/menus/SettingsPanel.h"
 #include "game/ui/UiBuilder.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 constexpr Vector2 kCentre{0.5F, 0.5F};
 constexpr Vector2 kPolicyView{820.0F, 1180.0F};
 // Room under the last line, so that it never sits on the view's edge.
 constexpr float kPolicyTail = 60.0F;
+constexpr float kFirstRowY = 520.0F;
+constexpr float kRowStep = 240.0F;
 
 Button& AddLinkRow(GameObject& canvas, const char* name, const char* icon, const char* label, float y) {
     Button& button = UiBuilder::AddButton(name, canvas, icon, kCentre, {-300.0F, y}, {190.0F, 190.0F});
@@ -73,21 +80,39 @@ void ParentsPageScene::Build() {
                                         {125.0F, -125.0F}, {170.0F, 170.0F});
     back.onClick.AddListener([&manager] { manager.BackButtonClicked(); });
 
-    AddLinkRow(canvas, "buttonRate", "Parents/IconRate", "Rate the game", 480.0F)
-        .onClick.AddListener([&manager] { manager.RateApp(); });
-    Button& otherApps =
-        AddLinkRow(canvas, "buttonOtherApps", "Parents/IconOtherApps", "Our other apps", 230.0F);
-    otherApps.onClick.AddListener([&manager] { manager.ViewOtherApps(); });
-    AddLinkRow(canvas, "buttonSocial", "Parents/IconSocial", "Follow us", -20.0F)
-        .onClick.AddListener([&manager] { manager.LikeOnFacebook(); });
-    AddLinkRow(canvas, "buttonMail", "Parents/IconMail", "Write to us", -270.0F)
-        .onClick.AddListener([&manager] { manager.SendMail(); });
-    AddLinkRow(canvas, "buttonPrivacy", "Parents/IconPrivacy", "Privacy policy", -520.0F)
-        .onClick.AddListener([&manager] { manager.TogglePrivacyPolicy(); });
+    // A kiosk keeps every link out of the game away; the privacy text and the settings stay.
+    const bool linksOut = !LaunchOptions::Current().kiosk;
+    struct Row {
+        const char* name;
+        const char* icon;
+        const char* label;
+        std::function<void()> action;
+        bool shown;
+    };
+    const std::array<Row, 6> rows = {{
+        {"buttonRate", "Parents/IconRate", "Rate the game", [&manager] { manager.RateApp(); }, linksOut},
+        {"buttonOtherApps", "Parents/IconOtherApps", "Our other apps",
+         [&manager] { manager.ViewOtherApps(); }, linksOut},
+        {"buttonSocial", "Parents/IconSocial", "Follow us", [&manager] { manager.LikeOnFacebook(); },
+         linksOut},
+        {"buttonMail", "Parents/IconMail", "Write to us", [&manager] { manager.SendMail(); }, linksOut},
+        {"buttonPrivacy", "Parents/IconPrivacy", "Privacy policy",
+         [&manager] { manager.TogglePrivacyPolicy(); }, true},
+        {"buttonSettings", "Parents/IconSettings", "Settings", [&manager] { manager.OpenSettings(); }, true},
+    }};
+    float y = kFirstRowY;
+    for (const Row& row : rows) {
+        if (!row.shown) continue;
+        Button& button = AddLinkRow(canvas, row.name, row.icon, row.label, y);
+        button.onClick.AddListener(row.action);
+        if (std::string_view(row.name) == "buttonOtherApps")
+            manager.viewOtherAppsImg = button.gameObject().GetComponent<Image>();
+        y -= kRowStep;
+    }
 
-    manager.viewOtherAppsImg = otherApps.gameObject().GetComponent<Image>();
     manager.viewOtherAppsiOS = "Parents/IconOtherApps";
     manager.viewOtherAppsAmazon = "Parents/IconOtherAppsAmazon";
     manager.privacyPolicyScrollView = &AddPrivacyPolicy(canvas, manager);
+    manager.settingsPanel = &SettingsPanel::Build(canvas);
     manager.parentalGate = &ParentalGatePanel::Build(canvas);
 }

@@ -4,7 +4,7 @@
 #include <utility>
 
 std::optional<PreferenceKeys::eType> PreferenceKeys::TypeOf(std::string_view key) {
-    static constexpr std::array<std::pair<std::string_view, eType>, 12> kTypes = {{
+    static constexpr std::array<std::pair<std::string_view, eType>, 17> kTypes = {{
         {kThemeSelected, eType::STRING},
         {kLevelSelected, eType::INT},
         {kPlayerMovesLastLevel, eType::INT},
@@ -17,6 +17,11 @@ std::optional<PreferenceKeys::eType> PreferenceKeys::TypeOf(std::string_view key
         {kLastSceneMinigames, eType::STRING},
         {kMoreAppsShuffle, eType::INT},
         {kDateInitialized, eType::STRING},
+        {kSettingsMusic, eType::INT},
+        {kSettingsEffects, eType::INT},
+        {kSettingsFullscreen, eType::INT},
+        {kWindowWidth, eType::INT},
+        {kWindowHeight, eType::INT},
     }};
     for (const auto& [name, type] : kTypes) {
         if (name == key) return type;

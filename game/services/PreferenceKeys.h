@@ -15,6 +15,12 @@ inline constexpr std::string_view kLastScene = "LastScene";
 inline constexpr std::string_view kLastSceneMinigames = "LastSceneMinigames";
 inline constexpr std::string_view kMoreAppsShuffle = "MoreAppsShuffle";
 inline constexpr std::string_view kDateInitialized = "DateInitialized";
+// The grown-up's settings (1 on, 0 off) and the window's last size in window units.
+inline constexpr std::string_view kSettingsMusic = "SettingsMusic";
+inline constexpr std::string_view kSettingsEffects = "SettingsEffects";
+inline constexpr std::string_view kSettingsFullscreen = "SettingsFullscreen";
+inline constexpr std::string_view kWindowWidth = "WindowWidth";
+inline constexpr std::string_view kWindowHeight = "WindowHeight";
 
 enum class eType { INT, FLOAT, STRING };
 

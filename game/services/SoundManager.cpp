@@ -136,6 +136,7 @@ GameObject& SoundManager::CreateWithContent() {
     GameObject& music = GameObject::Create("BackgroundMusic", &object);
     AudioSource& musicPlayer = music.AddComponent<AudioSource>();
     musicPlayer.loop = true;
+    musicPlayer.channel = eAudioChannel::MUSIC;
     object.AddComponent<AudioSource>();
     SoundManager& manager = object.AddComponent<SoundManager>();
     manager.backgroundMusicPlayer = &musicPlayer;

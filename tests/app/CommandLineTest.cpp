@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 TEST(CommandLine, ReadsEveryFlag) {
     LaunchOptions options;
     std::string error;
@@ -42,14 +46,55 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(options.height, 1024);
     EXPECT_EQ(options.prefs.size(), 2U);
     EXPECT_EQ(options.store, "Amazon");
-    EXPECT_TRUE(options.autoplay && options.demoAds && options.fullscreen);
+    EXPECT_TRUE(options.autoplay && options.demoAds && options.sizeChosen);
+    EXPECT_EQ(options.fullscreen, true);
+}
+
+TEST(CommandLine, DesktopSwitchesHoldForTheRun) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::optional<bool> fullscreen;
+        bool noMusic;
+        bool noEffects;
+        bool kiosk;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt, false, false, false},
+        {{"--mute"}, std::nullopt, true, true, false},
+        {{"--no-music"}, std::nullopt, true, false, false},
+        {{"--windowed"}, false, false, false, false},
+        {{"--fullscreen", "--fullscreen"}, true, false, false, false},
+        {{"--kiosk"}, true, false, false, true},
+        {{"--kiosk", "--fullscreen", "--no-music"}, true, true, false, true},
+    };
+    for (const Case& test : cases) {
+        LaunchOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseCommandLine(test.arguments, options, error)) << error;
+        EXPECT_EQ(options.fullscreen, test.fullscreen) << test.arguments.size();
+        EXPECT_EQ(options.noMusic, test.noMusic);
+        EXPECT_EQ(options.noEffects, test.noEffects);
+        EXPECT_EQ(options.kiosk, test.kiosk);
+        EXPECT_FALSE(options.sizeChosen);
+    }
 }
 
 TEST(CommandLine, BadFlagsAndValuesAreRefusedWithAMessage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},           {"--frames"},     {"--frames", "ten"},  {"--frames", "-1"},
-        {"--seconds", "x"},    {"--seed", "-4"}, {"--size", "540"},    {"--size", "0x960"},
-        {"--pref", "NoValue"}, {"--pref", "=3"}, {"--store", "Apple"}, {"--frames", "3", "--seconds", "1"},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--seconds", "x"},
+        {"--seed", "-4"},
+        {"--size", "540"},
+        {"--size", "0x960"},
+        {"--pref", "NoValue"},
+        {"--pref", "=3"},
+        {"--store", "Apple"},
+        {"--frames", "3", "--seconds", "1"},
+        {"--fullscreen", "--windowed"},
+        {"--windowed", "--kiosk"},
     };
     for (const auto& arguments : cases) {
         LaunchOptions options;

@@ -31,7 +31,8 @@ std::filesystem::path TestApp::MakeTempFolder() {
 }
 
 TestApp::TestApp(std::string scene, unsigned seed, LaunchOptions options) {
-    dataFolder = MakeTempFolder();
+    ownsDataFolder = options.dataDir.empty();
+    dataFolder = ownsDataFolder ? MakeTempFolder() : std::filesystem::path(options.dataDir);
     options.headless = true;
     options.scene = std::move(scene);
     options.seed = seed;
@@ -47,6 +48,7 @@ TestApp::TestApp(std::string scene, unsigned seed, LaunchOptions options) {
 
 TestApp::~TestApp() {
     App::Shutdown();
+    if (!ownsDataFolder) return;
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);
 }

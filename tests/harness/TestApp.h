@@ -21,7 +21,8 @@ public:
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;
 
-    // A data folder under the system's temporary folder, removed with the app.
+    // A data folder under the system's temporary folder, removed with the app; or the one
+    // the options name, kept, so that a test can start the game again on what it saved.
     const std::filesystem::path& DataFolder() const { return dataFolder; }
 
     void StepFrames(int frames);
@@ -40,4 +41,5 @@ public:
 
 private:
     std::filesystem::path dataFolder;
+    bool ownsDataFolder = true;
 };

@@ -1,0 +1,165 @@
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "game/menus/SettingsPanel.h"
+#include "game/minigames/frame/MinigameSceneNames.h"
+#include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
+#include "game/services/GameSettings.h"
+#include "tests/game/menus/MenuScenes.h"
+#include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+bool SettingsOpen() {
+    const SettingsPanel* panel = GameObject::FindObjectOfType<SettingsPanel>();
+    return panel != nullptr && panel->IsOpen();
+}
+
+// Opens the parents page's settings through the gate, answered rightly.
+void OpenSettings(TestApp& app) {
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonSettings"));
+    ASSERT_TRUE(AnswerGate(app, true));
+    app.StepFrames(1);
+    ASSERT_TRUE(SettingsOpen());
+}
+
+std::vector<AudioEvent> PlaysFrom(bool music) {
+    std::vector<AudioEvent> found;
+    for (const AudioEvent& event : AudioSystem::Recorded()) {
+        if (event.kind == AudioEvent::eKind::PLAY && (event.source == "BackgroundMusic") == music)
+            found.push_back(event);
+    }
+    return found;
+}
+
+bool AllSilent(const std::vector<AudioEvent>& plays) {
+    return std::all_of(plays.begin(), plays.end(),
+                       [](const AudioEvent& play) { return play.volume == 0.0F; });
+}
+
+bool AllHeard(const std::vector<AudioEvent>& plays) {
+    return std::all_of(plays.begin(), plays.end(), [](const AudioEvent& play) { return play.volume > 0.0F; });
+}
+}  // namespace
+
+TEST(Settings, OpenOnlyAfterARightGateAnswer) {
+    TestApp app;
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonSettings"));
+    ASSERT_TRUE(AnswerGate(app, false));
+    app.StepFrames(1);
+    EXPECT_FALSE(SettingsOpen()) << "a wrong answer opens nothing";
+    ASSERT_TRUE(AnswerGate(app, true));
+    app.StepFrames(1);
+    EXPECT_TRUE(SettingsOpen());
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_FALSE(SettingsOpen()) << "the back key closes the settings first";
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+}
+
+// Music off silences what plays at once, and the menu's music after a scene change and after
+// the game is started again on the same data folder; the effects are still heard.
+TEST(Settings, MusicOffHoldsAcrossASceneChangeAndARestart) {
+    const std::filesystem::path folder = TestApp::MakeTempFolder();
+    LaunchOptions options;
+    options.dataDir = folder.string();
+    {
+        TestApp app(TestApp::kEmptyScene, 1234, options);
+        OpenSettings(app);
+        ASSERT_TRUE(TapObject(app, "buttonMusic"));
+        EXPECT_FALSE(GameSettings::MusicOn());
+        const std::vector<AudioEvent>& events = AudioSystem::Recorded();
+        const auto lastMusicVolume =
+            std::find_if(events.rbegin(), events.rend(), [](const AudioEvent& event) {
+                return event.source == "BackgroundMusic" && event.kind == AudioEvent::eKind::VOLUME;
+            });
+        ASSERT_NE(lastMusicVolume, events.rend());
+        EXPECT_EQ(lastMusicVolume->volume, 0.0F) << "the music stops at once";
+        AudioSystem::ClearRecorded();
+        SceneManager::LoadScene("MainMenu");
+        app.StepSeconds(1.0);
+        EXPECT_TRUE(AllSilent(PlaysFrom(true)));
+    }
+    {
+        TestApp again("MainMenu", 1234, options);
+        again.StepSeconds(3.0);
+        ASSERT_FALSE(PlaysFrom(true).empty());
+        EXPECT_TRUE(AllSilent(PlaysFrom(true)));
+        ASSERT_FALSE(PlaysFrom(false).empty());
+        EXPECT_TRUE(AllHeard(PlaysFrom(false)));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Settings, EffectsOffSilencesAMinigamesOwnSoundPlayerButNotTheMusic) {
+    TestApp app;
+    OpenSettings(app);
+    ASSERT_TRUE(TapObject(app, "buttonEffects"));
+    EXPECT_FALSE(GameSettings::EffectsOn());
+    EXPECT_EQ(Prefs::GetInt("SettingsEffects", 1), 0);
+    SceneManager::LoadScene(MinigameSceneNames::kTicTacToe);
+    app.StepFrames(2);
+    AudioSystem::ClearRecorded();
+    ASSERT_NE(Game5TicTacToeSoundManager::instance, nullptr);
+    Game5TicTacToeSoundManager::instance->PlayPiggyPlacedSound();
+    app.StepSeconds(1.0);
+    SceneManager::LoadScene("MainMenu");
+    app.StepSeconds(1.0);
+    ASSERT_FALSE(PlaysFrom(false).empty());
+    EXPECT_TRUE(AllSilent(PlaysFrom(false)));
+    ASSERT_FALSE(PlaysFrom(true).empty());
+    EXPECT_TRUE(AllHeard(PlaysFrom(true)));
+}
+
+TEST(Settings, MuteFlagSilencesTheRunWithoutChangingWhatIsStored) {
+    LaunchOptions options;
+    options.noMusic = true;
+    options.noEffects = true;
+    options.prefs = {{"SettingsMusic", "1"}, {"SettingsEffects", "1"}};
+    TestApp app("MainMenu", 1234, options);
+    app.StepSeconds(3.0);
+    ASSERT_FALSE(PlaysFrom(true).empty());
+    ASSERT_FALSE(PlaysFrom(false).empty());
+    EXPECT_TRUE(AllSilent(PlaysFrom(true)));
+    EXPECT_TRUE(AllSilent(PlaysFrom(false)));
+    EXPECT_EQ(Prefs::GetInt("SettingsMusic", 0), 1);
+    EXPECT_EQ(Prefs::GetInt("SettingsEffects", 0), 1);
+}
+
+TEST(Kiosk, TheBackKeyOnTheMainMenuStaysAndNoLinkOutShows) {
+    LaunchOptions options;
+    options.kiosk = true;
+    options.fullscreen = true;
+    TestApp app("MainMenu", 1234, options);
+    app.StepSeconds(4.0);
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_FALSE(Platform::QuitRequested());
+    for (const char* hidden : {"buttonRate", "buttonMoreApps"}) {
+        EXPECT_FALSE(ScreenLocator::Locate(hidden)) << hidden;
+    }
+    SceneManager::LoadScene("ParentsPage");
+    app.StepFrames(2);
+    for (const char* hidden : {"buttonRate", "buttonOtherApps", "buttonSocial", "buttonMail"}) {
+        EXPECT_FALSE(ScreenLocator::Locate(hidden)) << hidden;
+    }
+    for (const char* shown : {"buttonPrivacy", "buttonSettings"}) {
+        EXPECT_TRUE(ScreenLocator::Locate(shown)) << shown;
+    }
+    ASSERT_TRUE(TapObject(app, "buttonSettings"));
+    ASSERT_TRUE(AnswerGate(app, true));
+    app.StepFrames(1);
+    EXPECT_TRUE(ScreenLocator::Locate("buttonMusic"));
+    EXPECT_FALSE(ScreenLocator::Locate("buttonFullscreen")) << "a kiosk is always full screen";
+}
