@@ -42,7 +42,8 @@ void Game4JumpSky::LateUpdate() {
     const float viewWidth = viewHeight * camera->aspect();
     const float width = std::max(viewWidth, viewHeight * kPictureAspect);
     const Vector2 cover{width, width / kPictureAspect};
-    const float climbed = ClimbFraction();
+    highestClimb = std::max(highestClimb, ClimbFraction());
+    const float climbed = highestClimb;
     const float fraction = climbed * static_cast<float>(layers.empty() ? 0 : layers.size() - 1);
     for (std::size_t index = 0; index < layers.size(); ++index) {
         SpriteRenderer* layer = layers[index];

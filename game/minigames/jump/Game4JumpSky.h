@@ -40,4 +40,6 @@ private:
     static void Place(SpriteRenderer* renderer, Light light, float halfWidth, float halfHeight);
 
     const Camera* camera = nullptr;
+    // The sky shows the highest climb so far, so that it does not brighten while the pig falls.
+    float highestClimb = 0.0F;
 };

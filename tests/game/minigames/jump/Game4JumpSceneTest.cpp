@@ -328,13 +328,17 @@ TEST_F(JumpScene, CameraHeightOnlyRisesAndANewHopReplacesTheClimb) {
     EXPECT_GE(camera.yPos, start + 2.0F);
     EXPECT_LT(camera.yPos, start + 2.0F + 5.0F / 60.0F);
 
-    // The pig stands on the set's last block: a short hop falls.
+    // The pig stands on the set's last block: a short hop falls. Neither the view nor the
+    // sky goes back down the climb while the pig drops out of view.
     float highest = camera.yPos;
+    const SpriteRenderer& sun = *Object("Sun").GetComponent<SpriteRenderer>();
+    const float sunBefore = sun.color.a;
     Input::KeyDown(eKey::UP);
     for (int frame = 0; frame < 60 * 3; ++frame) {
         app->StepFrames(1);
         if (frame == 0) Input::KeyUp(eKey::UP);
         EXPECT_GE(camera.yPos, highest);
+        EXPECT_LE(sun.color.a, sunBefore);
         highest = camera.yPos;
     }
     EXPECT_EQ(Climb().lives, 2);
