@@ -69,7 +69,7 @@ std::optional<eKey> KeyOf(SDL_Keycode code) {
 // Feeds one window event to the game; pointer positions become drawable pixels.
 class EventFeed final {
 public:
-    explicit EventFeed(WindowDisplay& display) : display(display) {}
+    explicit EventFeed(WindowDisplay& window) : display(window) {}
 
     void Handle(const SDL_Event& event) {
         switch (event.type) {

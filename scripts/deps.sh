@@ -14,7 +14,7 @@ if [ "${1:-}" = "--package" ]; then
 fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev mono-runtime mono-mcs sox libsox-fmt-base python3 xvfb
-    desktop-file-utils appstream)
+    desktop-file-utils appstream clang-format clang-tidy-16)
 fi
 
 missing=()

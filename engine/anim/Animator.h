@@ -33,7 +33,7 @@ public:
     // Jumps to a state at once.
     void Play(std::string_view state);
     const std::string& CurrentState() const { return stateName; }
-    bool IsInState(std::string_view state) const { return stateName == state; }
+    bool IsInState(std::string_view name) const { return stateName == name; }
     // Time in the state as a part of its clip's length (beyond 1 once a clip has ended).
     float NormalizedTime() const;
 

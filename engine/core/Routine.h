@@ -56,7 +56,7 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
-    explicit Routine(Handle handle) : handle(handle) {}
+    explicit Routine(Handle coroutine) : handle(coroutine) {}
     Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, {})) {}
     Routine& operator=(Routine&& other) noexcept;
     Routine(const Routine&) = delete;

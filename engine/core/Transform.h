@@ -11,7 +11,7 @@ class GameObject;
 // translation, rotation and scale (scale is treated as axis-aligned, as in a 2D game).
 class Transform final {
 public:
-    explicit Transform(GameObject& owner) : owner(&owner) {}
+    explicit Transform(GameObject& object) : owner(&object) {}
 
     GameObject& gameObject() const { return *owner; }
     Transform* parent() const;

@@ -9,29 +9,20 @@
 
 #include <algorithm>
 
-namespace {
-Collider2D* ColliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
-
-// Probe bodies carry their Rigidbody2D in their user data; ordinary bodies carry nothing.
-bool IsProbe(b2Fixture* fixture) { return fixture->GetBody()->GetUserData().pointer != 0; }
-}  // namespace
-
 ContactRecorder::PairKey ContactRecorder::KeyOf(const Collider2D* a, const Collider2D* b, ePairKind kind) {
     return {std::minmax(a, b), kind};
 }
 
 bool ContactRecorder::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    const bool probeA = IsProbe(fixtureA);
-    const bool probeB = IsProbe(fixtureB);
+    const bool probeA = IsProbeFixture(*fixtureA);
+    const bool probeB = IsProbeFixture(*fixtureB);
     if (probeA && probeB) return false;
     if (probeA || probeB) {
         b2Fixture* other = probeA ? fixtureB : fixtureA;
         // Box2D itself makes every contact that involves a dynamic body.
         if (other->GetBody()->GetType() == b2_dynamicBody) return false;
-        const Collider2D* colliderA = ColliderOf(fixtureA);
-        const Collider2D* colliderB = ColliderOf(fixtureB);
+        const Collider2D* colliderA = ColliderOf(*fixtureA);
+        const Collider2D* colliderB = ColliderOf(*fixtureB);
         if (colliderA->attachedRigidbody() != nullptr &&
             colliderA->attachedRigidbody() == colliderB->attachedRigidbody())
             return false;
@@ -45,7 +36,7 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     b2Fixture* fixtureA = contact->GetFixtureA();
     b2Fixture* fixtureB = contact->GetFixtureB();
     const bool sensor = fixtureA->IsSensor() || fixtureB->IsSensor();
-    Begin(ColliderOf(fixtureA), ColliderOf(fixtureB), sensor ? ePairKind::TRIGGER : ePairKind::COLLISION,
+    Begin(ColliderOf(*fixtureA), ColliderOf(*fixtureB), sensor ? ePairKind::TRIGGER : ePairKind::COLLISION,
           contact);
 }
 
@@ -53,7 +44,7 @@ void ContactRecorder::EndContact(b2Contact* contact) {
     b2Fixture* fixtureA = contact->GetFixtureA();
     b2Fixture* fixtureB = contact->GetFixtureB();
     const bool sensor = fixtureA->IsSensor() || fixtureB->IsSensor();
-    End(ColliderOf(fixtureA), ColliderOf(fixtureB), sensor ? ePairKind::TRIGGER : ePairKind::COLLISION);
+    End(ColliderOf(*fixtureA), ColliderOf(*fixtureB), sensor ? ePairKind::TRIGGER : ePairKind::COLLISION);
 }
 
 void ContactRecorder::Begin(Collider2D* a, Collider2D* b, ePairKind kind, const b2Contact* contact) {

@@ -18,8 +18,8 @@ constexpr float kLongestRay = 10000.0F;
 
 Collider2D* QueryableCollider(b2Fixture* fixture, int layerMask) {
     // Probe sensors of kinematic bodies are bookkeeping, not colliders of the scene.
-    if (fixture->GetBody()->GetUserData().pointer != 0) return nullptr;
-    auto* collider = reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+    if (IsProbeFixture(*fixture)) return nullptr;
+    Collider2D* collider = ColliderOf(*fixture);
     const int layer = collider->gameObject().layer();
     if (layer < 0 || layer > 31 || (layerMask & (1 << layer)) == 0) return nullptr;
     return collider;
@@ -27,7 +27,7 @@ Collider2D* QueryableCollider(b2Fixture* fixture, int layerMask) {
 
 class NearestHit final : public b2RayCastCallback {
 public:
-    NearestHit(b2Vec2 origin, int layerMask) : origin(origin), layerMask(layerMask) {}
+    NearestHit(b2Vec2 rayOrigin, int layers) : origin(rayOrigin), layerMask(layers) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
@@ -52,7 +52,7 @@ private:
 
 class PointQuery final : public b2QueryCallback {
 public:
-    PointQuery(b2Vec2 point, int layerMask) : point(point), layerMask(layerMask) {}
+    PointQuery(b2Vec2 queried, int layers) : point(queried), layerMask(layers) {}
 
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* collider = QueryableCollider(fixture, layerMask);

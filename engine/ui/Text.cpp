@@ -66,12 +66,12 @@ float Text::PreferredHeight(float width) const {
 
 void Text::DrawUi(float groupAlpha) {
     RectTransform* frame = rectTransform();
-    const Canvas* owner = frame != nullptr ? frame->canvas() : nullptr;
-    if (owner == nullptr || text.empty()) return;
+    const Canvas* canvas = frame != nullptr ? frame->canvas() : nullptr;
+    if (canvas == nullptr || text.empty()) return;
     const Color drawn = DrawColor(groupAlpha);
     if (drawn.a <= 0.0F) return;
     // Rasterised at the canvas's scale; a tweened scale on top stretches the texture.
-    const float scale = owner->ScaleFactor();
+    const float scale = canvas->ScaleFactor();
     const Rect area = frame->rect();
     const Key wanted{text, std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale))),
                      wrap ? std::max(1, static_cast<int>(area.width * scale)) : 0, HorizontalOf(alignment)};

@@ -191,7 +191,7 @@ private:
 // Every hazard of the scene as it stands now.
 class Hazards final {
 public:
-    Hazards(const SwipeRoute& route, bool bold) : route(route), bold(bold) {
+    Hazards(const SwipeRoute& maze, bool isBold) : route(maze), bold(isBold) {
         for (const EnemyController* enemy : GameObject::FindObjectsOfType<EnemyController>())
             enemies.emplace_back(route, *enemy);
         for (const Trap* trap : GameObject::FindObjectsOfType<Trap>()) projectiles.emplace_back(*trap);

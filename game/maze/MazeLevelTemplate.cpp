@@ -10,6 +10,7 @@
 #include "game/maze/EndPoint.h"
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
+#include "game/mazerules/GridIndex.h"
 #include "game/mazerules/LevelData.h"
 #include "game/mazerules/SwipeRoute.h"
 
@@ -128,7 +129,7 @@ GameObject& MazeLevelTemplate::Build(const LevelData& level, std::string_view th
     holder.CellWidth = level.CellWidth;
     holder.startX = level.startX;
     holder.startY = level.startY;
-    holder.allTiles.resize(static_cast<std::size_t>(level.columns * level.rows), nullptr);
+    holder.allTiles.resize(GridSquareCount(level.columns, level.rows), nullptr);
 
     GameObject& cells = GameObject::Create("Cells", &root);
     GameObject& walls = GameObject::Create("Walls", &root);

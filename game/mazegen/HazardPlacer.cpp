@@ -1,6 +1,7 @@
 #include "game/mazegen/HazardPlacer.h"
 
 #include "engine/core/Random.h"
+#include "game/mazerules/GridIndex.h"
 #include "game/mazerules/MazeRules.h"
 #include "game/mazerules/SwipeRoute.h"
 
@@ -34,7 +35,7 @@ bool Has(const std::vector<GridCell>& cells, GridCell cell) {
 std::vector<float> SecondsEnemyArrives(const SwipeRoute& route, const LevelData& level,
                                        const EnemyData& enemy) {
     constexpr float unknown = std::numeric_limits<float>::infinity();
-    std::vector<float> seconds(static_cast<std::size_t>(level.columns * level.rows), unknown);
+    std::vector<float> seconds(GridSquareCount(level.columns, level.rows), unknown);
     seconds[static_cast<std::size_t>(route.Index(enemy.cell))] =
         enemy.thinkingDelay - touchingDistance / enemy.speed;
     std::deque<GridCell> queue{enemy.cell};
@@ -72,7 +73,7 @@ std::vector<GridCell> CellsOfBestRoute(const SwipeRoute& route, const LevelData&
 // For every cell of the best route, when the pig of a young player who swipes it without a
 // wrong turn leaves it, or reaches the goal; −1 for the other cells.
 std::vector<float> SecondsPigLeaves(const SwipeRoute& route, const LevelData& level) {
-    std::vector<float> seconds(static_cast<std::size_t>(level.columns * level.rows), -1.0F);
+    std::vector<float> seconds(GridSquareCount(level.columns, level.rows), -1.0F);
     float now = MazeRules::kSpawnDelay + secondsPerSwipe;
     GridCell at = level.StartCell();
     seconds[static_cast<std::size_t>(route.Index(at))] = now;

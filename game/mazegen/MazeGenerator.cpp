@@ -1,10 +1,10 @@
 #include "game/mazegen/MazeGenerator.h"
 
 #include "engine/core/Log.h"
-#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGridBuilder.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/WallTile.h"
+#include "game/mazerules/GridIndex.h"
 #include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>

@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGridBuilder.h"
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazegen/ThinWallBorder.h"
+#include "game/mazerules/GridIndex.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
 #include "game/mazegen/MazeGeneratorUI.h"
 
 #include "engine/core/Log.h"
-#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGridBuilder.h"
 #include "game/mazegen/MazeTileUI.h"
 #include "game/mazegen/ThinWallBorder.h"
+#include "game/mazerules/GridIndex.h"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/Physics2D.h"
-#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/ThinWallCarver.h"
+#include "game/mazerules/GridIndex.h"
 #include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/mazerules/GridIndex.h"
 #include "game/mazerules/MazeRules.h"
 
 #include <fmt/format.h>
@@ -20,7 +21,7 @@ std::optional<ThinWallCarver> ThinWallCarver::Carve(int columns, int rows) {
 }
 
 ThinWallCarver::ThinWallCarver(int columnCount, int rowCount)
-    : columns(columnCount), rows(rowCount), openSides(static_cast<std::size_t>(columnCount * rowCount)) {}
+    : columns(columnCount), rows(rowCount), openSides(GridSquareCount(columnCount, rowCount)) {}
 
 void ThinWallCarver::CarvePath() {
     std::vector<bool> visited(static_cast<std::size_t>(CellCount()), false);

@@ -1,5 +1,6 @@
 #include "game/mazerules/SwipeRoute.h"
 
+#include "game/mazerules/GridIndex.h"
 #include "game/mazerules/MazeRules.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ SwipeRoute::SwipeRoute(const LevelData& level)
       rows(level.rows),
       start(level.StartCell()),
       goal(level.goal),
-      openSides(static_cast<std::size_t>(level.columns * level.rows)) {
+      openSides(GridSquareCount(level.columns, level.rows)) {
     for (const OpenBorder& border : level.openBorders) {
         for (const WallPosition side : MazeRules::kSides) {
             if (MazeRules::Neighbour(border.from, side) == border.to) {

@@ -14,7 +14,6 @@
 #include <string>
 
 namespace {
-constexpr Vector2 kCentre{0.5F, 0.5F};
 constexpr std::array<const char*, PublisherLinks::kOtherAppCount> kBanners = {
     "Banner01Rocket",      "Banner02Ocean",  "Banner03Dino",     "Banner04Train",
     "Banner05Tractor",     "Banner06Puzzle", "Banner07IceCream", "Banner08Music",

@@ -19,7 +19,7 @@ void PlayButtonSound() {
 }
 }  // namespace
 
-Routine ParentalGate::GenerateEquation(std::string sceneName) {
+Routine ParentalGate::GenerateEquation(const std::string& sceneName) {
     return Pose([this, sceneName] { Answered(sceneName); });
 }
 
@@ -43,6 +43,10 @@ Routine ParentalGate::Pose(std::function<void()> onRightAnswer) {
         if (button != nullptr) button->onClick.RemoveAllListeners();
     }
     co_await NextFrame();
+    ShowQuestion(onRightAnswer);
+}
+
+void ParentalGate::ShowQuestion(const std::function<void()>& onRightAnswer) {
     firstNo = Random::Range(0, 10);
     secondNo = Random::Range(0, 10);
     result = firstNo * secondNo;

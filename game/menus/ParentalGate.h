@@ -26,7 +26,7 @@ public:
 
     // Poses a new question whose right answer opens sceneName; run it on the gate's own
     // object once the gate is visible. The buttons answer nothing until the question shows.
-    Routine GenerateEquation(std::string sceneName);
+    Routine GenerateEquation(const std::string& sceneName);
     void GenerateEquationCall(const std::string& sceneName);
     // Shows the gate and poses a question whose right answer closes the gate and runs
     // onRightAnswer.
@@ -43,6 +43,9 @@ public:
 
 private:
     Routine Pose(std::function<void()> onRightAnswer);
+    // Draws the question and gives each button its answer. A plain function: clang-tidy 16
+    // takes a lambda written inside a routine for a reference parameter of the routine.
+    void ShowQuestion(const std::function<void()>& onRightAnswer);
     void RightAnswer(const std::function<void()>& onRightAnswer);
     void WrongAnswer(std::function<void()> onRightAnswer);
 };

@@ -14,7 +14,7 @@ constexpr float kBaselineDpi = 160.0F;
 
 class DemoBannerView final : public AdBannerView {
 public:
-    DemoBannerView(DemoPrimaryAdNetwork& network, int id) : network(network), id(id) {}
+    DemoBannerView(DemoPrimaryAdNetwork& owner, int bannerId) : network(owner), id(bannerId) {}
 
     void Load() override { network.Overlay().AddBanner(id, GetHeightInPixels()); }
     void Show() override {
@@ -36,7 +36,7 @@ private:
 
 class DemoInterstitial final : public PrimaryInterstitialAd {
 public:
-    explicit DemoInterstitial(DemoPrimaryAdNetwork& network) : network(network) {}
+    explicit DemoInterstitial(DemoPrimaryAdNetwork& owner) : network(owner) {}
 
     bool CanShowAd() const override { return !shown; }
     void Show() override {

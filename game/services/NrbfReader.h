@@ -18,7 +18,7 @@ public:
     static NrbfGraph Read(std::string_view bytes);
 
 private:
-    explicit NrbfReader(std::string_view bytes) : bytes(bytes) {}
+    explicit NrbfReader(std::string_view data) : bytes(data) {}
 
     void ReadHeader();
     // A record at the top level; false at the message end.

@@ -22,6 +22,7 @@ struct Outcome {
 Outcome RunGame(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), SNOUT_GAME_PROGRAM);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::array<int, 2> pipeEnds{};

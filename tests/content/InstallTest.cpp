@@ -27,8 +27,8 @@ protected:
     static void SetUpTestSuite() {
         prefix = fs::temp_directory_path() / ("snoutabout-install-" + std::to_string(::getpid()));
         fs::remove_all(prefix);
-        installed =
-            RunQuietly("'" SNOUT_CMAKE "' --install '" SNOUT_BUILD_DIR "' --prefix '" + prefix.string() + "'") == 0;
+        installed = RunQuietly("'" SNOUT_CMAKE "' --install '" SNOUT_BUILD_DIR "' --prefix '" +
+                               prefix.string() + "'") == 0;
     }
     static void TearDownTestSuite() { fs::remove_all(prefix); }
 
@@ -40,9 +40,10 @@ TEST_F(InstalledGame, RunsFromOutsideTheSourceTreeOnItsInstalledContent) {
     ASSERT_TRUE(installed);
     const fs::path data = prefix / "data";
     // Started from its own prefix with a relative path, as a menu entry would, far from the build.
-    ASSERT_EQ(RunQuietly("cd '" + prefix.string() + "' && bin/snoutabout --headless --frames 30 --data-dir '" +
-                  data.string() + "' --screenshot shot.png"),
-              0);
+    ASSERT_EQ(
+        RunQuietly("cd '" + prefix.string() + "' && bin/snoutabout --headless --frames 30 --data-dir '" +
+                   data.string() + "' --screenshot shot.png"),
+        0);
     const std::string log = ReadFile(data / "snoutabout.log");
     EXPECT_NE(log.find("Content from " + (prefix / "share/snoutabout/content").string() + "\n"),
               std::string::npos)

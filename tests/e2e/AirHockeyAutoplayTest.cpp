@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, AirHockeyAutoplay,
                                            TableRun{2, eTableShape::TRIANGULAR, 540, 960, 13},
                                            TableRun{1, eTableShape::HEXAGONAL, 540, 1260, 14},
                                            TableRun{2, eTableShape::TRIANGULAR, 720, 960, 15}),
-                         [](const auto& info) {
-                             return "Table" + std::to_string(info.param.board) + "At" +
-                                    std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& testCase) {
+                             return "Table" + std::to_string(testCase.param.board) + "At" +
+                                    std::to_string(testCase.param.width) + "x" +
+                                    std::to_string(testCase.param.height);
                          });

@@ -57,6 +57,7 @@ std::vector<std::pair<const char*, int>> HazardLevels() {
 }
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Levels, HazardAutoplay, ::testing::ValuesIn(HazardLevels()), [](const auto& info) {
-    return std::string(info.param.first) + std::to_string(info.param.second);
-});
+INSTANTIATE_TEST_SUITE_P(Levels, HazardAutoplay, ::testing::ValuesIn(HazardLevels()),
+                         [](const auto& testCase) {
+                             return std::string(testCase.param.first) + std::to_string(testCase.param.second);
+                         });

@@ -62,6 +62,7 @@ std::vector<std::pair<const char*, int>> AllLevels() {
 }
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Levels, HazardFreeAutoplay, ::testing::ValuesIn(AllLevels()), [](const auto& info) {
-    return std::string(info.param.first) + std::to_string(info.param.second);
-});
+INSTANTIATE_TEST_SUITE_P(Levels, HazardFreeAutoplay, ::testing::ValuesIn(AllLevels()),
+                         [](const auto& testCase) {
+                             return std::string(testCase.param.first) + std::to_string(testCase.param.second);
+                         });

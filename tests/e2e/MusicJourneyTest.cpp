@@ -143,4 +143,4 @@ TEST_P(MusicAfterJourney, PlaysTheScreensMusicAtItsVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, MusicAfterJourney, ::testing::ValuesIn(Journeys()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -22,7 +23,7 @@ Vector2 ToPixels(Vector2 fraction) {
 
 std::filesystem::path TestApp::MakeTempFolder() {
     static std::atomic<int> counter{0};
-    const std::filesystem::path folder =
+    std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("snoutabout-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(folder);
@@ -59,7 +60,7 @@ void TestApp::StepFrames(int frames) {
 
 void TestApp::StepSeconds(double seconds) {
     // Counted in frames so that the clock ends exactly where a scripted run's would.
-    StepFrames(static_cast<int>(seconds / App::kFrameSeconds + 0.5));
+    StepFrames(static_cast<int>(std::lround(seconds / App::kFrameSeconds)));
 }
 
 void TestApp::Tap(Vector2 fraction) {

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"Tab", "https://example.org/\t", false},
                       UrlCase{"Delete", std::string("https://example.org/") + '\x7f', false},
                       UrlCase{"TooLong", "https://" + std::string(Platform::kMaxUrlLength - 7, 'a'), false}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testCase) { return std::string(testCase.param.what); });
 
 // Each opener is collected once it has ended, so that opening links never leaves zombies.
 TEST(PlatformOpener, EveryOpenerIsCollectedAfterItEnds) {

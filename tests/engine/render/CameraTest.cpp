@@ -41,7 +41,7 @@ TEST_P(CameraOnScreen, WorldAndScreenPointsRoundTrip) {
     const float halfWidth = 6.5F * shape.aspect;
     // The view's centre, its corners and a point beyond the view.
     ExpectNear(camera->WorldToScreenPoint({2.0F, 1.0F, 0.0F}),
-               {shape.width * 0.5F, shape.height * 0.5F, 10.0F});
+               {static_cast<float>(shape.width) * 0.5F, static_cast<float>(shape.height) * 0.5F, 10.0F});
     ExpectNear(camera->WorldToScreenPoint({2.0F - halfWidth, 1.0F - 6.5F, 0.0F}), {0.0F, 0.0F, 10.0F});
     ExpectNear(camera->WorldToScreenPoint({2.0F + halfWidth, 1.0F + 6.5F, 0.0F}),
                {static_cast<float>(shape.width), static_cast<float>(shape.height), 10.0F});

@@ -39,8 +39,10 @@ SpriteRenderer& MakeSprite(const std::string& name, const char* picture, Vector2
 }
 
 Rgb Scaled(Rgb color, Color tint) {
-    return {static_cast<int>(std::lround(color.r * tint.r)), static_cast<int>(std::lround(color.g * tint.g)),
-            static_cast<int>(std::lround(color.b * tint.b))};
+    const auto channel = [](int value, float factor) {
+        return static_cast<int>(std::lround(static_cast<float>(value) * factor));
+    };
+    return {channel(color.r, tint.r), channel(color.g, tint.g), channel(color.b, tint.b)};
 }
 
 // Logs the visibility hooks of its object.
@@ -255,7 +257,8 @@ TEST(SpriteLibrary, APictureGetsItsOwnSizeOnceThatSizeHoldsStill) {
     EXPECT_EQ(widthAt(100.0F), 100) << "a first size is rasterised at once";
     SpriteLibrary::EndFrame();
     int width = 0;
-    for (int frame = 0; frame < 3; ++frame, SpriteLibrary::EndFrame()) width = widthAt(104.0F + frame);
+    for (int frame = 0; frame < 3; ++frame, SpriteLibrary::EndFrame())
+        width = widthAt(104.0F + static_cast<float>(frame));
     EXPECT_EQ(width, 100) << "a size on the move is drawn from a near one";
     for (int frame = 0; frame < 12; ++frame, SpriteLibrary::EndFrame()) width = widthAt(107.0F);
     // The rasteriser rounds its scaled size up, so a pixel more is its own size too.

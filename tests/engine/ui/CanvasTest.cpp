@@ -26,8 +26,9 @@ TEST(Canvas, ScalesTheReferenceToFitTheScreen) {
         Canvas* canvas = nullptr;
         LoadBuiltScene([&canvas] { canvas = MakeCanvas().GetComponent<Canvas>(); });
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5F) << c.width << "x" << c.height;
-        ExpectRect(canvas->rect(), {-c.width / c.scale * 0.5F, -c.height / c.scale * 0.5F, c.width / c.scale,
-                                    c.height / c.scale});
+        const float width = static_cast<float>(c.width) / c.scale;
+        const float height = static_cast<float>(c.height) / c.scale;
+        ExpectRect(canvas->rect(), {-width * 0.5F, -height * 0.5F, width, height});
     }
 }
 

@@ -28,7 +28,7 @@ struct ListScene {
         for (int row = 0; row < 20; ++row) {
             const std::string name = "level" + std::to_string(row + 1);
             Button& button = MakeBox(name, content->gameObject(), {0.5F, 1.0F},
-                                     {0.0F, -200.0F * row - 100.0F}, {500.0F, 180.0F})
+                                     {0.0F, -200.0F * static_cast<float>(row) - 100.0F}, {500.0F, 180.0F})
                                  .gameObject()
                                  .AddComponent<Button>();
             button.onClick.AddListener([this, name] { clicks.push_back(name); });

@@ -32,7 +32,7 @@ inline RectTransform& MakeBox(const std::string& name, GameObject& parent, Vecto
 // Pointer input at screen pixels from the bottom left, one frame per event.
 class Finger final {
 public:
-    Finger(TestApp& app, int id = 0) : app(app), id(id) {}
+    Finger(TestApp& testApp, int finger = 0) : app(testApp), id(finger) {}
     void Down(Vector2 screen) {
         Input::PointerDown(id, Window(screen));
         app.StepFrames(1);
@@ -52,7 +52,7 @@ public:
     // Moves in even steps, one a frame.
     void Slide(Vector2 from, Vector2 to, int steps = 6) {
         for (int step = 1; step <= steps; ++step)
-            Move(Vector2::Lerp(from, to, static_cast<float>(step) / steps));
+            Move(Vector2::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     }
 
 private:

@@ -19,8 +19,8 @@ protected:
     // 1 s slide); this leaves a few frames to spare.
     static constexpr double kDuelViewSeconds = 6.1;
 
-    void OpenDuel(std::string_view theme, int level = 3, int moves = 4, LaunchOptions options = {}) {
-        OpenLevel(theme, level, std::move(options));
+    void OpenDuel(std::string_view theme, int level = 3, int moves = 4, const LaunchOptions& options = {}) {
+        OpenLevel(theme, level, options);
         Prefs::SetInt(PreferenceKeys::kPlayerMovesLastLevel, moves);
         SceneManager::LoadSceneNow("GameplayRPS");
         AudioSystem::ClearRecorded();

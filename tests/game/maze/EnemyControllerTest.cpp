@@ -137,9 +137,9 @@ TEST(EnemyController, PicksEachSideOfAJunctionAboutAThirdOfTheTimeTheWayBackIncl
     EXPECT_EQ(picks.size(), 3U);
     EXPECT_EQ(picks.count({0.0F, -1.0F}), 0U) << "down is a wall";
     for (const auto& [direction, count] : picks) {
-        EXPECT_NEAR(count, kVisits / 3, 40) << direction.first << ", " << direction.second;
+        EXPECT_NEAR(count, kVisits / 3.0, 40) << direction.first << ", " << direction.second;
     }
-    EXPECT_NEAR(wayBack, (kVisits - 1) / 3, 40);
+    EXPECT_NEAR(wayBack, (kVisits - 1) / 3.0, 40);
 }
 
 class EnemyContact : public ::testing::TestWithParam<std::pair<const char*, bool>> {};

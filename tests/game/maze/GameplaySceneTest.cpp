@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
+#include "game/mazerules/GridIndex.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 
 #include <cmath>
@@ -65,10 +66,10 @@ TEST_F(GameplayLoading, LabelIsGreyOnlyInTraps) {
 TEST_F(GameplayLoading, LevelHoldsCellsWallsAndGoal) {
     OpenLevel("Enemies", 30);
     const MazeHolder& holder = *Manager().mazeHolder;
-    ASSERT_EQ(holder.allTiles.size(), static_cast<std::size_t>(holder.rows * holder.columns));
+    ASSERT_EQ(holder.allTiles.size(), GridSquareCount(holder.columns, holder.rows));
     for (int x = 0; x < holder.columns; ++x) {
         for (int y = 0; y < holder.rows; ++y) {
-            const GameObject* tile = holder.allTiles[static_cast<std::size_t>(y + x * holder.rows)];
+            const GameObject* tile = holder.allTiles[ColumnMajorIndex(x, y, holder.rows)];
             ASSERT_NE(tile, nullptr);
             EXPECT_EQ(tile->tag(), "GroundTile");
             EXPECT_EQ(tile->transform().position(), Cell(x, y));

@@ -26,7 +26,7 @@
 class MazeSceneFixture : public ::testing::Test {
 protected:
     // `prepare` runs in the new app before anything is loaded, e.g. to point it at other content.
-    void OpenLevel(std::string_view theme, int level, LaunchOptions options = {},
+    void OpenLevel(std::string_view theme, int level, const LaunchOptions& options = {},
                    const std::function<void()>& prepare = {}) {
         // The old app goes first: its shutdown resets the state the new one boots into.
         app.reset();

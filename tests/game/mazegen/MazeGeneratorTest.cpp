@@ -2,11 +2,11 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGenerator.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/MazegenBlockTemplate.h"
 #include "game/mazegen/WallTile.h"
+#include "game/mazerules/GridIndex.h"
 #include "tests/game/mazegen/MazeGenerators.h"
 #include "tests/harness/TestApp.h"
 

@@ -4,11 +4,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGeneratorThinWalls.h"
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazegen/MazegenThinWallTemplate.h"
+#include "game/mazerules/GridIndex.h"
 #include "tests/game/mazegen/MazeGenerators.h"
 #include "tests/harness/TestApp.h"
 

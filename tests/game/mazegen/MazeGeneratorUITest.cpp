@@ -2,10 +2,10 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/mazegen/GridIndex.h"
 #include "game/mazegen/MazeGeneratorUI.h"
 #include "game/mazegen/MazeTileUI.h"
 #include "game/mazegen/MazegenCanvasTemplate.h"
+#include "game/mazerules/GridIndex.h"
 #include "tests/game/mazegen/MazeGenerators.h"
 #include "tests/harness/TestApp.h"
 

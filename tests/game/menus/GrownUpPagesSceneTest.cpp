@@ -30,6 +30,7 @@ std::vector<std::string> BannerOrder() {
     std::vector<std::string> order;
     const MoreAppsManager& manager = *GameObject::FindObjectOfType<MoreAppsManager>();
     GameObject& list = *manager.banners.front()->parent();
+    order.reserve(static_cast<std::size_t>(list.childCount()));
     for (int i = 0; i < list.childCount(); ++i) order.push_back(list.GetChild(i).name());
     return order;
 }

@@ -27,6 +27,7 @@ ParentalGate& OpenGate(TestApp& app) {
 
 std::vector<std::string> Labels(const ParentalGate& gate) {
     std::vector<std::string> labels;
+    labels.reserve(gate.answersTexts.size());
     for (const Text* text : gate.answersTexts) labels.push_back(text->text);
     return labels;
 }
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{
             "WrongDrawClashesWithTheResult", {6, 7, 0, 42, 41, 42, 41, 55}, "6 x 7 =", {"42", "41", "55"}},
         QuestionCase{"TenHasTwoDigits", {2, 5, 2, 10, 50, 99}, "2 x 5 =", {"50", "99", "10"}}),
-    [](const testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<QuestionCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST(ParentalGate, AWrongAnswerPosesANewQuestionAndOldActionsNeverFire) {
     TestApp app;

@@ -35,7 +35,8 @@ inline std::string KindName(ChildSafeAdNetwork::eKind kind) {
 
 class TestBannerView final : public AdBannerView {
 public:
-    TestBannerView(std::shared_ptr<AdsCallLog> log, float height) : log(std::move(log)), height(height) {}
+    TestBannerView(std::shared_ptr<AdsCallLog> callLog, float bannerHeight)
+        : log(std::move(callLog)), height(bannerHeight) {}
     void Load() override { log->calls.push_back("banner.Load"); }
     void Show() override { log->calls.push_back("banner.Show"); }
     void Hide() override { log->calls.push_back("banner.Hide"); }
@@ -49,8 +50,9 @@ private:
 
 class TestPrimaryInterstitial final : public PrimaryInterstitialAd {
 public:
-    TestPrimaryInterstitial(std::shared_ptr<AdsCallLog> log, bool canShow, std::optional<std::string> info)
-        : log(std::move(log)), canShow(canShow), info(std::move(info)) {}
+    TestPrimaryInterstitial(std::shared_ptr<AdsCallLog> callLog, bool showable,
+                            std::optional<std::string> adInfo)
+        : log(std::move(callLog)), canShow(showable), info(std::move(adInfo)) {}
     bool CanShowAd() const override { return canShow; }
     void Show() override {
         log->calls.push_back("primary.ShowInterstitial");
@@ -67,7 +69,7 @@ private:
 
 class TestPrimaryNetwork final : public PrimaryAdNetwork {
 public:
-    explicit TestPrimaryNetwork(std::shared_ptr<AdsCallLog> log) : log(std::move(log)) {}
+    explicit TestPrimaryNetwork(std::shared_ptr<AdsCallLog> callLog) : log(std::move(callLog)) {}
 
     void SetRequestConfiguration(const AdRequestConfiguration& configuration) override {
         log->calls.push_back("primary.SetRequestConfiguration childDirected=" +
@@ -112,7 +114,7 @@ private:
 
 class TestChildSafeNetwork final : public ChildSafeAdNetwork {
 public:
-    explicit TestChildSafeNetwork(std::shared_ptr<AdsCallLog> log) : log(std::move(log)) {}
+    explicit TestChildSafeNetwork(std::shared_ptr<AdsCallLog> callLog) : log(std::move(callLog)) {}
 
     void Initialize(bool networkLogging) override {
         log->calls.push_back("childSafe.Initialize logging=" + std::to_string(networkLogging));
@@ -150,7 +152,7 @@ private:
 
 class TestSecondNetwork final : public SecondAdNetwork {
 public:
-    explicit TestSecondNetwork(std::shared_ptr<AdsCallLog> log) : log(std::move(log)) {}
+    explicit TestSecondNetwork(std::shared_ptr<AdsCallLog> callLog) : log(std::move(callLog)) {}
 
     void SetConsentMetaData(std::string_view category, std::string_view key,
                             std::string_view value) override {

@@ -132,7 +132,7 @@ TEST_P(BannerOverHud, EveryHudPieceSitsBelowTheBannerAndEveryButtonAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerOverHud, ::testing::ValuesIn(Screens()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A new screen with a heads-up display joins the table above.
 TEST(BannerOverHud, EveryScreenWithAHudIsInTheTable) {

@@ -9,6 +9,7 @@
 namespace {
 std::vector<LevelTable::Entry> Themes(int count) {
     std::vector<LevelTable::Entry> entries;
+    entries.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) entries.push_back({"Theme" + std::to_string(i), {}});
     return entries;
 }

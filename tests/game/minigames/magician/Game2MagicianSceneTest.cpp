@@ -166,6 +166,7 @@ TEST_F(MagicianGame, ASwapRedrawsTheSecondHatAndARoundWithoutFakesDrawsNoKind) {
     Controller& game = Game();
     const std::vector<GameObject*> hats = game.currentHats;
     std::vector<Vector3> before;
+    before.reserve(hats.size());
     for (GameObject* hat : hats) before.push_back(hat->transform().position());
     // The second draw equals the first and is drawn again; 77 is left for the test to read.
     Random::ScriptNextInts({1, 1, 2, 77});

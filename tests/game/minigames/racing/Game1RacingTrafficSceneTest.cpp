@@ -209,6 +209,7 @@ TEST_F(RacingTraffic, AGroundPieceLeftBehindLeapfrogsMirroredWithFreshTrees) {
     ASSERT_EQ(piece.startingYPos.size(), piece.trees.size());
     const std::vector<std::string>& pictures = piece.treeSprites;
     std::vector<float> before;
+    before.reserve(piece.trees.size());
     for (const Transform* tree : piece.trees) before.push_back(tree->localPosition().y);
 
     Transform& camera = racer.mainCamera->transform();

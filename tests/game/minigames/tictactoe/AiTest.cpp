@@ -168,45 +168,45 @@ TEST_P(AiSearchAtEveryDifficulty, FindsTheOnlyGoodMoves) {
 }
 
 // IMPOSSIBLE searches to the end, so these boards have eight empty squares.
-INSTANTIATE_TEST_SUITE_P(Threats, AiSearchAtEveryDifficulty,
-                         testing::Values(SearchCase{"ImmediateWinBeatsBlocking",
-                                                    "XOXO."
-                                                    "OXOX."
-                                                    "OOXX."
-                                                    "X.O.."
-                                                    "OXO.O",
-                                                    Mark::X,
-                                                    {{3, 3}},
-                                                    1.0F},
-                                         SearchCase{"TwoWinningSquaresAreBothBest",
-                                                    "O...."
-                                                    "X.OOO"
-                                                    "O.XXX"
-                                                    "XO.OO"
-                                                    "XXX.X",
-                                                    Mark::X,
-                                                    {{2, 1}, {4, 3}},
-                                                    1.0F},
-                                         SearchCase{"SingleThreatIsBlocked",
-                                                    "XXX.."
-                                                    ".OOXO"
-                                                    "O..X."
-                                                    "OOXOO"
-                                                    "XX..X",
-                                                    Mark::O,
-                                                    {{0, 3}},
-                                                    0.0F},
-                                         SearchCase{
-                                             "TwoThreatsMakeEveryMoveLoseWithTheReply",
-                                             "XO.XO"
-                                             "OOXX."
-                                             "OXX.O"
-                                             ".OO.."
-                                             "X.XX.",
-                                             Mark::O,
-                                             {{0, 2}, {1, 4}, {2, 3}, {3, 0}, {3, 3}, {3, 4}, {4, 1}, {4, 4}},
-                                             -0.5F}),
-                         [](const testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Threats, AiSearchAtEveryDifficulty,
+    testing::Values(SearchCase{"ImmediateWinBeatsBlocking",
+                               "XOXO."
+                               "OXOX."
+                               "OOXX."
+                               "X.O.."
+                               "OXO.O",
+                               Mark::X,
+                               {{3, 3}},
+                               1.0F},
+                    SearchCase{"TwoWinningSquaresAreBothBest",
+                               "O...."
+                               "X.OOO"
+                               "O.XXX"
+                               "XO.OO"
+                               "XXX.X",
+                               Mark::X,
+                               {{2, 1}, {4, 3}},
+                               1.0F},
+                    SearchCase{"SingleThreatIsBlocked",
+                               "XXX.."
+                               ".OOXO"
+                               "O..X."
+                               "OOXOO"
+                               "XX..X",
+                               Mark::O,
+                               {{0, 3}},
+                               0.0F},
+                    SearchCase{"TwoThreatsMakeEveryMoveLoseWithTheReply",
+                               "XO.XO"
+                               "OOXX."
+                               "OXX.O"
+                               ".OO.."
+                               "X.XX.",
+                               Mark::O,
+                               {{0, 2}, {1, 4}, {2, 3}, {3, 0}, {3, 3}, {3, 4}, {4, 1}, {4, 4}},
+                               -0.5F}),
+    [](const testing::TestParamInfo<SearchCase>& testCase) { return testCase.param.name; });
 
 TEST(AiMove, SingleThreatOnAnOpenBoardIsBlockedAtEveryDepth) {
     const Board board = BoardFromText(

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {0, 4},
                 {{{0, 0}, {0, 1}, {0, 2}, {0, 3}}}}),
-    [](const testing::TestParamInfo<WinCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<WinCase>& testCase) { return testCase.param.name; });
 
 struct NoWinCase {
     std::string name;
@@ -169,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, BoardPlacementWithoutLine,
                                                    "...X."
                                                    ".....",
                                                    {3, 2}}),
-                         [](const testing::TestParamInfo<NoWinCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<NoWinCase>& testCase) {
+                             return testCase.param.name;
+                         });
 
 TEST(Board, NewBoardIsEmptyAndHasNoWinner) {
     const Board board;

@@ -30,7 +30,7 @@ struct Member {
 
 class Lister {
 public:
-    explicit Lister(std::string_view bytes) : bytes(bytes) {}
+    explicit Lister(std::string_view data) : bytes(data) {}
 
     std::vector<ListedRecord> Run() {
         bool ended = false;
