@@ -96,6 +96,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPlacement) {
         parentObject = nullptr;
         World::AddRoot(std::move(self));
     }
+    transformValue.Invalidate();
     if (keepWorldPlacement) {
         transformValue.SetPosition(position);
         transformValue.SetRotation(rotation);

@@ -9,33 +9,58 @@ Transform* Transform::parent() const {
     return parentObject != nullptr ? &parentObject->transform() : nullptr;
 }
 
-Vector3 Transform::position() const {
+void Transform::Invalidate() {
+    if (worldDirty) return;
+    worldDirty = true;
+    for (const auto& child : owner->children()) child->transform().Invalidate();
+}
+
+void Transform::Refresh() const {
+    if (!worldDirty) return;
     const Transform* up = parent();
-    return up != nullptr ? up->TransformPoint(localPositionValue) : localPositionValue;
+    if (up == nullptr) {
+        worldPosition = localPositionValue;
+        worldRotation = localRotationValue;
+        worldScale = localScaleValue;
+    } else {
+        up->Refresh();
+        worldPosition = up->TransformPoint(localPositionValue);
+        worldRotation = up->worldRotation * localRotationValue;
+        worldScale = Vector3::Scale(up->worldScale, localScaleValue);
+    }
+    worldDirty = false;
+}
+
+Vector3 Transform::position() const {
+    Refresh();
+    return worldPosition;
 }
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* up = parent();
     localPositionValue = up != nullptr ? up->InverseTransformPoint(position) : position;
+    Invalidate();
 }
 
 Quaternion Transform::rotation() const {
-    const Transform* up = parent();
-    return up != nullptr ? up->rotation() * localRotationValue : localRotationValue;
+    Refresh();
+    return worldRotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
     const Transform* up = parent();
     localRotationValue = up != nullptr ? up->rotation().Inverse() * rotation : rotation;
+    Invalidate();
 }
 
 Vector3 Transform::lossyScale() const {
-    const Transform* up = parent();
-    return up != nullptr ? Vector3::Scale(up->lossyScale(), localScaleValue) : localScaleValue;
+    Refresh();
+    return worldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), localPoint);
+    Refresh();
+    return worldPosition + worldRotation * Vector3::Scale(worldScale, localPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {

@@ -8,7 +8,8 @@
 class GameObject;
 
 // Placement of an object relative to its parent. World values compose the parents'
-// translation, rotation and scale (scale is treated as axis-aligned, as in a 2D game).
+// translation, rotation and scale (scale is treated as axis-aligned, as in a 2D game); they
+// are kept, and worked out again only after this object or one above it has moved.
 class Transform final {
 public:
     explicit Transform(GameObject& object) : owner(&object) {}
@@ -17,13 +18,22 @@ public:
     Transform* parent() const;
 
     Vector3 localPosition() const { return localPositionValue; }
-    void SetLocalPosition(Vector3 position) { localPositionValue = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPositionValue = position;
+        Invalidate();
+    }
     Quaternion localRotation() const { return localRotationValue; }
-    void SetLocalRotation(Quaternion rotation) { localRotationValue = rotation; }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotationValue = rotation;
+        Invalidate();
+    }
     Vector3 localScale() const { return localScaleValue; }
-    void SetLocalScale(Vector3 scale) { localScaleValue = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScaleValue = scale;
+        Invalidate();
+    }
     Vector3 localEulerAngles() const { return localRotationValue.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotationValue = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -47,9 +57,21 @@ public:
     // The direct child with this name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
 
+    // Marks the world values of this object and everything under it for working out again;
+    // called when the object moves or changes parent.
+    void Invalidate();
+
 private:
+    // Works out the world values from the parent's when something has moved.
+    void Refresh() const;
+
     GameObject* owner;
     Vector3 localPositionValue;
     Quaternion localRotationValue;
     Vector3 localScaleValue = Vector3::One();
+    // A dirty object's descendants are all dirty, so that marking can stop at one.
+    mutable bool worldDirty = true;
+    mutable Vector3 worldPosition;
+    mutable Quaternion worldRotation;
+    mutable Vector3 worldScale = Vector3::One();
 };

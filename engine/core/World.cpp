@@ -27,6 +27,7 @@ struct WorldState {
     std::vector<TimedDestroy> timedDestroys;
     std::vector<EngineSystem*> systems;
     int constructionDepth = 0;
+    long hierarchyVersion = 0;
     double fixedAccumulator = 0.0;
 };
 EngineState<WorldState> world;
@@ -76,6 +77,7 @@ World::ConstructionScope::~ConstructionScope() {
 void World::AddRoot(std::unique_ptr<GameObject> object) { world->roots.push_back(std::move(object)); }
 
 void World::ComponentAdded(Component& component) {
+    ++world->hierarchyVersion;
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) world->behaviours.push_back(behaviour);
     if (world->constructionDepth > 0) {
         world->awaitingConstruction.push_back(&component);
@@ -132,8 +134,11 @@ void World::EnabledChanged(Component& component) {
     }
 }
 
+long World::HierarchyVersion() { return world->hierarchyVersion; }
+
 void World::MarkDestroyed(GameObject& object) {
     if (object.destroyed) return;
+    ++world->hierarchyVersion;
     object.ForEachInTree([](GameObject& member) { member.destroyed = true; });
     for (EngineSystem* system : world->systems) system->ObjectDestroying(object);
     world->destroyQueue.push_back(&object);
@@ -143,6 +148,7 @@ void World::MarkDestroyed(Component& component) {
     // A component of an object already on its way out leaves with the object, which may
     // be gone before another pass of the queue could reach the component.
     if (component.destroyed || component.owner->destroyed) return;
+    ++world->hierarchyVersion;
     component.destroyed = true;
     world->componentDestroyQueue.push_back(&component);
 }
@@ -199,6 +205,7 @@ void World::Release(Component& component) {
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+    ++world->hierarchyVersion;
     auto& siblings = object.parentObject != nullptr ? object.parentObject->childList : world->roots;
     const auto found =
         std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });

@@ -29,6 +29,9 @@ public:
     };
 
     static const std::vector<std::unique_ptr<GameObject>>& Roots();
+    // Changes whenever a component is added or destroyed or an object changes parent, so
+    // that what is looked up by type along the hierarchy can be kept until it does.
+    static long HierarchyVersion();
     // Destroys every object that is not kept across loads, at once.
     static void ClearScene();
     // Calls OnApplicationQuit on every active behaviour.

@@ -27,10 +27,14 @@ void Canvas::Sync() {
     if (gameObject().parent() != nullptr && gameObject().parent()->GetComponentInParent<Canvas>() != nullptr)
         return;
     const float scale = ScaleFactor();
-    transform().SetPosition(
-        {static_cast<float>(Screen::Width()) * 0.5F, static_cast<float>(Screen::Height()) * 0.5F, 0.0F});
-    transform().SetRotation({});
-    transform().SetLocalScale({scale, scale, 1.0F});
+    const Vector3 centre{static_cast<float>(Screen::Width()) * 0.5F,
+                         static_cast<float>(Screen::Height()) * 0.5F, 0.0F};
+    // Set only when changed: each change has every object under the canvas work out its
+    // world placement again.
+    if (transform().position() != centre) transform().SetPosition(centre);
+    if (transform().rotation() != Quaternion{}) transform().SetRotation({});
+    if (transform().localScale() != Vector3{scale, scale, 1.0F})
+        transform().SetLocalScale({scale, scale, 1.0F});
 }
 
 std::vector<Canvas*> Canvas::RootsBySortingOrder() {

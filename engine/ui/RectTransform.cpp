@@ -1,24 +1,37 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
 
-Rect RectTransform::ParentRect() const {
+const RectTransform::Links& RectTransform::links() const {
+    if (cachedLinks.version == World::HierarchyVersion()) return cachedLinks;
+    cachedLinks = {World::HierarchyVersion(), nullptr, nullptr, nullptr};
     const GameObject* parent = gameObject().parent();
-    if (parent == nullptr) return {};
-    if (const Canvas* parentCanvas = parent->GetComponent<Canvas>()) return parentCanvas->rect();
-    if (const RectTransform* parentRect = parent->GetComponent<RectTransform>()) return parentRect->rect();
+    // A canvas with no canvas above it sizes itself to the screen.
+    if (const Canvas* own = gameObject().GetComponent<Canvas>();
+        own != nullptr && (parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr)) {
+        cachedLinks.rootCanvas = own;
+    }
+    if (parent != nullptr) {
+        cachedLinks.parentCanvas = parent->GetComponent<Canvas>();
+        if (cachedLinks.parentCanvas == nullptr)
+            cachedLinks.parentRect = parent->GetComponent<RectTransform>();
+    }
+    return cachedLinks;
+}
+
+Rect RectTransform::ParentRect() const {
+    const Links& found = links();
+    if (found.parentCanvas != nullptr) return found.parentCanvas->rect();
+    if (found.parentRect != nullptr) return found.parentRect->rect();
     return {};
 }
 
 Rect RectTransform::rect() const {
-    if (const Canvas* own = gameObject().GetComponent<Canvas>();
-        own != nullptr && (gameObject().parent() == nullptr ||
-                           gameObject().parent()->GetComponentInParent<Canvas>() == nullptr)) {
-        return own->rect();
-    }
+    if (const Canvas* own = links().rootCanvas) return own->rect();
     const Rect parent = ParentRect();
     const float width = parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
     const float height = parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;

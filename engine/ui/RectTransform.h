@@ -44,8 +44,18 @@ public:
     void OnCreate() override { Sync(); }
 
 private:
+    // What the layout reaches along the hierarchy, looked up again only when the hierarchy
+    // has changed: layout runs for every interface object every frame.
+    struct Links {
+        long version = -1;
+        const Canvas* rootCanvas = nullptr;
+        const Canvas* parentCanvas = nullptr;
+        const RectTransform* parentRect = nullptr;
+    };
+    const Links& links() const;
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
 
     Vector2 lastReference;
+    mutable Links cachedLinks;
 };
