@@ -1,7 +1,8 @@
 #pragma once
 // What the frame benchmarks share: a booted game drawing every frame at 1080 x 1920 in
 // memory, the time of one full-screen copy by the same software renderer (the unit each
-// frame is read in), and the scenes worth measuring.
+// frame is read in), and the scenes worth measuring. Times are the thread's processor time,
+// so that a machine busy with other work still gives the same figures.
 
 #include "app/App.h"
 #include "engine/core/Engine.h"
@@ -18,7 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ struct SceneCase {
     std::string theme;
     std::string Label() const { return theme.empty() ? scene : scene + "_" + theme; }
 };
+
+inline double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
 
 inline std::filesystem::path DataFolder() {
     const std::filesystem::path folder =
@@ -94,10 +101,9 @@ inline double FullScreenBlitMilliseconds(int copies = 20) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     std::vector<double> batches;
     for (int batch = 0; batch < 7; ++batch) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuMilliseconds();
         for (int i = 0; i < copies; ++i) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        batches.push_back(spent.count() / copies);
+        batches.push_back((CpuMilliseconds() - start) / copies);
     }
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(picture);

@@ -10,8 +10,6 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 namespace {
 
 double blitMilliseconds = 0.0;
@@ -44,14 +42,14 @@ void RunFrame(benchmark::State& state, const bench::SceneCase& sceneCase) {
         return;
     }
     for (int i = 0; i < 120; ++i) App::StepFrame(App::kFrameSeconds);
-    std::chrono::duration<double, std::milli> spent{0.0};
+    double spent = 0.0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = bench::CpuMilliseconds();
         App::StepFrame(App::kFrameSeconds);
-        spent += std::chrono::steady_clock::now() - start;
+        spent += bench::CpuMilliseconds() - start;
     }
     App::Shutdown();
-    state.counters["copies"] = spent.count() / static_cast<double>(state.iterations()) / blitMilliseconds;
+    state.counters["copies"] = spent / static_cast<double>(state.iterations()) / blitMilliseconds;
 }
 
 // A fresh engine each time, as each scene test has: the level's build and its first frame,

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -24,10 +23,9 @@ void RunMinute(benchmark::State& state, const bench::SceneCase& sceneCase) {
         std::vector<double> frames;
         frames.reserve(kFramesInAMinute);
         for (int i = 0; i < kFramesInAMinute; ++i) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = bench::CpuMilliseconds();
             App::StepFrame(App::kFrameSeconds);
-            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-            frames.push_back(spent.count());
+            frames.push_back(bench::CpuMilliseconds() - start);
         }
         App::Shutdown();
         std::sort(frames.begin(), frames.end());

@@ -1,6 +1,8 @@
 #include "engine/ui/UiTree.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -8,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -16,6 +20,33 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const float right = std::min(a.x + a.width, b.x + b.width);
     const float top = std::min(a.y + a.height, b.y + b.height);
     return {left, bottom, std::max(0.0F, right - left), std::max(0.0F, top - bottom)};
+}
+// The interface components of an object. The walk and the layout run over every object
+// every frame; what they find is kept until the hierarchy changes.
+struct Parts {
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+    RectMask2D* mask = nullptr;
+    RectTransform* frame = nullptr;
+};
+
+struct PartsCache {
+    long version = -1;
+    std::unordered_map<const GameObject*, Parts> byObject;
+};
+EngineState<PartsCache> partsCache;
+
+const Parts& PartsOf(const GameObject& object) {
+    if (partsCache->version != World::HierarchyVersion()) {
+        partsCache->byObject.clear();
+        partsCache->version = World::HierarchyVersion();
+    }
+    const auto [entry, added] = partsCache->byObject.try_emplace(&object);
+    if (added) {
+        entry->second = {object.GetComponents<CanvasGroup>(), object.GetComponents<Graphic>(),
+                         object.GetComponent<RectMask2D>(), object.GetComponent<RectTransform>()};
+    }
+    return entry->second;
 }
 }  // namespace
 
@@ -31,18 +62,20 @@ void UiTree::Walk(Canvas& canvas, const Visit& visit) {
 
 void UiTree::WalkObject(GameObject& object, State state, const Visit& visit) {
     if (!object.activeSelf() || object.IsDestroyed()) return;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+    const Parts& parts = PartsOf(object);
+    for (const CanvasGroup* group : parts.groups) {
         if (!group->IsEnabled()) continue;
         state.alpha *= group->alpha;
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsEnabled()) visit(*graphic, state);
+    // A visit may add or destroy components (a pressed button's handler): the list is copied.
+    const std::vector<Graphic*> graphics = parts.graphics;
+    for (Graphic* graphic : graphics) {
+        if (graphic->IsEnabled() && !graphic->IsDestroyed()) visit(*graphic, state);
     }
-    const RectMask2D* mask = object.GetComponent<RectMask2D>();
-    RectTransform* frame = object.GetComponent<RectTransform>();
-    if (mask != nullptr && mask->IsEnabled() && frame != nullptr) {
-        const Rect area = frame->ScreenRect();
+    const Parts& after = PartsOf(object);
+    if (after.mask != nullptr && after.mask->IsEnabled() && after.frame != nullptr) {
+        const Rect area = after.frame->ScreenRect();
         state.clip = state.clipped ? Intersect(state.clip, area) : area;
         state.clipped = true;
     }
@@ -54,7 +87,7 @@ void UiTree::SyncLayout() {
     for (Canvas* canvas : Canvas::RootsBySortingOrder()) {
         canvas->Sync();
         canvas->gameObject().ForEachInTree([](GameObject& member) {
-            if (RectTransform* frame = member.GetComponent<RectTransform>()) frame->Sync();
+            if (RectTransform* frame = PartsOf(member).frame) frame->Sync();
         });
     }
 }
