@@ -16,8 +16,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 #include "game/GameSetup.h"
-#include "game/services/GameSettings.h"
 #include "game/menus/MenuSceneNames.h"
+#include "game/services/GameSettings.h"
 
 #include <cmath>
 #include <filesystem>
