@@ -448,8 +448,17 @@ TEST_F(PlanetsScene, ACountdownRunningOutUnderThePiggyEndsWithOneStarThoughEvery
     EXPECT_FALSE(player.canJump);
     EXPECT_FALSE(Walking().IsPlaying());
     EXPECT_EQ(Plays("enemyCageSound", kSounds), 1);
-    app->PressKey(eKey::SPACE);
-    EXPECT_FALSE(player.jumping);
+    // Through the shake that follows, the piggy stays where it was caught, silent, and no key
+    // makes it walk or jump again.
+    const Vector3 caught = player.transform().position();
+    for (int second = 0; second < 5; ++second) {
+        app->PressKey(eKey::SPACE);
+        app->StepSeconds(1.0);
+        EXPECT_FALSE(player.jumping) << second;
+        EXPECT_FALSE(player.canJump) << second;
+        EXPECT_FALSE(Walking().IsPlaying()) << second;
+        EXPECT_LT(Vector3::Distance(player.transform().position(), caught), 1e-3F) << second;
+    }
     ASSERT_TRUE(StepUntil([] { return EndPanelShows(); }, 7.0));
     EXPECT_NEAR(Time::Now() - expired, 6.0, 0.05);
     EXPECT_EQ(Headline(), "Try Again !");
