@@ -20,8 +20,8 @@ Placement notes:
   cross an edge.
 - **Cage** (200 × 200) is drawn over the enemy picture (one of the `TicTacToe/Enemy*` faces) in
   the middle of its planet; the enemy picture is a little smaller than the cage.
-- **Countdown ring** (`Planets/TimerRing`, 400 × 400) is centred on the caged planet, about 2.3
-  planet radii across; it is drawn partly filled, swept clockwise from the top.
+- **Countdown ring** (`Planets/TimerRing`, 400 × 400) is centred on the caged planet, 2.2 times
+  as wide as the planet, the piggy walking just inside it; drawn partly filled, swept clockwise.
 - **Piggy** (`Planets/Piggy1`, `Piggy2`, 200 × 200) faces left in its helmet, feet on the
   bottom edge (y 196); mirror it for walking right. The two pictures alternate while it walks.
 - **Coin** (100 × 100) and **Twinkle** (64 × 64, the star particles) are centred.
@@ -167,7 +167,7 @@ def save_small(cat):
     for k in range(12):
         a = 2 * math.pi * k / 12
         c.circle(200 + 183 * math.sin(a), 200 - 183 * math.cos(a), 5, "#ff9f43", stroke=False)
-    cat.save("Planets/TimerRing", 400, 400, "Countdown ring (filled clockwise from the top)", c, "4.6 units")
+    cat.save("Planets/TimerRing", 400, 400, "Countdown ring (filled clockwise from the top)", c, "4.4 units")
 
 
 def piggy(c, step):
