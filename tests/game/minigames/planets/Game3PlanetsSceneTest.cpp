@@ -218,11 +218,12 @@ TEST_F(PlanetsScene, ACoinUnderTheLandingPointAndThePrincessHolderGiveOneLanding
     // A coin right under the piggy, between it and the first planet's surface.
     GameObject& coin = Game3PlanetsTemplates::BuildCoin(nullptr);
     coin.transform().SetPosition(player.transform().position() - Vector3(0.0F, 0.3F, 0.0F));
+    coin.SetName("coinUnderThePiggy");
     app->StepFrames(3);
     EXPECT_EQ(player.planetsLeft, 1);
     EXPECT_EQ(player.planetsGenerated, 1);
     // The coin gives its sound and goes; nothing else.
-    EXPECT_TRUE(coin.IsDestroyed());
+    EXPECT_EQ(GameObject::Find("coinUnderThePiggy"), nullptr);
     EXPECT_EQ(Plays("coinSound", kSounds), 1);
     EXPECT_EQ(player.lives, 3);
     Game3PlanetsPlanet& last = NextPlanet();
