@@ -274,6 +274,11 @@ TEST_F(MagicianGame, TapsCountOnlyOnAHatWhileThePickIsOpenAndNotOverAControl) {
 
     hat.transform().SetPosition(place);
     app->StepFrames(2);
+    // The bare floor below the hats: nothing to pick, the pick stays open.
+    TapAt(WindowPixelOf({place.x, place.y - 3.0F, 0.0F}));
+    app->StepSeconds(0.5);
+    EXPECT_EQ(Plays("hatClickSound"), 0) << "a tap beside the hats";
+    EXPECT_TRUE(game.canClickHat);
     // Two fingers and a key in one frame: one guess.
     Input::PointerDown(0, WindowPixelOf(game.currentHats[1]->transform().position()));
     Input::PointerDown(1, WindowPixelOf(game.currentHats[2]->transform().position()));
