@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/minigames/airhockey/AirHockeyTable.h"
 #include "tests/game/minigames/airhockey/AirHockeySceneFixture.h"
@@ -146,6 +147,16 @@ TEST_F(AirHockeyMatch, ThePuckComesOnTheTableAfterOneAndAHalfSecondsWithTheWhist
     EXPECT_FALSE(Game6AirHockeyPuck::IsHit);
     EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
     EXPECT_FLOAT_EQ(Puck().c, Puck().ballRadius * 6.2831855F);
+}
+
+TEST_F(AirHockeyMatch, TheComputerWearsOneDrawnFaceOnItsPaddleAndBesideItsScore) {
+    for (const int face : {2, 0, 3}) {
+        OpenMatch(540, 960, {face});
+        app->StepFrames(1);
+        const std::string& drawn = Computer().enemyFaceSprites[static_cast<std::size_t>(face)];
+        EXPECT_EQ(Computer().faceRenderer->sprite, drawn);
+        EXPECT_EQ(Computer().scoreBadge->sprite, drawn);
+    }
 }
 
 TEST_F(AirHockeyMatch, APressInsideTheChildsAreaDragsThePaddleAndOneAboveItNever) {
