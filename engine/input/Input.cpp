@@ -36,6 +36,7 @@ struct InputState {
     std::vector<eKey> keysHeld;
     std::vector<eKey> keysDown;
     std::vector<eKey> keysUp;
+    std::function<bool(eKey)> keyCatcher;
 };
 EngineState<InputState> input;
 const Touch kNoTouch{};
@@ -54,6 +55,10 @@ bool Apply(const Event& event, bool& changed) {
         if (changed) return false;
         changed = true;
         if (event.kind == Event::eKind::KEY_DOWN && !Holds(input->keysHeld, event.key)) {
+            // A copy: the catcher may replace itself while it runs.
+            const std::function<bool(eKey)> catcher = input->keyCatcher;
+            // A caught press is never held, so its release shows nothing either.
+            if (catcher && catcher(event.key)) return true;
             input->keysHeld.push_back(event.key);
             input->keysDown.push_back(event.key);
         } else if (event.kind == Event::eKind::KEY_UP && Holds(input->keysHeld, event.key)) {
@@ -142,6 +147,7 @@ void Input::PointerUp(int fingerId, Vector2 windowPixel) {
 }
 void Input::KeyDown(eKey key) { Queue({Event::eKind::KEY_DOWN, 0, {}, key}); }
 void Input::KeyUp(eKey key) { Queue({Event::eKind::KEY_UP, 0, {}, key}); }
+void Input::SetKeyCatcher(std::function<bool(eKey)> catcher) { input->keyCatcher = std::move(catcher); }
 
 void Input::BeginFrame() {
     std::erase_if(input->touches, [](const Touch& t) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Vector2.h"
 
+#include <functional>
+
 enum class eTouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
 
 // One finger (or the left mouse button) on the screen. Positions are pixels from the
@@ -38,6 +40,10 @@ public:
     static void PointerUp(int fingerId, Vector2 windowPixel);
     static void KeyDown(eKey key);
     static void KeyUp(eKey key);
+    // A layer drawn over every screen (a full-screen advert) takes the keys before the
+    // screens do: a key whose press the catcher returns true for is never seen down, held
+    // or up by anyone. An empty catcher lets every key through.
+    static void SetKeyCatcher(std::function<bool(eKey)> catcher);
 
     // Engine only: turns the queued events into this frame's state.
     static void BeginFrame();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,7 @@ constexpr int kOverlaySortingOrder = 1000;
 
 std::string BannerName(int id) { return "DemoBanner" + std::to_string(id); }
 
-void BuildCard(GameObject& root) {
+Button& BuildCard(GameObject& root) {
     GameObject& card = UiBuilder::AddCover("DemoAdCard", &root, Color::FromBytes(255, 236, 170)).gameObject();
     UiBuilder::AddLabel("Title", card, "Advert", 130, Color::FromBytes(190, 70, 40), {0.0F, 520.0F},
                         {1000.0F, 200.0F});
@@ -29,9 +30,8 @@ void BuildCard(GameObject& root) {
                         Color::FromBytes(70, 60, 50), {0.0F, -430.0F}, {960.0F, 260.0F});
     Button& close = UiBuilder::AddButton("buttonClose", card, "UI/ButtonClose", {1.0F, 1.0F},
                                          {-140.0F, -140.0F}, {180.0F, 180.0F});
-    GameObject* cardObject = &card;
-    close.onClick.AddListener([cardObject] { cardObject->SetActive(false); });
     card.SetActive(false);
+    return close;
 }
 }  // namespace
 
@@ -39,8 +39,9 @@ DemoAdOverlay& DemoAdOverlay::Create(DemoPrimaryAdNetwork& network) {
     World::ConstructionScope scope;
     GameObject& root = GameObject::Create("DemoAdOverlay");
     root.AddComponent<Canvas>().sortingOrder = kOverlaySortingOrder;
-    BuildCard(root);
+    Button& close = BuildCard(root);
     DemoAdOverlay& overlay = root.AddComponent<DemoAdOverlay>();
+    close.onClick.AddListener([&overlay] { overlay.CloseCard(); });
     overlay.network = &network;
     GameObject::DontDestroyOnLoad(root);
     return overlay;
@@ -76,6 +77,17 @@ void DemoAdOverlay::ShowCard() {
     if (card == nullptr) return;
     card->SetActive(true);
     cardClosesAt = Time::UnscaledNow() + kCardSeconds;
+    // As over a network's advert, the screen underneath sees no key: the back key closes the
+    // card instead of pausing, leaving or quitting the game behind it.
+    Input::SetKeyCatcher([this](eKey key) {
+        if (key == eKey::ESCAPE) CloseCard();
+        return true;
+    });
+}
+
+void DemoAdOverlay::CloseCard() {
+    if (GameObject* card = Card()) card->SetActive(false);
+    Input::SetKeyCatcher({});
 }
 
 bool DemoAdOverlay::IsCardShowing() const {
@@ -85,10 +97,12 @@ bool DemoAdOverlay::IsCardShowing() const {
 
 void DemoAdOverlay::Update() {
     // Real time: an advert closes on its own clock, paused game or not.
-    if (IsCardShowing() && Time::UnscaledNow() >= cardClosesAt) Card()->SetActive(false);
+    if (IsCardShowing() && Time::UnscaledNow() >= cardClosesAt) CloseCard();
 }
 
 void DemoAdOverlay::OnDestroy() {
+    // The catcher points at this overlay: it must not outlive it.
+    Input::SetKeyCatcher({});
     if (network != nullptr) network->OverlayGone();
 }
 

@@ -6,7 +6,7 @@ class DemoPrimaryAdNetwork;
 class GameObject;
 
 // Draws the demonstration network's adverts on a canvas above every other: banner strips
-// along the top and a full-screen card that closes on its button or by itself. It survives
+// along the top and a full-screen card that closes on its button, the back key or by itself. It survives
 // scene loads; the network and the overlay forget each other when either goes.
 class DemoAdOverlay final : public Behaviour {
 public:
@@ -18,7 +18,9 @@ public:
     void AddBanner(int id, float heightInPixels);
     void SetBannerVisible(int id, bool visible);
     void RemoveBanner(int id);
+    // While the card shows, every key is the card's: the back key closes it.
     void ShowCard();
+    void CloseCard();
     bool IsCardShowing() const;
 
     void Update() override;

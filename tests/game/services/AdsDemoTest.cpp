@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -95,6 +96,37 @@ TEST(AdsDemo, CloseButtonClosesTheCard) {
     app.Tap({close.x / static_cast<float>(Screen::Width()),
              1.0F - close.y / static_cast<float>(Screen::Height())});
     EXPECT_FALSE(Overlay()->IsCardShowing());
+}
+
+// The back key on an advert closes it, as on a device, and the screen underneath sees no key
+// while the card shows: no pause, no leaving, no quitting behind the child's back.
+TEST(AdsDemo, KeysPressedOverTheCardAreTheCardsAndBackClosesIt) {
+    TestApp app("MainMenu", 1234, DemoAds());
+    Ads& ads = LaunchAds(app);
+    app.StepFrames(1);
+    ads.RequestInterstitialAd();
+    app.StepSeconds(DemoPrimaryAdNetwork::kLoadSeconds + 0.1);
+    ads.PlayInterstitialAd();
+    const auto pressSeenByScreen = [&app](eKey key) {
+        Input::KeyDown(key);
+        app.StepFrames(1);
+        const bool seen = Input::GetKeyDown(key) || Input::GetKey(key);
+        Input::KeyUp(key);
+        app.StepFrames(1);
+        return seen || Input::GetKeyUp(key);
+    };
+    EXPECT_FALSE(pressSeenByScreen(eKey::LEFT));
+    EXPECT_TRUE(Overlay()->IsCardShowing());
+    EXPECT_FALSE(pressSeenByScreen(eKey::ESCAPE));
+    EXPECT_FALSE(Overlay()->IsCardShowing());
+    EXPECT_TRUE(pressSeenByScreen(eKey::ESCAPE)) << "with the card closed the screens have the keys again";
+
+    ads.RequestInterstitialAd();
+    app.StepSeconds(DemoPrimaryAdNetwork::kLoadSeconds + 0.1);
+    ads.PlayInterstitialAd();
+    app.StepSeconds(DemoAdOverlay::kCardSeconds + 0.1);
+    ASSERT_FALSE(Overlay()->IsCardShowing());
+    EXPECT_TRUE(pressSeenByScreen(eKey::LEFT)) << "a card that closed by itself lets keys through";
 }
 
 TEST(AdsDemo, OverlayGoesWithTheController) {
