@@ -64,6 +64,7 @@ void GameSetup::StartGlobalServices() {
     // started directly stores its result beside what was saved before.
     UserData progress;
     progress.LoadConfiguration();
+    SceneManager::AddSceneLoadedListener([](const std::string&) { UserData::RetryFailedSave(); });
     // The store comes first: the advertising controller reads it when it is created.
     GenericStats::ApplyLaunchOptions();
     SoundManager::CreateWithContent();

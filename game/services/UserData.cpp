@@ -7,6 +7,7 @@
 #include <string>
 
 ClassWide<std::unique_ptr<UserData>> UserData::instance;
+ClassWide<bool> UserData::lastSaveFailed;
 
 namespace {
 // Callers pass 0-29; anything else would reach outside the level arrays.
@@ -61,9 +62,16 @@ int UserData::GetNextAvailableLevel(std::string_view themeName) const {
     return 0;
 }
 
-void UserData::SaveConfiguration() const { Serializer::Save(SavePath(), Current()); }
+void UserData::SaveConfiguration() const { lastSaveFailed = !Serializer::Save(SavePath(), Current()); }
+
+void UserData::RetryFailedSave() {
+    if (lastSaveFailed && instance.Get()) instance.Get()->SaveConfiguration();
+}
 
 void UserData::LoadConfiguration() const {
+    // Reading the file over progress it does not hold yet would lose that progress.
+    RetryFailedSave();
+    if (lastSaveFailed) return;
     std::optional<UserData> loaded = Serializer::Load(SavePath());
     if (loaded) Current() = std::move(*loaded);
 }

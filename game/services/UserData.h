@@ -31,8 +31,13 @@ public:
     // One past the highest completed level, 0 when none is.
     int GetNextAvailableLevel(std::string_view themeName) const;
 
+    // A save that fails (a full disk, a read-only folder) is tried again at each scene
+    // change until one succeeds, so progress won meanwhile is kept once the disk takes it.
     void SaveConfiguration() const;
-    // Replaces the instance with the saved record; keeps it when there is none to read.
+    // Saves again when the last save failed; called as each scene loads.
+    static void RetryFailedSave();
+    // Replaces the instance with the saved record; keeps it when there is none to read, and
+    // when it holds progress that could not be saved yet.
     void LoadConfiguration() const;
 
     static std::filesystem::path SavePath();
@@ -52,4 +57,5 @@ private:
     static UserData& Current();
 
     static ClassWide<std::unique_ptr<UserData>> instance;
+    static ClassWide<bool> lastSaveFailed;
 };
