@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of every screen with the game's own --screenshot, small and
+# at one screen shape:  tools/screens/make.sh [GAME] [FOLDER]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+game=${1:-$root/build-release/snoutabout}
+out=${2:-$root/docs/screens}
+mkdir -p "$out"
+shot() {  # name seconds args...
+  local name=$1 seconds=$2; shift 2
+  local data; data=$(mktemp -d)
+  "$game" --headless --size 216x384 --seed "${SEED:-7}" --seconds "$seconds" --data-dir "$data" --screenshot "$out/$name.png" "$@" >/dev/null 2>&1 || echo "failed: $name"
+  rm -rf "$data"
+}
+shot main-menu 5 --scene MainMenu
+shot level-select 2 --scene LevelSelect --pref ThemeSelected=Classic
+shot maze-classic 3 --scene Gameplay --pref ThemeSelected=Classic --pref LevelSelected=4
+shot maze-enemies 3 --scene Gameplay --pref ThemeSelected=Enemies --pref LevelSelected=12
+shot maze-traps 3 --scene Gameplay --pref ThemeSelected=Traps --pref LevelSelected=20
+shot duel 12 --scene GameplayRPS --pref ThemeSelected=Classic --autoplay
+shot minigames 3 --scene MinigamesPage
+shot racing 20 --scene Game1RacingScene --autoplay
+shot magician 15 --scene Game2MagicianScene --autoplay
+shot planets 15 --scene Game3PlanetsScene --autoplay
+shot jump 15 --scene Game4JumpScene --autoplay
+shot tictactoe 12 --scene Game5TicTacToeScene --autoplay
+shot airhockey 15 --scene Game6AirHockeyScene --autoplay
+shot parents 2 --scene ParentsPage
+# With seed 5 the gate's right answer is its second button.
+script=$(mktemp)
+printf '1.0 tap @buttonSettings\n1.6 tap @Answer1\n' > "$script"
+SEED=5 shot settings 3 --scene ParentsPage --script "$script"
+rm -f "$script"
+shot level-complete 30 --scene Gameplay --pref ThemeSelected=Classic --pref LevelSelected=1 --autoplay
+du -ch "$out"/*.png | tail -1
