@@ -20,9 +20,10 @@ constexpr Vector2 kCentre{0.5F, 0.5F};
 constexpr int kColumns = 3;
 constexpr float kRowSpacing = 330.0F;
 constexpr float kColumnSpacing = 300.0F;
-// Room below the first row and above the last, clear of the home button.
+// Room below the first row and above the last: the top row's marker stays clear of the
+// home button even when a banner pushes it down.
 constexpr float kBottomMargin = 260.0F;
-constexpr float kTopMargin = 380.0F;
+constexpr float kTopMargin = 680.0F;
 constexpr int kRows = LevelSelectManager::kLevelCount / kColumns;
 constexpr float kContentHeight = kBottomMargin + kTopMargin + kRowSpacing * (kRows - 1);
 

@@ -8,7 +8,7 @@ from svg import INK, Canvas, num
 # at the bottom left, each row turning back at its end.
 COLUMNS, ROWS = 3, 10
 COLUMN_SPACING, ROW_SPACING = 300, 330
-BOTTOM_MARGIN, TOP_MARGIN, MIDDLE_LIFT = 260, 380, 40
+BOTTOM_MARGIN, TOP_MARGIN, MIDDLE_LIFT = 260, 680, 40
 WIDTH = 1080
 HEIGHT = BOTTOM_MARGIN + TOP_MARGIN + ROW_SPACING * (ROWS - 1)
 
@@ -28,10 +28,10 @@ def level_points():
 
 def road_path():
     """A smooth curve through every level in order (Catmull-Rom as cubic Béziers), coming in
-    from below the first level and running on past the last one."""
+    from below the first level and running on past the last one to near the list's top."""
     points = level_points()
     first, last = points[0], points[-1]
-    points = [(first[0] - 200, first[1] + 160)] + points + [(last[0] - 200, last[1] - 200)]
+    points = [(first[0] - 200, first[1] + 160)] + points + [(last[0] - 200, last[1] - (TOP_MARGIN - 180))]
     d = f"M{num(points[0][0])} {num(points[0][1])}"
     for i in range(len(points) - 1):
         p0 = points[max(i - 1, 0)]

@@ -3,6 +3,9 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -117,6 +120,31 @@ TEST(LevelSelect, TheMarkerOpensInViewAndAFinishedThemeKeepsTheStoredPosition) {
     app.StepFrames(2);
     EXPECT_EQ(Manager().piglet, nullptr);
     EXPECT_NEAR(Manager().scrollRect->verticalNormalizedPosition(), 0.5F, 1e-3F);
+}
+
+// A child near the end of a theme finds the list at its top: the next level's marker shows in
+// full, below a banner and clear of the home button that the banner pushes down.
+TEST(LevelSelect, ATopRowMarkerShowsBelowTheBannerAndTheHomeButton) {
+    for (const int height : {720, 960, 1260}) {
+        for (const int next : {28, 29, 30}) {
+            SCOPED_TRACE("540x" + std::to_string(height) + ", next level " + std::to_string(next));
+            LaunchOptions options;
+            options.demoAds = true;
+            TestApp app(TestApp::kEmptyScene, 1234, options);
+            Screen::SetSize(540, height);
+            for (int i = 0; i < next - 1; ++i) Complete("Traps", i, 3);
+            OpenLevelSelect("Traps");
+            app.StepSeconds(1.0);
+            const GameObject* banner = GameObject::Find("DemoBanner1");
+            ASSERT_NE(banner, nullptr);
+            const Rect bannerRect = banner->GetComponent<RectTransform>()->ScreenRect();
+            const Rect home = GameObject::Find("buttonHome")->GetComponent<RectTransform>()->ScreenRect();
+            const Rect marker = LevelButton(next).GetChild(1).GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_LE(marker.y + marker.height, bannerRect.y) << "the marker is under the banner";
+            EXPECT_TRUE(marker.x >= home.x + home.width || marker.y + marker.height <= home.y)
+                << "the marker is under the home button";
+        }
+    }
 }
 
 class LevelSelectHome : public testing::TestWithParam<bool> {};
