@@ -85,12 +85,14 @@ protected:
     void PlayWhileUnwritable(const std::function<void()>& makeUnwritable,
                              const std::function<void()>& restore) {
         OpenLevel("Classic", 1);
-        UserData::Instance()->UnlockLevel("Classic", 0);
+        // The fixture starts without a record; the first one made is the game's.
+        UserData progress;
+        progress.UnlockLevel("Classic", 0);
         const std::string oldSave = ReadFileBytes(SaveFile());
         {
             makeUnwritable();
-            UserData::Instance()->SetStarsForLevel("Classic", 1, 3);
-            UserData::Instance()->UnlockLevel("Classic", 1);
+            progress.SetStarsForLevel("Classic", 1, 3);
+            progress.UnlockLevel("Classic", 1);
             EXPECT_TRUE(TestApp::LogContains("Cannot save " + SaveFile().string()));
             for (const Vector2 move : {Vector2{0, 200}, Vector2{200, 0}, Vector2{0, -200}}) {
                 Drag(move);
@@ -100,7 +102,7 @@ protected:
             app->StepSeconds(2.0);
             EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu") << "the game plays on";
             EXPECT_EQ(ReadFileBytes(SaveFile()), oldSave) << "the old save stays whole";
-            EXPECT_EQ(UserData::Instance()->GetNextAvailableLevel("Classic"), 2);
+            EXPECT_EQ(progress.GetNextAvailableLevel("Classic"), 2);
             restore();
         }
         EXPECT_EQ(SavedLevel(1), std::make_pair(0, 0)) << "nothing was saved meanwhile";
