@@ -18,6 +18,9 @@ constexpr std::array<const char*, PublisherLinks::kOtherAppCount> kBanners = {
     "Banner01Rocket",      "Banner02Ocean",  "Banner03Dino",     "Banner04Train",
     "Banner05Tractor",     "Banner06Puzzle", "Banner07IceCream", "Banner08Music",
     "Banner09Butterflies", "Banner10Pirate", "Banner11Winter",   "Banner12Robot"};
+// The list's top above the screen's middle, and its gap above the screen's foot.
+constexpr float kListTop = 700.0F;
+constexpr float kListFootGap = 40.0F;
 }  // namespace
 
 void MoreAppsScene::Build() {
@@ -29,8 +32,13 @@ void MoreAppsScene::Build() {
                         {760.0F, 160.0F});
 
     auto& manager = GameObject::Create("MoreAppsManager").AddComponent<MoreAppsManager>();
-    RectTransform& view =
-        UiBuilder::AddPanel("bannerList", canvas, {0.5F, 0.5F}, {0.0F, -110.0F}, {1000.0F, 1620.0F});
+    // From below the title down to the screen's foot, however tall the screen: a list of
+    // fixed height left a bare band under its last visible banner on tall screens.
+    RectTransform& view = UiBuilder::AddPanel("bannerList", canvas, {0.5F, 0.0F}, {0.0F, kListTop},
+                                              {1000.0F, kListTop - kListFootGap});
+    view.anchorMax = {0.5F, 0.5F};
+    view.pivot = {0.5F, 1.0F};
+    view.SetAnchoredPosition({0.0F, kListTop});
     view.gameObject().AddComponent<Image>().color = Color::Clear();
     view.gameObject().AddComponent<RectMask2D>();
     auto& list = view.gameObject().AddComponent<ScrollRect>();

@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -155,6 +157,25 @@ TEST(MoreApps, TheShuffleKeyReordersTheBannersAndBackGoesHome) {
     ASSERT_TRUE(TapObject(app, "buttonBack"));
     EXPECT_EQ(Prefs::GetInt("BackToMenu"), 1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+}
+
+// However tall the screen, the list runs from below the title and the back button down to
+// the screen's foot: no band of bare background under a banner cut off mid-screen.
+TEST(MoreApps, TheBannerListReachesTheFootOfEveryScreenBelowTheTitle) {
+    for (const int height : {720, 960, 1260, 1600}) {
+        SCOPED_TRACE("540x" + std::to_string(height));
+        TestApp app;
+        Screen::SetSize(540, height);
+        OpenWithMenuScenes("MoreApps");
+        app.StepFrames(2);
+        const Rect list = GameObject::Find("bannerList")->GetComponent<RectTransform>()->ScreenRect();
+        const Rect title = GameObject::Find("title")->GetComponent<RectTransform>()->ScreenRect();
+        const Rect back = GameObject::Find("buttonBack")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_LE(list.y, 0.03F * static_cast<float>(height)) << "bare band under the list";
+        EXPECT_GE(list.y, 0.0F);
+        EXPECT_LE(list.y + list.height, title.y) << "the list runs under the title";
+        EXPECT_LE(list.y + list.height, back.y) << "the list runs under the back button";
+    }
 }
 
 TEST(RateButtonIOS, TheFirstLaunchDateIsWrittenOnceAndReadBack) {
