@@ -20,10 +20,5 @@ void MinigamesButton::OnClick() {
     Analytics::SelectContent("minigame_selected", targetScene);
     if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
     Log::Info(targetScene);
-    // A minigame that is not in this build yet leaves the child on the page.
-    if (!SceneManager::HasScene(targetScene)) {
-        Log::Info("Minigame " + targetScene + " is not available yet");
-        return;
-    }
     SceneManager::LoadScene(targetScene);
 }

@@ -51,21 +51,14 @@ TEST_F(MinigamesPage, MinigameButtonSendsOneEventThenOpensItsScene) {
     EXPECT_TRUE(Log::Contains("Game5TicTacToeScene"));
 }
 
-TEST_F(MinigamesPage, MinigameNotInTheBuildYetLeavesTheChildOnThePage) {
-    Open("MinigamesPage");
-    app->StepFrames(1);
-    // Any tile whose minigame has not landed yet.
-    std::string scene;
-    for (const char* name : kMinigameScenes) {
-        if (scene.empty() && !SceneManager::HasScene(name)) scene = name;
+TEST_F(MinigamesPage, EveryTileOpensItsMinigame) {
+    for (const char* scene : kMinigameScenes) {
+        Open("MinigamesPage");
+        app->StepFrames(1);
+        TapObject(scene);
+        app->StepFrames(1);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), scene);
     }
-    if (scene.empty()) GTEST_SKIP() << "every minigame is in the build";
-    TapObject(scene);
-    app->StepFrames(1);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
-    EXPECT_TRUE(Log::Contains("Minigame " + scene + " is not available yet"));
-    EXPECT_EQ(EventCount("minigame_selected", scene), 1);
-    for (const LogLine& line : Log::Lines()) EXPECT_FALSE(line.isError) << line.text;
 }
 
 TEST_F(MinigamesPage, LoadMinigameSendsItsEventAndOpensTheScene) {
