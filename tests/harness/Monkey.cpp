@@ -57,7 +57,8 @@ public:
         const long totalFrames = std::lround(options.seconds / kFrameSeconds);
         if (!scenes.empty()) MoveToNextScene();
         while (frame < totalFrames) {
-            if (secondsOnThisScene >= options.secondsPerScene) MoveToNextScene();
+            if (!scenes.empty() && secondsSinceMove >= options.secondsPerScene && samePictureSeconds == 0.0)
+                MoveToNextScene();
             Act();
         }
         App::Shutdown();
@@ -102,13 +103,13 @@ private:
         const std::string& next = scenes[nextScene];
         nextScene = (nextScene + 1) % scenes.size();
         SceneManager::LoadScene(next);
+        secondsSinceMove = 0.0;
         Step(1);
         ResetWatch();
     }
 
     void ResetWatch() {
         watchedScene = SceneManager::ActiveSceneName();
-        secondsOnThisScene = 0.0;
         samePictureSeconds = 0.0;
         lastPicture.reset();
     }
@@ -119,7 +120,7 @@ private:
         for (int i = 0; i < frames; ++i) {
             App::StepFrame(static_cast<float>(kFrameSeconds));
             ++frame;
-            secondsOnThisScene += kFrameSeconds;
+            secondsSinceMove += kFrameSeconds;
             report.secondsOnScene[SceneManager::ActiveSceneName()] += kFrameSeconds;
             if (Platform::QuitRequested()) {
                 Restart();
@@ -154,7 +155,7 @@ private:
             report.findings.push_back(fmt::format("stuck: {0} showed the same picture for {1} s of input",
                                                   watchedScene, options.stuckSeconds));
             samePictureSeconds = 0.0;
-            if (!scenes.empty()) secondsOnThisScene = options.secondsPerScene;
+            secondsSinceMove = options.secondsPerScene;
         }
     }
 
@@ -263,7 +264,7 @@ private:
     std::size_t nextScene = 0;
     long frame = 0;
     std::string watchedScene;
-    double secondsOnThisScene = 0.0;
+    double secondsSinceMove = 0.0;
     double samePictureSeconds = 0.0;
     std::optional<std::size_t> lastPicture;
     bool interrupted = false;

@@ -14,9 +14,10 @@
 struct MonkeyOptions {
     double seconds = 180.0;
     unsigned seed = 1;
-    // Time on one scene before the monkey moves on to the next one in turn, should the input
-    // not have led elsewhere; longer than the stuck window, so that a stuck screen is seen.
-    double secondsPerScene = 65.0;
+    // How often the monkey moves on to the next scene in turn, wherever the input has led; it
+    // waits while the picture stands still, so that a stuck screen is always seen for the
+    // whole stuck window.
+    double secondsPerScene = 30.0;
     double stuckSeconds = 60.0;
     // The scenes to visit in turn; every registered one when empty.
     std::vector<std::string> scenes;
