@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,13 +65,22 @@ std::vector<KeptCopy> FindKeptCopies(const std::filesystem::path& path) {
 }
 
 // A save killed midway leaves its temporary file behind; the next save removes it (unlink
-// removes a link itself, never what it points to).
+// removes a link itself, never what it points to). A temporary file written in the last
+// minute may be a save in progress of a second copy of the game on the same folder (a
+// launcher clicked twice): removing it would fail that save, so it stays for a later save.
 void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    constexpr auto kInProgress = std::chrono::minutes(1);
     const std::string name = path.filename().string() + ".tmp";
+    const auto now = std::filesystem::file_time_type::clock::now();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
         const std::string entryName = entry.path().filename().string();
-        if (entryName == name || entryName.starts_with(name + ".")) ::unlink(entry.path().c_str());
+        if (entryName != name && !entryName.starts_with(name + ".")) continue;
+        std::error_code statError;
+        const bool regular = entry.symlink_status(statError).type() == std::filesystem::file_type::regular;
+        const auto written = std::filesystem::last_write_time(entry.path(), statError);
+        if (regular && !statError && now - written < kInProgress) continue;
+        ::unlink(entry.path().c_str());
     }
 }
 }  // namespace

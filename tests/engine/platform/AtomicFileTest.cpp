@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -22,6 +23,10 @@ std::vector<std::string> OthersIn(const std::filesystem::path& folder, const std
         if (entry.path().filename() != file) names.push_back(entry.path().filename().string());
     }
     return names;
+}
+
+void WrittenAgo(const std::filesystem::path& file, std::filesystem::file_time_type::duration age) {
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
 }
 
 class AtomicFileTest : public ::testing::Test {
@@ -60,6 +65,7 @@ TEST_F(AtomicFileTest, TemporariesLeftByAKilledSaveAreRemovedAndNeverBlockTheNex
     ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", "old"));
     for (const std::string left : {"prefs.json.tmp", "prefs.json.tmp.x1Y2z3", "prefs.json.tmp.000000"}) {
         std::ofstream(folder / left) << "half";
+        WrittenAgo(folder / left, std::chrono::minutes(5));
     }
     std::filesystem::create_directory(folder / "prefs.json.tmp.XXXXXX");
     ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", "new"));
@@ -69,4 +75,17 @@ TEST_F(AtomicFileTest, TemporariesLeftByAKilledSaveAreRemovedAndNeverBlockTheNex
     std::ofstream(folder / "other.json") << "kept";
     ASSERT_TRUE(AtomicFile::Write(folder / "prefs.json", "newer"));
     EXPECT_EQ(ReadAll(folder / "other.json"), "kept") << "another file's name is not a temporary";
+}
+
+// Two copies of the game on one folder (a launcher clicked twice): one copy's save must not
+// remove the temporary file the other is writing, or the other's save fails.
+TEST_F(AtomicFileTest, AnotherCopysSaveInProgressIsLeftAloneAndAnOldOneIsRemoved) {
+    std::ofstream(folder / "UserData.dat.tmp.Other1") << "the other copy's bytes";
+    ASSERT_TRUE(AtomicFile::Write(folder / "UserData.dat", "progress"));
+    EXPECT_EQ(ReadAll(folder / "UserData.dat.tmp.Other1"), "the other copy's bytes");
+    EXPECT_EQ(ReadAll(folder / "UserData.dat"), "progress");
+
+    WrittenAgo(folder / "UserData.dat.tmp.Other1", std::chrono::minutes(2));
+    ASSERT_TRUE(AtomicFile::Write(folder / "UserData.dat", "more progress"));
+    EXPECT_TRUE(OthersIn(folder, "UserData.dat").empty()) << "a temporary file left for minutes is stale";
 }
