@@ -16,7 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 #include "game/GameSetup.h"
-#include "game/menus/MenuSceneNames.h"
+#include "game/scenenames/MenuSceneNames.h"
 #include "game/services/GameSettings.h"
 
 #include <cmath>

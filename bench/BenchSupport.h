@@ -12,7 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameSetup.h"
-#include "game/maze/MazeSceneNames.h"
+#include "game/scenenames/MazeSceneNames.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>

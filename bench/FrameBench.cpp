@@ -5,7 +5,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSystem.h"
-#include "game/menus/MenuSceneNames.h"
+#include "game/scenenames/MenuSceneNames.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/menus/MenuSceneNames.h"
+#include "game/scenenames/MenuSceneNames.h"
 #include "game/services/SoundManager.h"
 
 namespace {

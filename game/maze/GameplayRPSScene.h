@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/maze/MazeSceneNames.h"
+#include "game/scenenames/MazeSceneNames.h"
 
 #include <string_view>
 

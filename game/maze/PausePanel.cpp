@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/maze/GameplayManager.h"
-#include "game/menus/MenuSceneNames.h"
+#include "game/scenenames/MenuSceneNames.h"
 #include "game/services/Ads.h"
 #include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/MinigamesButton.h"
 #include "game/menus/MinigamesPageManager.h"
-#include "game/minigames/frame/MinigameSceneNames.h"
+#include "game/scenenames/MinigameSceneNames.h"
 #include "game/ui/UiBuilder.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/menus/MenuSceneNames.h"
 #include "game/menus/PublisherLinks.h"
+#include "game/scenenames/MenuSceneNames.h"
 #include "game/services/SoundManager.h"
 
 void MoreAppsManager::OnCreate() {

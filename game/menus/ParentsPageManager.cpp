@@ -7,10 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
-#include "game/menus/MenuSceneNames.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/SettingsPanel.h"
+#include "game/scenenames/MenuSceneNames.h"
 #include "game/services/GenericStats.h"
 #include "game/services/SoundManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/MenuSceneNames.h"
+#include "game/scenenames/MenuSceneNames.h"
 
 #include <string_view>
 

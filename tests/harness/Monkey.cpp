@@ -10,7 +10,7 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/ScreenLocator.h"
 #include "engine/ui/Selectable.h"
-#include "game/menus/MenuSceneNames.h"
+#include "game/scenenames/MenuSceneNames.h"
 #include "tests/harness/TestApp.h"
 
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/menus/MenuSceneNames.h"
 #include "game/minigames/frame/MinigameFrameSettings.h"
+#include "game/scenenames/MenuSceneNames.h"
 
 #include <cstdint>
 #include <string>

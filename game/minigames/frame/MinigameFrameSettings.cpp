@@ -1,6 +1,6 @@
 #include "game/minigames/frame/MinigameFrameSettings.h"
 
-#include "game/minigames/frame/MinigameSceneNames.h"
+#include "game/scenenames/MinigameSceneNames.h"
 
 int MinigameFrameSettings::HeadlineIndex() const {
     return endCardLayout == eEndCardLayout::FACE_AND_HEADLINE ? 4 : 3;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/frame/MinigameSceneNames.h"
+#include "game/scenenames/MinigameSceneNames.h"
 
 #include <string_view>
 
