@@ -1,8 +1,8 @@
 #include "engine/core/Prefs.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
 
 #include <nlohmann/json.hpp>
 

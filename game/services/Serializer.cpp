@@ -1,7 +1,7 @@
 #include "game/services/Serializer.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "game/services/NrbfError.h"
 #include "game/services/NrbfReader.h"
 #include "game/services/NrbfWriter.h"

@@ -1,7 +1,7 @@
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/platform/AtomicFile.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>

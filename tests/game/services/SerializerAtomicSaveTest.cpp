@@ -1,6 +1,6 @@
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "game/services/NrbfWriter.h"
 #include "game/services/Serializer.h"
 #include "tests/game/services/nrbf/ProgressStates.h"

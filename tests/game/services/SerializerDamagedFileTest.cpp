@@ -1,7 +1,7 @@
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/AtomicFile.h"
 #include "game/services/NrbfError.h"
 #include "game/services/NrbfReader.h"
 #include "game/services/NrbfWriter.h"

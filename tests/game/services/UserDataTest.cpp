@@ -1,6 +1,6 @@
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
 #include "game/services/Serializer.h"
 #include "game/services/UserData.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
