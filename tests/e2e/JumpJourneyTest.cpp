@@ -34,24 +34,8 @@ bool AtTheEndOfASet(const Game4JumpGameplayController& climb) {
 
 class JumpJourney : public MinigameSceneFixture {
 protected:
-    void BootAt(unsigned seed, bool autoplay) {
-        LaunchOptions options;
-        options.autoplay = autoplay;
-        app.reset();
-        app = std::make_unique<TestApp>("MainMenu", seed, options);
-        events = &Analytics::StartRecording();
-    }
-
     // From the main menu through the minigames page into the climb.
-    void OpenFromTheMenu() {
-        app->StepSeconds(4.0);
-        TapObject("buttonMinigames");
-        app->StepFrames(2);
-        ASSERT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
-        TapObject("Game4JumpScene");
-        app->StepFrames(2);
-        ASSERT_EQ(SceneManager::ActiveSceneName(), Game4JumpScene::kName);
-    }
+    void OpenFromTheMenu() { MinigameSceneFixture::OpenFromTheMenu(Game4JumpScene::kName); }
 
     void StepUntilTheEndPanel(double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !EndPanelShows(); ++frame) {

@@ -22,24 +22,8 @@ std::string Headline() { return Piggy()->endPanel->GetChild(0).GetChild(3).GetCo
 
 class PlanetsJourney : public MinigameSceneFixture {
 protected:
-    void BootAt(unsigned seed, bool autoplay) {
-        LaunchOptions options;
-        options.autoplay = autoplay;
-        app.reset();
-        app = std::make_unique<TestApp>("MainMenu", seed, options);
-        events = &Analytics::StartRecording();
-    }
-
     // From the main menu through the minigames page onto the first planet.
-    void OpenFromTheMenu() {
-        app->StepSeconds(4.0);
-        TapObject("buttonMinigames");
-        app->StepFrames(2);
-        ASSERT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
-        TapObject(Game3PlanetsScene::kName);
-        app->StepFrames(2);
-        ASSERT_EQ(SceneManager::ActiveSceneName(), Game3PlanetsScene::kName);
-    }
+    void OpenFromTheMenu() { MinigameSceneFixture::OpenFromTheMenu(Game3PlanetsScene::kName); }
 
     void StepUntilTheEndPanel(double seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !EndPanelShows(); ++frame)

@@ -25,23 +25,9 @@ std::string CardText(int index) {
 
 class RacingJourney : public MinigameSceneFixture {
 protected:
-    void BootAt(unsigned seed, bool autoplay) {
-        LaunchOptions options;
-        options.autoplay = autoplay;
-        app.reset();
-        app = std::make_unique<TestApp>("MainMenu", seed, options);
-        events = &Analytics::StartRecording();
-    }
-
     // From the main menu through the minigames page onto the road.
     void OpenFromTheMenu() {
-        app->StepSeconds(4.0);
-        TapObject("buttonMinigames");
-        app->StepFrames(2);
-        ASSERT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
-        TapObject("Game1RacingScene");
-        app->StepFrames(2);
-        ASSERT_EQ(SceneManager::ActiveSceneName(), Game1RacingScene::kName);
+        MinigameSceneFixture::OpenFromTheMenu(Game1RacingScene::kName);
         AudioSystem::ClearRecorded();
     }
 

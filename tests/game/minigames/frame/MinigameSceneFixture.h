@@ -28,11 +28,29 @@
 // Boots the game headless with analytics recorded, then opens a scene.
 class MinigameSceneFixture : public ::testing::Test {
 protected:
-    void Boot(const LaunchOptions& options = {}) {
+    void Boot(const LaunchOptions& options = {}, unsigned seed = 1234) {
         // The old app goes first: its shutdown resets the state the new one boots into.
         app.reset();
-        app = std::make_unique<TestApp>("MainMenu", 1234, options);
+        app = std::make_unique<TestApp>("MainMenu", seed, options);
         events = &Analytics::StartRecording();
+    }
+
+    // Boots at the main menu with the seed, the child's side played by autoplay or by the test.
+    void BootAt(unsigned seed, bool autoplay) {
+        LaunchOptions options;
+        options.autoplay = autoplay;
+        Boot(options, seed);
+    }
+
+    // From the main menu through the minigames page into the minigame, as a child taps.
+    void OpenFromTheMenu(std::string_view scene) {
+        app->StepSeconds(4.0);
+        TapObject("buttonMinigames");
+        app->StepFrames(2);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
+        TapObject(scene);
+        app->StepFrames(2);
+        ASSERT_EQ(SceneManager::ActiveSceneName(), scene);
     }
 
     // Opens the scene; the scripted whole numbers are the next random draws (tic-tac-toe
