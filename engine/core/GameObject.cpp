@@ -128,6 +128,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component& attached = *component;
     componentList.push_back(std::move(component));
+    ForgetLookups();
     World::ComponentAdded(attached);
     return attached;
 }

@@ -102,6 +102,19 @@ private:
     friend class World;
     explicit GameObject(std::string name);
     Component& Attach(std::unique_ptr<Component> component);
+    // The components that are a T and not destroyed, in order, as T pointers made void.
+    template <class T>
+    const std::vector<void*>& Matches() const;
+    // Called whenever a component joins the object or is marked destroyed.
+    void ForgetLookups() const { lookups.clear(); }
+
+    // One address per component type, the key of the lookups below.
+    template <class T>
+    static constexpr char kLookupKey = 0;
+    struct Lookup {
+        const void* type;
+        std::vector<void*> matches;
+    };
 
     std::string objectName;
     std::string objectTag = "Untagged";
@@ -111,6 +124,10 @@ private:
     bool persistent = false;
     GameObject* parentObject = nullptr;
     Transform transformValue{*this};
+    // What each type's lookup found, kept until the components change: behaviours and the
+    // interface look components up every frame. Declared before the lists so that it
+    // outlives them while the object is torn down.
+    mutable std::vector<Lookup> lookups;
     std::vector<std::unique_ptr<GameObject>> childList;
     std::vector<std::unique_ptr<Component>> componentList;
 };
@@ -122,23 +139,32 @@ T& GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+const std::vector<void*>& GameObject::Matches() const {
+    const void* type = &kLookupKey<T>;
+    for (const Lookup& lookup : lookups) {
+        if (lookup.type == type) return lookup.matches;
+    }
+    Lookup& found = lookups.emplace_back(Lookup{type, {}});
     for (const auto& component : componentList) {
         if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
-            return match;
+            found.matches.push_back(match);
         }
     }
-    return nullptr;
+    return found.matches;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    const std::vector<void*>& matches = Matches<T>();
+    return matches.empty() ? nullptr : static_cast<T*>(matches.front());
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
+    const std::vector<void*>& matches = Matches<T>();
     std::vector<T*> found;
-    for (const auto& component : componentList) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
-            found.push_back(match);
-        }
-    }
+    found.reserve(matches.size());
+    for (void* match : matches) found.push_back(static_cast<T*>(match));
     return found;
 }
 

@@ -154,6 +154,7 @@ void World::MarkDestroyed(Component& component) {
     if (component.destroyed || component.owner->destroyed) return;
     ++world->hierarchyVersion;
     component.destroyed = true;
+    component.owner->ForgetLookups();
     world->componentDestroyQueue.push_back(&component);
 }
 
@@ -254,6 +255,7 @@ void World::ProcessDestroys() {
                     // above left it to its object.
                     if (component->created) component->OnDestroy();
                     component->destroyed = true;
+                    member->ForgetLookups();
                     Release(*component);
                 }
             }

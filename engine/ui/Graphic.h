@@ -25,9 +25,4 @@ protected:
         drawn.a *= groupAlpha;
         return drawn;
     }
-
-private:
-    // Looked up again only when the hierarchy changes: drawing asks every frame.
-    mutable RectTransform* cachedFrame = nullptr;
-    mutable long frameVersion = -1;
 };
