@@ -1,9 +1,11 @@
 // One drawn 1080 x 1920 frame of every scene, beside one full-screen copy by the same
-// software renderer, so that each scene reads as a multiple of that copy ("copies"). Also
+// software renderer, so that each scene reads as a multiple of that copy ("copies"), and the
+// pixels it wrote in full screens ("screens", of which "blended_screens" blended). Also
 // the start of a level without drawing, which a headless run and every scene test pays.
 #include "bench/BenchSupport.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "game/scenenames/MenuSceneNames.h"
 
@@ -48,8 +50,12 @@ void RunFrame(benchmark::State& state, const bench::SceneCase& sceneCase) {
         App::StepFrame(App::kFrameSeconds);
         spent += bench::CpuMilliseconds() - start;
     }
+    const PixelCount pixels = Graphics::PixelsDrawn();
     App::Shutdown();
+    constexpr double kScreen = static_cast<double>(bench::kWidth) * bench::kHeight;
     state.counters["copies"] = spent / static_cast<double>(state.iterations()) / blitMilliseconds;
+    state.counters["screens"] = pixels.Total() / kScreen;
+    state.counters["blended_screens"] = pixels.blended / kScreen;
 }
 
 // A fresh engine each time, as each scene test has: the level's build and its first frame,

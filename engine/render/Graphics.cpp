@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
 
 #include <SDL2/SDL.h>
 
@@ -14,6 +15,8 @@ struct Target {
     int targetWidth = 0;
     int targetHeight = 0;
     int generation = 0;
+    DrawList frame;
+    PixelCount lastFrame;
 };
 EngineState<Target> drawing;
 
@@ -34,7 +37,11 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 }  // namespace
 
 void Graphics::SetRenderer(SDL_Renderer* renderer, int width, int height) {
-    if (renderer != drawing->current) ++drawing->generation;
+    if (renderer != drawing->current) {
+        ++drawing->generation;
+        // Whatever was recorded for a renderer that goes is dropped with it.
+        drawing->frame = {};
+    }
     drawing->current = renderer;
     drawing->targetWidth = width;
     drawing->targetHeight = height;
@@ -56,26 +63,28 @@ Vector2 Graphics::ToTarget(Vector2 screenPoint) {
 
 void Graphics::Clear(Color color) {
     if (drawing->current == nullptr) return;
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(drawing->current, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(drawing->current);
+    drawing->frame.Clear(ToSdl(color));
 }
+
+void Graphics::EndFrame() {
+    if (drawing->current == nullptr) return;
+    drawing->lastFrame = drawing->frame.Replay(drawing->current, drawing->targetWidth, drawing->targetHeight);
+}
+
+PixelCount Graphics::PixelsDrawn() { return drawing->lastFrame; }
 
 void Graphics::FillRect(const Rect& screenRect, Color color) {
     if (drawing->current == nullptr) return;
-    const SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(drawing->current, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(drawing->current, c.r, c.g, c.b, c.a);
     const SDL_FRect target{screenRect.x,
                            static_cast<float>(drawing->targetHeight) - screenRect.y - screenRect.height,
                            screenRect.width, screenRect.height};
-    SDL_RenderFillRectF(drawing->current, &target);
+    drawing->frame.Fill(target, ToSdl(color));
 }
 
 void Graphics::SetClip(const Rect* screenRect) {
     if (drawing->current == nullptr) return;
     if (screenRect == nullptr) {
-        SDL_RenderSetClipRect(drawing->current, nullptr);
+        drawing->frame.SetClip(nullptr);
         return;
     }
     const int left = static_cast<int>(std::floor(screenRect->x));
@@ -87,7 +96,7 @@ void Graphics::SetClip(const Rect* screenRect) {
     // surface clips everything.
     SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
     if (clip.w == 0 || clip.h == 0) clip = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(drawing->current, &clip);
+    drawing->frame.SetClip(&clip);
 }
 
 void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, const Quad& quad, Color color,
@@ -101,9 +110,7 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
     const float width = axisX.Length();
     const float height = axisY.Length();
     if (width < 0.01F || height < 0.01F) return;
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool blended = !opaque || c.a != 255;
     if (std::fabs(Vector2::Dot(axisX, axisY)) <= 1e-3F * width * height) {
         // Right angles (any turn about the screen axis, any mirroring) take the filtered copy.
         const Vector2 center = origin + (axisX + axisY) * 0.5F;
@@ -120,11 +127,17 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
         // The software renderer turns or mirrors through temporary surfaces; an upright
         // picture is copied straight onto the frame.
         if (flip == SDL_FLIP_NONE && std::fabs(axisX.y) <= 1e-4F * width && axisX.x > 0.0F) {
-            SDL_RenderCopyF(drawing->current, texture, &source, &target);
+            drawing->frame.Copy(texture, source, target, c, blended);
             return;
         }
+        // A quarter turn swaps the rectangle's sides on the frame.
+        const bool sideways = std::fabs(axisX.x) < std::fabs(axisX.y);
+        const float drawnWidth = sideways ? target.h : target.w;
+        const float drawnHeight = sideways ? target.w : target.h;
+        const SDL_FRect bounds{center.x - drawnWidth * 0.5F, center.y - drawnHeight * 0.5F, drawnWidth,
+                               drawnHeight};
         const double angle = std::atan2(axisX.y, axisX.x) * 180.0 / std::numbers::pi;
-        SDL_RenderCopyExF(drawing->current, texture, &source, &target, angle, nullptr, flip);
+        drawing->frame.CopyTurned(texture, source, target, angle, flip, c, blended, bounds);
         return;
     }
     int textureWidth = 0;
@@ -140,7 +153,7 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
                                     vertex(origin + axisX + axisY, u1, vTop),
                                     vertex(origin + axisY, u0, vTop)};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(drawing->current, texture, vertices, 4, indices, 6);
+    drawing->frame.Triangles(texture, c, vertices, indices);
 }
 
 void Graphics::FillQuad(const Quad& quad, Color color) {
@@ -198,11 +211,5 @@ void Graphics::DrawTriangles(SDL_Texture* texture, std::vector<SDL_Vertex>& vert
     if (drawing->current == nullptr || vertices.empty()) return;
     for (SDL_Vertex& vertex : vertices)
         vertex.position.y = static_cast<float>(drawing->targetHeight) - vertex.position.y;
-    if (texture != nullptr) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_SetRenderDrawBlendMode(drawing->current, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(drawing->current, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    drawing->frame.Triangles(texture, {255, 255, 255, 255}, vertices, indices);
 }

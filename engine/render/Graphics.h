@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/PixelCount.h"
 #include "engine/render/Rect.h"
 
 #include <vector>
@@ -29,7 +30,8 @@ struct TextureRegion final {
 
 // The drawing surface of the current frame. Callers speak screen pixels with the origin at
 // the bottom left, as cameras and the user interface do; the flip to the renderer's
-// top-left origin happens here alone.
+// top-left origin happens here alone. Drawing is recorded and reaches the renderer at
+// EndFrame, without what a later opaque picture or fill covers.
 class Graphics final {
 public:
     // Called by the display that owns the renderer; null when drawing stops.
@@ -42,6 +44,10 @@ public:
     static int Generation();
 
     static void Clear(Color color);
+    // Draws the frame's recorded drawing onto the renderer.
+    static void EndFrame();
+    // What the last frame wrote.
+    static PixelCount PixelsDrawn();
     static void FillRect(const Rect& screenRect, Color color);
     // Limits drawing to a rectangle of screen pixels; null lifts the limit.
     static void SetClip(const Rect* screenRect);

@@ -79,6 +79,7 @@ void RenderSystem::Draw() {
     DrawFrame(Renderer::Enabled());
     if (overlayPainter) overlayPainter();
     Graphics::SetClip(nullptr);
+    Graphics::EndFrame();
     SpriteLibrary::EndFrame();
 }
 

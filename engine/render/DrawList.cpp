@@ -1,0 +1,228 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Only large opaque rectangles are worth testing the frame's other commands against.
+constexpr double kSmallestCoverShare = 1.0 / 64.0;
+
+SDL_FRect Intersect(const SDL_FRect& a, const SDL_FRect& b) {
+    const float left = std::max(a.x, b.x);
+    const float top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.w, b.x + b.w);
+    const float bottom = std::min(a.y + a.h, b.y + b.h);
+    return {left, top, std::max(0.0F, right - left), std::max(0.0F, bottom - top)};
+}
+
+bool Contains(const SDL_FRect& outer, const SDL_FRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+double AreaOf(const SDL_FRect& rect) { return static_cast<double>(rect.w) * static_cast<double>(rect.h); }
+
+bool Whole(float value) { return std::floor(value) == value; }
+
+// The whole pixels a rectangle surely paints. The renderer rounds a rectangle off whole
+// pixels on its own terms, so one more pixel is given up on each side of such a one.
+SDL_FRect WholePixelsInside(const SDL_FRect& rect) {
+    const float margin = Whole(rect.x) && Whole(rect.y) && Whole(rect.w) && Whole(rect.h) ? 0.0F : 1.0F;
+    const float left = std::ceil(rect.x) + margin;
+    const float top = std::ceil(rect.y) + margin;
+    const float right = std::floor(rect.x + rect.w) - margin;
+    const float bottom = std::floor(rect.y + rect.h) - margin;
+    return {left, top, std::max(0.0F, right - left), std::max(0.0F, bottom - top)};
+}
+
+SDL_FRect BoundsOf(std::span<const SDL_Vertex> vertices) {
+    float left = vertices.front().position.x;
+    float right = left;
+    float top = vertices.front().position.y;
+    float bottom = top;
+    for (const SDL_Vertex& vertex : vertices) {
+        left = std::min(left, vertex.position.x);
+        right = std::max(right, vertex.position.x);
+        top = std::min(top, vertex.position.y);
+        bottom = std::max(bottom, vertex.position.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// The triangles' own area as a share of their bounding box, to count the pixels they write.
+double FilledShare(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const SDL_FRect& box) {
+    const double boxArea = AreaOf(box);
+    if (boxArea <= 0.0) return 0.0;
+    auto at = [&](std::size_t i) {
+        return vertices[indices.empty() ? i : static_cast<std::size_t>(indices[i])].position;
+    };
+    const std::size_t corners = indices.empty() ? vertices.size() : indices.size();
+    double area = 0.0;
+    for (std::size_t i = 0; i + 2 < corners; i += 3) {
+        const SDL_FPoint a = at(i);
+        const SDL_FPoint b = at(i + 1);
+        const SDL_FPoint c = at(i + 2);
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+    return std::min(1.0, area / boxArea);
+}
+
+void Tint(SDL_Texture* texture, SDL_Color tint, bool blended) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+}  // namespace
+
+DrawList::Command& DrawList::Add(eKind kind, SDL_FRect bounds) {
+    Command& command = commands.emplace_back();
+    command.kind = kind;
+    command.clipped = clipped;
+    command.clip = clip;
+    command.bounds = bounds;
+    command.area = 1.0;
+    return command;
+}
+
+void DrawList::Clear(SDL_Color color) {
+    // A clear paints the whole target, whatever the clip.
+    Command& command = Add(eKind::CLEAR, {});
+    command.color = color;
+    command.clipped = false;
+}
+
+void DrawList::SetClip(const SDL_Rect* newClip) {
+    clipped = newClip != nullptr;
+    if (newClip != nullptr) clip = *newClip;
+}
+
+void DrawList::Fill(const SDL_FRect& target, SDL_Color color) {
+    Command& command = Add(eKind::FILL, target);
+    command.target = target;
+    command.color = color;
+    command.blended = color.a != 255;
+}
+
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, SDL_Color tint,
+                    bool blended) {
+    Command& command = Add(eKind::COPY, target);
+    command.texture = texture;
+    command.source = source;
+    command.target = target;
+    command.color = tint;
+    command.blended = blended;
+}
+
+void DrawList::CopyTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                          SDL_RendererFlip flip, SDL_Color tint, bool blended, const SDL_FRect& bounds) {
+    Command& command = Add(eKind::COPY_TURNED, bounds);
+    command.texture = texture;
+    command.source = source;
+    command.target = target;
+    command.angle = angle;
+    command.flip = flip;
+    command.color = tint;
+    command.blended = blended;
+}
+
+void DrawList::Triangles(SDL_Texture* texture, SDL_Color tint, std::span<const SDL_Vertex> newVertices,
+                         std::span<const int> newIndices) {
+    if (newVertices.empty()) return;
+    const SDL_FRect box = BoundsOf(newVertices);
+    Command& command = Add(eKind::TRIANGLES, box);
+    command.texture = texture;
+    command.color = tint;
+    command.blended = true;
+    command.area = FilledShare(newVertices, newIndices, box);
+    command.firstVertex = vertices.size();
+    command.vertexCount = newVertices.size();
+    command.firstIndex = indices.size();
+    command.indexCount = newIndices.size();
+    vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
+    indices.insert(indices.end(), newIndices.begin(), newIndices.end());
+}
+
+bool DrawList::Hidden(std::size_t index, const std::vector<std::size_t>& covers) const {
+    const SDL_FRect& bounds = commands[index].bounds;
+    return std::any_of(covers.begin(), covers.end(), [&](std::size_t cover) {
+        return cover > index && Contains(commands[cover].cover, bounds);
+    });
+}
+
+PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height) {
+    const SDL_FRect whole{0.0F, 0.0F, static_cast<float>(width), static_cast<float>(height)};
+    // Each command's bounds become what it may touch on the target; large opaque ones also
+    // note the rectangle they surely paint.
+    std::vector<std::size_t> covers;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        Command& command = commands[i];
+        SDL_FRect visible = command.kind == eKind::CLEAR ? whole : Intersect(command.bounds, whole);
+        if (command.clipped) {
+            visible =
+                Intersect(visible, {static_cast<float>(command.clip.x), static_cast<float>(command.clip.y),
+                                    static_cast<float>(command.clip.w), static_cast<float>(command.clip.h)});
+        }
+        command.bounds = visible;
+        command.area *= AreaOf(visible);
+        const bool opaque =
+            !command.blended && command.kind != eKind::COPY_TURNED && command.kind != eKind::TRIANGLES;
+        if (!opaque || AreaOf(visible) < kSmallestCoverShare * AreaOf(whole)) continue;
+        command.cover = command.kind == eKind::CLEAR ? whole : WholePixelsInside(visible);
+        covers.push_back(i);
+    }
+    PixelCount pixels;
+    bool clipSet = false;
+    SDL_Rect clipInUse{};
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Command& command = commands[i];
+        if (command.area <= 0.0 || Hidden(i, covers)) continue;
+        const bool sameClip =
+            clipSet == command.clipped && (!clipSet || SDL_RectEquals(&clipInUse, &command.clip) == SDL_TRUE);
+        if (!sameClip) {
+            SDL_RenderSetClipRect(renderer, command.clipped ? &command.clip : nullptr);
+            clipSet = command.clipped;
+            clipInUse = command.clip;
+        }
+        Run(renderer, command);
+        (command.blended ? pixels.blended : pixels.copied) += command.area;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    clipped = false;
+    return pixels;
+}
+
+void DrawList::Run(SDL_Renderer* renderer, const Command& command) {
+    switch (command.kind) {
+        case eKind::CLEAR:
+            SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b,
+                                   command.color.a);
+            SDL_RenderClear(renderer);
+            return;
+        case eKind::FILL:
+            SDL_SetRenderDrawBlendMode(renderer, command.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b,
+                                   command.color.a);
+            SDL_RenderFillRectF(renderer, &command.target);
+            return;
+        case eKind::COPY:
+            Tint(command.texture, command.color, command.blended);
+            SDL_RenderCopyF(renderer, command.texture, &command.source, &command.target);
+            return;
+        case eKind::COPY_TURNED:
+            Tint(command.texture, command.color, command.blended);
+            SDL_RenderCopyExF(renderer, command.texture, &command.source, &command.target, command.angle,
+                              nullptr, command.flip);
+            return;
+        case eKind::TRIANGLES:
+            if (command.texture != nullptr) Tint(command.texture, command.color, true);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, command.texture, vertices.data() + command.firstVertex,
+                               static_cast<int>(command.vertexCount),
+                               command.indexCount == 0 ? nullptr : indices.data() + command.firstIndex,
+                               static_cast<int>(command.indexCount));
+            return;
+    }
+}

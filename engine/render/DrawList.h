@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/PixelCount.h"
+
+#include <SDL2/SDL.h>
+
+#include <span>
+#include <vector>
+
+// A frame's drawing, recorded in target pixels (top-left origin) and replayed onto the
+// renderer at the end of the frame without what a later opaque rectangle hides: the clear
+// under a full-screen background, a backdrop under a full-screen page. Each command keeps
+// the texture's tint, blending and the clip it was recorded with.
+class DrawList final {
+public:
+    void Clear(SDL_Color color);
+    void SetClip(const SDL_Rect* clip);
+    void Fill(const SDL_FRect& target, SDL_Color color);
+    // An upright copy; opaque when the texture covers every pixel and is not blended.
+    void Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, SDL_Color tint,
+              bool blended);
+    // A copy turned about the target's centre or mirrored; bounds hold what it may touch.
+    void CopyTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
+                    SDL_RendererFlip flip, SDL_Color tint, bool blended, const SDL_FRect& bounds);
+    // Blended triangles; the texture may be null, its tint applies to textured ones.
+    void Triangles(SDL_Texture* texture, SDL_Color tint, std::span<const SDL_Vertex> vertices,
+                   std::span<const int> indices);
+
+    // Draws everything still visible, in order, and forgets the frame.
+    PixelCount Replay(SDL_Renderer* renderer, int width, int height);
+    bool Empty() const { return commands.empty(); }
+
+private:
+    enum class eKind { CLEAR, FILL, COPY, COPY_TURNED, TRIANGLES };
+    struct Command {
+        eKind kind = eKind::CLEAR;
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{};
+        bool blended = false;
+        bool clipped = false;
+        SDL_Rect clip{};
+        SDL_Rect source{};
+        SDL_FRect target{};
+        double angle = 0.0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        // The target pixels it may touch, clipped; for triangles, their own area too.
+        SDL_FRect bounds{};
+        // For an opaque command, the whole pixels it surely paints.
+        SDL_FRect cover{};
+        double area = 0.0;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+    };
+
+    Command& Add(eKind kind, SDL_FRect bounds);
+    bool Hidden(std::size_t index, const std::vector<std::size_t>& covers) const;
+    void Run(SDL_Renderer* renderer, const Command& command);
+
+    std::vector<Command> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    bool clipped = false;
+    SDL_Rect clip{};
+};
