@@ -1,10 +1,25 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+
+namespace {
+struct LayoutPasses {
+    long number = 0;
+    int open = 0;
+};
+EngineState<LayoutPasses> passes;
+}  // namespace
+
+RectTransform::LayoutPass::LayoutPass() {
+    if (passes->open++ == 0) ++passes->number;
+}
+
+RectTransform::LayoutPass::~LayoutPass() { --passes->open; }
 
 const RectTransform::Links& RectTransform::links() const {
     if (cachedLinks.version == World::HierarchyVersion()) return cachedLinks;
@@ -31,6 +46,15 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    if (passes->open == 0) return WorkOutRect();
+    if (keptPass != passes->number) {
+        keptRect = WorkOutRect();
+        keptPass = passes->number;
+    }
+    return keptRect;
+}
+
+Rect RectTransform::WorkOutRect() const {
     if (const Canvas* own = links().rootCanvas) return own->rect();
     const Rect parent = ParentRect();
     const float width = parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;

@@ -29,6 +29,19 @@ public:
 
     // The rectangle in the object's own units, relative to its pivot.
     Rect rect() const;
+
+    // While one is open, each rectangle is worked out once and kept until the last one
+    // closes. The engine opens one around laying out and drawing the interface, which change
+    // no anchors, sizes or parents: otherwise every object would work out the rectangles of
+    // all the objects above it again.
+    class LayoutPass final {
+    public:
+        LayoutPass();
+        ~LayoutPass();
+        LayoutPass(const LayoutPass&) = delete;
+        LayoutPass& operator=(const LayoutPass&) = delete;
+    };
+
     // Corners in screen pixels: bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> GetWorldCorners();
     // The screen-pixel box around the corners.
@@ -53,9 +66,12 @@ private:
         const RectTransform* parentRect = nullptr;
     };
     const Links& links() const;
+    Rect WorkOutRect() const;
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
 
     Vector2 lastReference;
     mutable Links cachedLinks;
+    mutable long keptPass = -1;
+    mutable Rect keptRect;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiTree.h"
@@ -28,6 +29,7 @@ void UiSystem::BeforeUpdate() {
 }
 
 void UiSystem::Paint() {
+    const RectTransform::LayoutPass pass;
     UiTree::SyncLayout();
     for (Selectable* control : Selectable::Enabled()) control->ApplyTint();
     for (Canvas* canvas : Canvas::RootsBySortingOrder()) {

@@ -54,6 +54,7 @@ void UiTree::WalkObject(GameObject& object, State state, const Visit& visit) {
 }
 
 void UiTree::SyncLayout() {
+    const RectTransform::LayoutPass pass;
     for (Canvas* canvas : Canvas::RootsBySortingOrder()) {
         canvas->Sync();
         canvas->gameObject().ForEachInTree([](GameObject& member) {

@@ -65,3 +65,25 @@ TEST(RectTransform, AMovedParentMovesItsChildrensRectanglesAtOnce) {
         EXPECT_NEAR(after.height, c.expected.height, 0.01F) << c.what;
     }
 }
+
+// The layout keeps rectangles while it runs: a parent resized between frames must move the
+// children anchored to its corner at the next frame's layout, every time.
+TEST(RectTransform, ChildrenFollowTheirParentsCornerThroughEveryResize) {
+    TestApp app("TestEmpty", 1234, [] {
+        LaunchOptions options;
+        options.width = 540;
+        options.height = 960;
+        return options;
+    }());
+    GameObject& canvas = MakeCanvas();
+    canvas.GetComponent<Canvas>()->referenceResolution = {540, 960};
+    RectTransform& panel = MakeBox("panel", canvas, {0.5F, 0.5F}, {0, 0}, {200, 200});
+    RectTransform& badge = MakeBox("badge", panel.gameObject(), {1, 1}, {0, 0}, {20, 20});
+    for (const Vector2 size : {Vector2{200, 200}, Vector2{400, 300}, Vector2{500, 100}, Vector2{100, 100}}) {
+        panel.sizeDelta = size;
+        app.StepFrames(1);
+        const Vector3 corner = badge.transform().position();
+        EXPECT_NEAR(corner.x, 270 + size.x / 2, 0.01F) << size.x;
+        EXPECT_NEAR(corner.y, 480 + size.y / 2, 0.01F) << size.y;
+    }
+}
