@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/FrameBlend.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -149,7 +151,7 @@ bool DrawList::Hidden(std::size_t index, const std::vector<std::size_t>& covers)
     });
 }
 
-PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height) {
+PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame) {
     const SDL_FRect whole{0.0F, 0.0F, static_cast<float>(width), static_cast<float>(height)};
     // Each command's bounds become what it may touch on the target; large opaque ones also
     // note the rectangle they surely paint.
@@ -183,7 +185,7 @@ PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height) {
             clipSet = command.clipped;
             clipInUse = command.clip;
         }
-        Run(renderer, command);
+        if (frame == nullptr || !BlendInMemory(renderer, *frame, command)) Run(renderer, command);
         (command.blended ? pixels.blended : pixels.copied) += command.area;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -192,6 +194,52 @@ PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height) {
     indices.clear();
     clipped = false;
     return pixels;
+}
+
+namespace {
+bool IsWhite(SDL_Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
+
+SDL_Rect ToPixels(const SDL_FRect& rect) {
+    const int left = static_cast<int>(std::lround(rect.x));
+    const int top = static_cast<int>(std::lround(rect.y));
+    return {left, top, static_cast<int>(std::lround(rect.x + rect.w)) - left,
+            static_cast<int>(std::lround(rect.y + rect.h)) - top};
+}
+}  // namespace
+
+// SDL's software renderer blends a translucent fill, or a picture with a tint or a fade,
+// pixel by pixel through its generic path, several times slower than this.
+bool DrawList::BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const Command& command) {
+    if (!command.blended || frame.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (command.kind == eKind::FILL) {
+        const SDL_Rect area = ToPixels(command.bounds);
+        if (area.w <= 0 || area.h <= 0) return true;
+        SDL_RenderFlush(renderer);
+        FrameBlend::Fill(frame, area, command.color);
+        return true;
+    }
+    const SDL_FRect& target = command.target;
+    const bool ownSize = Whole(target.x) && Whole(target.y) &&
+                         target.w == static_cast<float>(command.source.w) &&
+                         target.h == static_cast<float>(command.source.h);
+    if (command.kind != eKind::COPY || IsWhite(command.color) || !ownSize) return false;
+    Uint32 format = 0;
+    int access = 0;
+    if (SDL_QueryTexture(command.texture, &format, &access, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
+        return false;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(command.texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer);
+    const SDL_Rect area = ToPixels(command.bounds);
+    if (area.w > 0 && area.h > 0) {
+        FrameBlend::Copy(frame, area, pixels, pitch, command.source.x + area.x - static_cast<int>(target.x),
+                         command.source.y + area.y - static_cast<int>(target.y), command.color);
+    }
+    SDL_UnlockTexture(command.texture);
+    return true;
 }
 
 void DrawList::Run(SDL_Renderer* renderer, const Command& command) {

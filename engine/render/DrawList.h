@@ -26,8 +26,10 @@ public:
     void Triangles(SDL_Texture* texture, SDL_Color tint, std::span<const SDL_Vertex> vertices,
                    std::span<const int> indices);
 
-    // Draws everything still visible, in order, and forgets the frame.
-    PixelCount Replay(SDL_Renderer* renderer, int width, int height);
+    // Draws everything still visible, in order, and forgets the frame. With the frame in
+    // memory, translucent fills and tinted or faded pictures at their own size are blended
+    // there directly.
+    PixelCount Replay(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame = nullptr);
     bool Empty() const { return commands.empty(); }
 
 private:
@@ -57,6 +59,7 @@ private:
     Command& Add(eKind kind, SDL_FRect bounds);
     bool Hidden(std::size_t index, const std::vector<std::size_t>& covers) const;
     void Run(SDL_Renderer* renderer, const Command& command);
+    bool BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const Command& command);
 
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;

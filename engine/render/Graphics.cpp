@@ -12,6 +12,7 @@
 namespace {
 struct Target {
     SDL_Renderer* current = nullptr;
+    SDL_Surface* frameInMemory = nullptr;
     int targetWidth = 0;
     int targetHeight = 0;
     int generation = 0;
@@ -36,13 +37,14 @@ SDL_Color ToSdl(Color color) { return Graphics::ToSdlColor(color); }
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 }  // namespace
 
-void Graphics::SetRenderer(SDL_Renderer* renderer, int width, int height) {
+void Graphics::SetRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame) {
     if (renderer != drawing->current) {
         ++drawing->generation;
         // Whatever was recorded for a renderer that goes is dropped with it.
         drawing->frame = {};
     }
     drawing->current = renderer;
+    drawing->frameInMemory = frame;
     drawing->targetWidth = width;
     drawing->targetHeight = height;
 }
@@ -57,6 +59,21 @@ int Graphics::Height() { return drawing->targetHeight; }
 
 int Graphics::Generation() { return drawing->generation; }
 
+SDL_Texture* Graphics::MakeTexture(SDL_Surface& picture) {
+    if (drawing->current == nullptr) return nullptr;
+    if (drawing->frameInMemory == nullptr || picture.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        return SDL_CreateTextureFromSurface(drawing->current, &picture);
+    }
+    // A streaming texture of the software renderer is a surface whose pixels can be read.
+    SDL_Texture* texture = SDL_CreateTexture(drawing->current, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, picture.w, picture.h);
+    if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, picture.pixels, picture.pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
 Vector2 Graphics::ToTarget(Vector2 screenPoint) {
     return {screenPoint.x, static_cast<float>(drawing->targetHeight) - screenPoint.y};
 }
@@ -68,7 +85,8 @@ void Graphics::Clear(Color color) {
 
 void Graphics::EndFrame() {
     if (drawing->current == nullptr) return;
-    drawing->lastFrame = drawing->frame.Replay(drawing->current, drawing->targetWidth, drawing->targetHeight);
+    drawing->lastFrame = drawing->frame.Replay(drawing->current, drawing->targetWidth, drawing->targetHeight,
+                                               drawing->frameInMemory);
 }
 
 PixelCount Graphics::PixelsDrawn() { return drawing->lastFrame; }
@@ -157,6 +175,14 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
 }
 
 void Graphics::FillQuad(const Quad& quad, Color color) {
+    if (quad.axisX.y == 0.0F && quad.axisY.x == 0.0F) {
+        // Upright: a rectangle fill, which blends faster than triangles.
+        const Vector2 far = quad.origin + quad.axisX + quad.axisY;
+        FillRect({std::min(quad.origin.x, far.x), std::min(quad.origin.y, far.y), std::fabs(quad.axisX.x),
+                  std::fabs(quad.axisY.y)},
+                 color);
+        return;
+    }
     const SDL_Color c = ToSdl(color);
     auto vertex = [&c](Vector2 p) { return SDL_Vertex{{p.x, p.y}, c, {0.0F, 0.0F}}; };
     std::vector<SDL_Vertex> vertices = {vertex(quad.origin), vertex(quad.origin + quad.axisX),

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Color;
@@ -34,14 +35,19 @@ struct TextureRegion final {
 // EndFrame, without what a later opaque picture or fill covers.
 class Graphics final {
 public:
-    // Called by the display that owns the renderer; null when drawing stops.
-    static void SetRenderer(SDL_Renderer* renderer, int width, int height);
+    // Called by the display that owns the renderer; null when drawing stops. A display
+    // drawing into memory passes its frame, so that what SDL's software renderer blends
+    // slowly is blended there directly.
+    static void SetRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame = nullptr);
     static SDL_Renderer* Renderer();
     static bool IsActive();
     static int Width();
     static int Height();
     // Changes whenever the renderer does: textures made for an older one are gone.
     static int Generation();
+    // A texture of the picture for the current renderer (the caller frees both); its pixels
+    // stay readable for blending when the frame is in memory.
+    static SDL_Texture* MakeTexture(SDL_Surface& picture);
 
     static void Clear(Color color);
     // Draws the frame's recorded drawing onto the renderer.

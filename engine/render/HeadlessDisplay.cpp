@@ -38,7 +38,7 @@ bool HeadlessDisplay::BeginFrame() {
             return false;
         }
     }
-    Graphics::SetRenderer(renderer, width, height);
+    Graphics::SetRenderer(renderer, width, height, surface);
     SDL_RenderSetClipRect(renderer, nullptr);
     return true;
 }

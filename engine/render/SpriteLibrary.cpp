@@ -103,7 +103,7 @@ SpriteTexture MakeTexture(SDL_Surface* rasterised) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rasterised);
     if (surface == nullptr) return sprite;
-    sprite.texture = SDL_CreateTextureFromSurface(Graphics::Renderer(), surface);
+    sprite.texture = Graphics::MakeTexture(*surface);
     sprite.width = surface->w;
     sprite.height = surface->h;
     sprite.opaque = IsOpaque(*surface);

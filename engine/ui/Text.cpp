@@ -84,7 +84,7 @@ void Text::DrawUi(float groupAlpha) {
         SDL_Surface* surface =
             FontLibrary::RenderWhite(wanted.text, wanted.pixelSize, wanted.wrapWidth, wanted.align);
         if (surface == nullptr) return;
-        texture = SDL_CreateTextureFromSurface(Graphics::Renderer(), surface);
+        texture = Graphics::MakeTexture(*surface);
         textureWidth = surface->w;
         textureHeight = surface->h;
         SDL_FreeSurface(surface);

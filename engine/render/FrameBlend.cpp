@@ -1,0 +1,76 @@
+#include "engine/render/FrameBlend.h"
+
+#include <cstdint>
+
+namespace {
+constexpr std::uint32_t kPairMask = 0x00FF00FFU;
+
+// Two channels at once, each in 16 bits of the word: each x / 255, rounded, for x up to
+// 255 * 255.
+std::uint32_t Div255Pair(std::uint32_t x) {
+    x += 0x00800080U;
+    return ((x + ((x >> 8U) & kPairMask)) >> 8U) & kPairMask;
+}
+
+// The pixel blended over another: colour channels in pairs (red with blue, alpha with
+// green), the picture's alpha counting as full on the frame's alpha channel.
+std::uint32_t Over(std::uint32_t redBlue, std::uint32_t green, std::uint32_t alpha, std::uint32_t under) {
+    const std::uint32_t keep = 255U - alpha;
+    const std::uint32_t blendedRedBlue = Div255Pair(redBlue * alpha + (under & kPairMask) * keep);
+    const std::uint32_t alphaGreen = (255U << 16U) | green;
+    const std::uint32_t blendedAlphaGreen =
+        Div255Pair(alphaGreen * alpha + ((under >> 8U) & kPairMask) * keep);
+    return blendedRedBlue | (blendedAlphaGreen << 8U);
+}
+
+std::uint32_t* RowOf(SDL_Surface& frame, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame.pixels) + y * frame.pitch);
+}
+
+void FillRow(std::uint32_t* __restrict row, int count, std::uint32_t redBlue, std::uint32_t green,
+             std::uint32_t alpha) {
+    for (int x = 0; x < count; ++x) row[x] = Over(redBlue, green, alpha, row[x]);
+}
+
+// The tint's channels are passed one by one so that the loop keeps them in registers.
+void CopyRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count,
+             std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha) {
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t over = from[x];
+        const std::uint32_t redBlue =
+            Div255Pair((((over >> 16U) & 0xFFU) * red) << 16U | (over & 0xFFU) * blue);
+        row[x] = Over(redBlue, Div255Pair(((over >> 8U) & 0xFFU) * green),
+                      Div255Pair(((over >> 24U) & 0xFFU) * alpha), row[x]);
+    }
+}
+
+// A fade alone leaves the colours as they are.
+void FadeRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count,
+             std::uint32_t alpha) {
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t over = from[x];
+        row[x] =
+            Over(over & kPairMask, (over >> 8U) & 0xFFU, Div255Pair(((over >> 24U) & 0xFFU) * alpha), row[x]);
+    }
+}
+}  // namespace
+
+void FrameBlend::Fill(SDL_Surface& frame, const SDL_Rect& area, SDL_Color color) {
+    const std::uint32_t redBlue = (static_cast<std::uint32_t>(color.r) << 16U) | color.b;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        FillRow(RowOf(frame, y) + area.x, area.w, redBlue, color.g, color.a);
+}
+
+void FrameBlend::Copy(SDL_Surface& frame, const SDL_Rect& area, const void* picture, int picturePitch,
+                      int sourceX, int sourceY, SDL_Color tint) {
+    for (int line = 0; line < area.h; ++line) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture) +
+                                                                  (sourceY + line) * picturePitch);
+        std::uint32_t* row = RowOf(frame, area.y + line) + area.x;
+        if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
+            FadeRow(row, from + sourceX, area.w, tint.a);
+        } else {
+            CopyRow(row, from + sourceX, area.w, tint.r, tint.g, tint.b, tint.a);
+        }
+    }
+}
