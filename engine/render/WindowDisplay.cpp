@@ -4,11 +4,13 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/WindowRenderer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
+    WindowRenderer::PrepareVideo();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         openError = SDL_GetError();
         return;
@@ -21,12 +23,7 @@ WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
         openError = SDL_GetError();
         return;
     }
-    renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
+    renderer = WindowRenderer::Create(window);
     if (renderer == nullptr) {
         openError = SDL_GetError();
         SDL_DestroyWindow(window);

@@ -8,9 +8,10 @@
 struct SDL_Window;
 struct SDL_Texture;
 
-// A resizable, high-DPI aware SDL window with a vsynced renderer. Frames are drawn into a
-// texture of the window's drawable size and copied to the window when presented, so the
-// last frame can still be read after it is shown.
+// A resizable, high-DPI aware SDL window with the renderer WindowRenderer chooses (vsynced
+// where it draws through the graphics card). Frames are drawn into a texture of the window's
+// drawable size and copied to the window when presented, so the last frame can still be read
+// after it is shown.
 class WindowDisplay final : public Display {
 public:
     // Opens the window at the given size in window units; check IsOpen().
