@@ -31,7 +31,10 @@ WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
         return;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("Drawing with ") + info.name);
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        Log::Info(std::string("Drawing with ") + info.name);
+        drawsOnWindowSurface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     SyncScreenSize();
 }
 
@@ -103,6 +106,11 @@ bool WindowDisplay::BeginFrame() {
     SyncScreenSize();
     const int width = Screen::Width();
     const int height = Screen::Height();
+    if (drawsOnWindowSurface) {
+        Graphics::SetRenderer(renderer, width, height, SDL_GetWindowSurface(window));
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return true;
+    }
     if (frame == nullptr || frameWidth != width || frameHeight != height) {
         if (frame != nullptr) SDL_DestroyTexture(frame);
         frame =
@@ -119,14 +127,17 @@ bool WindowDisplay::BeginFrame() {
 
 void WindowDisplay::Present() {
     if (renderer == nullptr) return;
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    // The frame covers the whole window, so the window needs no clearing of its own.
-    if (frame != nullptr) SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    if (!drawsOnWindowSurface) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        // The frame covers the whole window, so the window needs no clearing of its own.
+        if (frame != nullptr) SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer);
 }
 
 bool WindowDisplay::WriteFrame(const std::filesystem::path& file) {
+    if (renderer != nullptr && drawsOnWindowSurface) return SaveTarget(renderer, file);
     if (renderer == nullptr || frame == nullptr) {
         Log::Error("No frame to capture for " + file.string());
         return false;

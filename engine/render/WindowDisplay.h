@@ -8,10 +8,12 @@
 struct SDL_Window;
 struct SDL_Texture;
 
-// A resizable, high-DPI aware SDL window with the renderer WindowRenderer chooses (vsynced
-// where it draws through the graphics card). Frames are drawn into a texture of the window's
-// drawable size and copied to the window when presented, so the last frame can still be read
-// after it is shown.
+// A resizable, high-DPI aware SDL window with the renderer WindowRenderer chooses. Drawing
+// through the graphics card (vsynced), frames go into a texture of the window's drawable
+// size, copied to the window when presented, so the last frame can still be read after it
+// is shown; its back buffer would not keep it. Drawing in software, they go straight into
+// the window's own surface, which keeps them, and which is the frame in memory that
+// Graphics blends onto.
 class WindowDisplay final : public Display {
 public:
     // Opens the window at the given size in window units; check IsOpen().
@@ -38,6 +40,7 @@ public:
 private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool drawsOnWindowSurface = false;
     SDL_Texture* frame = nullptr;
     int frameWidth = 0;
     int frameHeight = 0;
