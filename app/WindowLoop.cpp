@@ -10,6 +10,7 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/HeadlessDisplay.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/WindowDisplay.h"
 #include "game/services/GameSettings.h"
 #include "game/services/PreferenceKeys.h"
@@ -182,6 +183,8 @@ void WindowLoop::InstallDisplay(const LaunchOptions& options) {
     }
     window->SetIcon("App/Icon");
     rendering.SetDisplay(std::move(window));
+    // A frame on screen never waits for a picture's new size; headless runs stay reproducible.
+    SpriteLibrary::SetRasteriseInBackground(true);
 }
 
 int WindowLoop::Run(const LaunchOptions& options) {

@@ -1,11 +1,17 @@
 // The worst frames of a minute of each scene, drawn at 1080 x 1920 and played by the
 // game's own autoplay where the scene has one: the 99th percentile and the longest frame,
-// in milliseconds and as multiples of one full-screen copy ("_copies").
+// in milliseconds of the drawing thread's time and as multiples of one full-screen copy
+// ("_copies"), and the longest frame by the clock ("max_wall_ms", which counts a wait for a
+// picture made on another thread). Pictures' new sizes are made in the background, as in
+// windowed play; the scene's first frame, which rasterises its pictures, is counted apart
+// ("first_ms").
 #include "bench/BenchSupport.h"
+#include "engine/render/SpriteLibrary.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -20,17 +26,28 @@ void RunMinute(benchmark::State& state, const bench::SceneCase& sceneCase) {
             App::Shutdown();
             return;
         }
+        SpriteLibrary::SetRasteriseInBackground(true);
         std::vector<double> frames;
+        std::vector<double> wallFrames;
         frames.reserve(kFramesInAMinute);
+        wallFrames.reserve(kFramesInAMinute);
         for (int i = 0; i < kFramesInAMinute; ++i) {
             const double start = bench::CpuMilliseconds();
+            const auto wallStart = std::chrono::steady_clock::now();
             App::StepFrame(App::kFrameSeconds);
             frames.push_back(bench::CpuMilliseconds() - start);
+            wallFrames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+                    .count());
         }
         App::Shutdown();
+        state.counters["first_ms"] = frames.front();
+        frames.erase(frames.begin());
+        wallFrames.erase(wallFrames.begin());
         std::sort(frames.begin(), frames.end());
         const double p99 = frames[frames.size() * 99 / 100];
         const double worst = frames.back();
+        state.counters["max_wall_ms"] = *std::max_element(wallFrames.begin(), wallFrames.end());
         state.counters["p99_ms"] = p99;
         state.counters["max_ms"] = worst;
         state.counters["p99_copies"] = p99 / blitMilliseconds;

@@ -10,7 +10,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -33,11 +35,32 @@ struct Settling {
     long lastWanted = -2;
 };
 
+// A picture rasterised off the main thread, in the frame's pixel format.
+struct Rasterised {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+};
+
+// A size being rasterised in the background; one per picture at a time.
+struct Job {
+    int size = 0;
+    std::future<Rasterised> result;
+};
+
 struct SpriteCache {
+    SpriteCache() = default;
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache() {
+        for (auto& [path, job] : jobs) SDL_FreeSurface(job.result.get().surface);
+    }
+
     std::unordered_map<std::string, Vector2> naturalSizes;
     std::set<std::string, std::less<>> missing;
     std::map<std::pair<std::string, int>, CachedTexture> textures;
     std::map<std::pair<std::string, int>, Settling> settling;
+    std::map<std::string, Job, std::less<>> jobs;
+    bool inBackground = false;
     CachedTexture disc;
     int textureGeneration = -1;
     long frame = 0;
@@ -96,23 +119,78 @@ bool IsOpaque(const SDL_Surface& surface) {
     return true;
 }
 
-SpriteTexture MakeTexture(SDL_Surface* rasterised) {
-    SpriteTexture sprite;
-    if (rasterised == nullptr) return sprite;
-    // In the frame's own pixel format, so that drawing copies pixels without converting them.
+// In the frame's own pixel format, so that drawing copies pixels without converting them.
+// Touches no renderer, so that it can run on any thread.
+Rasterised Prepare(SDL_Surface* rasterised) {
+    if (rasterised == nullptr) return {};
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rasterised);
-    if (surface == nullptr) return sprite;
-    sprite.texture = Graphics::MakeTexture(*surface);
-    sprite.width = surface->w;
-    sprite.height = surface->h;
-    sprite.opaque = IsOpaque(*surface);
-    SDL_FreeSurface(surface);
+    if (surface == nullptr) return {};
+    return {surface, IsOpaque(*surface)};
+}
+
+SpriteTexture MakeTexture(Rasterised rasterised) {
+    SpriteTexture sprite;
+    if (rasterised.surface == nullptr) return sprite;
+    sprite.texture = Graphics::MakeTexture(*rasterised.surface);
+    sprite.width = rasterised.surface->w;
+    sprite.height = rasterised.surface->h;
+    sprite.opaque = rasterised.opaque;
+    SDL_FreeSurface(rasterised.surface);
     if (sprite.texture != nullptr) {
         SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
     }
     return sprite;
+}
+
+SpriteTexture MakeTexture(SDL_Surface* rasterised) { return MakeTexture(Prepare(rasterised)); }
+
+// The picture's pixel size for its longer side.
+std::pair<int, int> PixelSize(Vector2 natural, int longerSide) {
+    const float longer = std::max(natural.x, natural.y);
+    const auto scaled = [&](float side) {
+        return std::max(1, static_cast<int>(std::lround(side / longer * static_cast<float>(longerSide))));
+    };
+    return {scaled(natural.x), scaled(natural.y)};
+}
+
+// The cached size nearest the wanted one, the smallest larger one first.
+std::optional<int> NearestCachedSize(const std::string& path, int wanted) {
+    std::optional<int> below;
+    for (auto entry = sprites->textures.lower_bound({path, 0});
+         entry != sprites->textures.end() && entry->first.first == path; ++entry) {
+        if (entry->first.second >= wanted) return entry->first.second;
+        below = entry->first.second;
+    }
+    return below;
+}
+
+// A background size that has finished joins the cache; the next one may start.
+void CollectFinishedJob(const std::string& path) {
+    const auto job = sprites->jobs.find(path);
+    if (job == sprites->jobs.end() ||
+        job->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    const int size = job->second.size;
+    SpriteTexture sprite = MakeTexture(job->second.result.get());
+    sprites->jobs.erase(job);
+    if (sprite.texture == nullptr) {
+        // Drawn from the size it has; asked again, it is tried again.
+        Log::Error("Sprite could not be drawn at " + std::to_string(size) + " pixels: " + path);
+        return;
+    }
+    sprites->textures[{path, size}] = {sprite, sprites->frame};
+}
+
+void StartJob(const std::string& path, Vector2 natural, int size) {
+    if (sprites->jobs.contains(path)) return;
+    const auto [width, height] = PixelSize(natural, size);
+    sprites->jobs.emplace(
+        path, Job{size, std::async(std::launch::async, [file = SpriteLibrary::FileOf(path), width, height] {
+                      return Prepare(Rasterise(file, width, height));
+                  })});
 }
 
 // Textures belong to one renderer, which frees them when it goes; a new renderer starts
@@ -154,19 +232,27 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
     FollowRenderer();
     const int exact = SizeFor(longerSidePixels);
     auto key = std::make_pair(std::string(path), exact);
+    if (sprites->inBackground) CollectFinishedJob(key.first);
     auto found = sprites->textures.find(key);
     if (found == sprites->textures.end()) {
-        if (const std::optional<int> near = CachedSizeFor(key.first, longerSidePixels);
-            near && !Settled(key)) {
-            found = sprites->textures.find({key.first, *near});
+        std::optional<int> standIn = CachedSizeFor(key.first, longerSidePixels);
+        if (!standIn || Settled(key)) {
+            // Drawn from the nearest size rasterised while its own is made in the background.
+            if (sprites->inBackground) {
+                if (const std::optional<int> nearest = NearestCachedSize(key.first, exact)) {
+                    StartJob(key.first, *natural, exact);
+                    standIn = nearest;
+                }
+            } else {
+                standIn.reset();
+            }
+        }
+        if (standIn) {
+            found = sprites->textures.find({key.first, *standIn});
             found->second.lastUsed = sprites->frame;
             return &found->second.sprite;
         }
-        const float longer = std::max(natural->x, natural->y);
-        const int width =
-            std::max(1, static_cast<int>(std::lround(natural->x / longer * static_cast<float>(exact))));
-        const int height =
-            std::max(1, static_cast<int>(std::lround(natural->y / longer * static_cast<float>(exact))));
+        const auto [width, height] = PixelSize(*natural, exact);
         CachedTexture cached{MakeTexture(Rasterise(FileOf(path), width, height)), sprites->frame};
         if (cached.sprite.texture == nullptr) {
             Log::Error("Sprite could not be drawn: " + key.first);
@@ -178,6 +264,15 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
     }
     found->second.lastUsed = sprites->frame;
     return &found->second.sprite;
+}
+
+void SpriteLibrary::SetRasteriseInBackground(bool inBackground) { sprites->inBackground = inBackground; }
+
+void SpriteLibrary::FinishBackgroundWork() {
+    for (auto& [path, job] : sprites->jobs) job.result.wait();
+    std::vector<std::string> paths;
+    for (const auto& [path, job] : sprites->jobs) paths.push_back(path);
+    for (const std::string& path : paths) CollectFinishedJob(path);
 }
 
 const SpriteTexture* SpriteLibrary::Disc() {

@@ -23,7 +23,10 @@ struct SpriteTexture final {
 // so that drawing copies it without scaling; while its size keeps changing (a tween, a
 // zoom) a size already rasterised from a little below to twice the wanted one is drawn
 // scaled instead, and the picture gets its own size once that holds still for a few
-// frames. Each size is cached until it has not been drawn for a while.
+// frames. Each size is cached until it has not been drawn for a while. Rasterising in the
+// background (windowed play), a new size is made on another thread while the nearest size
+// already made stands in, so that no frame waits for it; only a picture's first size is
+// rasterised at once. Headless runs rasterise at once, so that every frame is reproducible.
 class SpriteLibrary final {
 public:
     // The picture's own size in pixels (the SVG's width and height, else its viewBox), or
@@ -36,6 +39,10 @@ public:
     // A soft white dot, the default picture of a particle.
     static const SpriteTexture* Disc();
     static std::filesystem::path FileOf(std::string_view path);
+
+    static void SetRasteriseInBackground(bool inBackground);
+    // Waits for the sizes being made in the background and takes them up.
+    static void FinishBackgroundWork();
 
     // Called once a frame after drawing; drops textures unused for a while.
     static void EndFrame();

@@ -269,6 +269,26 @@ TEST(SpriteLibrary, APictureGetsItsOwnSizeOnceThatSizeHoldsStill) {
     EXPECT_EQ(widthAt(90.0F), 100) << "the smallest that will do";
 }
 
+TEST(SpriteLibrary, InTheBackgroundTheNearestSizeStandsInUntilItsOwnIsMade) {
+    TestApp app;
+    const Screenshot first(app.DataFolder());  // a frame drawn, so that textures can be made
+    SpriteLibrary::SetRasteriseInBackground(true);
+    auto widthAt = [](float pixels) { return SpriteLibrary::Texture("Players/PigIdle", pixels)->width; };
+    EXPECT_EQ(widthAt(100.0F), 100) << "a first size is rasterised at once: nothing could stand in";
+    struct Step {
+        float wanted;
+        int standIn;
+    };
+    // Larger, then far smaller: the smallest larger size stands in, else the largest.
+    for (const Step step : {Step{300.0F, 100}, Step{20.0F, 100}}) {
+        SpriteLibrary::EndFrame();
+        EXPECT_EQ(widthAt(step.wanted), step.standIn) << step.wanted;
+        SpriteLibrary::FinishBackgroundWork();
+        SpriteLibrary::EndFrame();
+        EXPECT_NEAR(widthAt(step.wanted), step.wanted, 1.0F) << "made in the background";
+    }
+}
+
 TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
     TestApp app;
     const std::optional<Vector2> pig = SpriteLibrary::NaturalSize("Players/PigIdle");
