@@ -6,10 +6,12 @@
 #include "engine/anim/TweenSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenLocator.h"
@@ -40,5 +42,11 @@ void InstallEngineSystems(const LaunchOptions& options) {
     World::AddSystem(RenderSystem::Instance());
     RenderSystem::Instance().SetOverlayPainter(&UiSystem::Paint);
     WindowLoop::InstallDisplay(options);
+    SceneManager::AddSceneLoadedListener([](const std::string&) {
+        if (!SpriteLibrary::RasterisesInBackground()) return;
+        SpriteLibrary::BeginScene();
+        RenderSystem::PreparePictures();
+        UiSystem::PreparePictures();
+    });
     ScriptPlayer::SetObjectLocator(&ScreenLocator::Locate);
 }

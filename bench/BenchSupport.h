@@ -11,6 +11,7 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/GameSetup.h"
 #include "game/scenenames/MazeSceneNames.h"
 
@@ -50,9 +51,10 @@ inline std::filesystem::path DataFolder() {
     return folder;
 }
 
-// Boots the scene headless, drawing every frame, with a fresh data folder.
+// Boots the scene headless, drawing every frame, with a fresh data folder; optionally
+// making pictures in the background, as windowed play does.
 inline bool BootScene(const SceneCase& sceneCase, bool autoplay, bool draw = true, int width = kWidth,
-                      int height = kHeight) {
+                      int height = kHeight, bool picturesInBackground = false) {
     LaunchOptions options;
     options.headless = true;
     options.scene = sceneCase.scene;
@@ -63,9 +65,10 @@ inline bool BootScene(const SceneCase& sceneCase, bool autoplay, bool draw = tru
     options.dataDir = DataFolder().string();
     if (!sceneCase.theme.empty()) options.prefs.emplace_back("ThemeSelected", sceneCase.theme);
     std::string error;
-    const bool booted = App::Boot(options, error, [] {
+    const bool booted = App::Boot(options, error, [picturesInBackground] {
         Log::SetEcho(false);
         Platform::SetLaunchLinks(false);
+        SpriteLibrary::SetRasteriseInBackground(picturesInBackground);
     });
     RenderSystem::Instance().SetDrawEveryFrame(draw);
     return booted;

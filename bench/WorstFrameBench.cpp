@@ -2,9 +2,10 @@
 // game's own autoplay where the scene has one: the 99th percentile and the longest frame,
 // in milliseconds of the drawing thread's time and as multiples of one full-screen copy
 // ("_copies"), and the longest frame by the clock ("max_wall_ms", which counts a wait for a
-// picture made on another thread). Pictures' new sizes are made in the background, as in
-// windowed play; the scene's first frame, which rasterises its pictures, is counted apart
-// ("first_ms").
+// picture made on another thread). Pictures are prepared and resized in the background, as
+// in windowed play ("rasterised_while_drawing" counts those a frame still waited for); the
+// scene's first frame, which waits for its pictures, is counted apart ("first_ms",
+// "first_wall_ms").
 #include "bench/BenchSupport.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -21,12 +22,11 @@ double blitMilliseconds = 0.0;
 
 void RunMinute(benchmark::State& state, const bench::SceneCase& sceneCase) {
     for (auto _ : state) {
-        if (!bench::BootScene(sceneCase, true)) {
+        if (!bench::BootScene(sceneCase, true, true, bench::kWidth, bench::kHeight, true)) {
             state.SkipWithError("the scene did not boot");
             App::Shutdown();
             return;
         }
-        SpriteLibrary::SetRasteriseInBackground(true);
         std::vector<double> frames;
         std::vector<double> wallFrames;
         frames.reserve(kFramesInAMinute);
@@ -40,8 +40,11 @@ void RunMinute(benchmark::State& state, const bench::SceneCase& sceneCase) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
                     .count());
         }
+        state.counters["rasterised_while_drawing"] =
+            static_cast<double>(SpriteLibrary::RasterisedWhileDrawing());
         App::Shutdown();
         state.counters["first_ms"] = frames.front();
+        state.counters["first_wall_ms"] = wallFrames.front();
         frames.erase(frames.begin());
         wallFrames.erase(wallFrames.begin());
         std::sort(frames.begin(), frames.end());

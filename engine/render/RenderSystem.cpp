@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -81,6 +82,20 @@ void RenderSystem::Draw() {
     Graphics::SetClip(nullptr);
     Graphics::EndFrame();
     SpriteLibrary::EndFrame();
+}
+
+void RenderSystem::PreparePictures() {
+    const std::vector<Camera*> cameras = Camera::AllByDepth();
+    if (cameras.empty()) return;
+    for (const auto& root : World::Roots()) {
+        for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) {
+            const Bounds bounds = renderer->WorldBounds();
+            const auto seeing = std::find_if(cameras.begin(), cameras.end(), [&](const Camera* camera) {
+                return camera->ViewBounds().Intersects(bounds);
+            });
+            renderer->PreparePictures(seeing != cameras.end() ? **seeing : *cameras.front());
+        }
+    }
 }
 
 void RenderSystem::UpdateVisibility(const std::vector<Renderer*>& renderers) {

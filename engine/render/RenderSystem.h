@@ -31,6 +31,9 @@ public:
     void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame = everyFrame; }
 
     void AfterLateUpdate() override;
+    // Asks for every picture of the scene, shown or not yet, at the size its camera would
+    // draw it, so that none is rasterised in the frame that first shows it.
+    static void PreparePictures();
 
 private:
     friend class EngineState<RenderSystem>;

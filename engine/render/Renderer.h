@@ -24,6 +24,8 @@ public:
     virtual void Draw(const Camera& camera) = 0;
     // Moves time-driven pieces (trail points, particles) on by the frame's scaled seconds.
     virtual void Advance(float /*dt*/) {}
+    // Asks for its pictures at the size the camera would draw them, ahead of the first draw.
+    virtual void PreparePictures(const Camera& /*camera*/) const {}
 
     // Enabled renderers on active objects, in the order they were enabled.
     static const std::vector<Renderer*>& Enabled();

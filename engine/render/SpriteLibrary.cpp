@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <future>
 #include <map>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -24,10 +26,14 @@ constexpr long kFramesKept = 300;
 constexpr long kFramesToSettle = 8;
 constexpr float kUpscaleAllowed = 1.09F;
 constexpr float kDownscaleAllowed = 2.0F;
+// Background rasterising leaves a core to the frame.
+const int kParallelJobs = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
 
 struct CachedTexture {
     SpriteTexture sprite;
     long lastUsed = 0;
+    // Made for the scene ahead of being drawn: kept while the scene lasts.
+    bool forScene = false;
 };
 
 struct Settling {
@@ -44,7 +50,14 @@ struct Rasterised {
 // A size being rasterised in the background; one per picture at a time.
 struct Job {
     int size = 0;
+    bool forScene = false;
     std::future<Rasterised> result;
+};
+
+struct WaitingJob {
+    std::string path;
+    Vector2 natural;
+    int size = 0;
 };
 
 struct SpriteCache {
@@ -60,7 +73,9 @@ struct SpriteCache {
     std::map<std::pair<std::string, int>, CachedTexture> textures;
     std::map<std::pair<std::string, int>, Settling> settling;
     std::map<std::string, Job, std::less<>> jobs;
+    std::deque<WaitingJob> waiting;
     bool inBackground = false;
+    long rasterisedWhileDrawing = 0;
     CachedTexture disc;
     int textureGeneration = -1;
     long frame = 0;
@@ -166,33 +181,6 @@ std::optional<int> NearestCachedSize(const std::string& path, int wanted) {
     return below;
 }
 
-// A background size that has finished joins the cache; the next one may start.
-void CollectFinishedJob(const std::string& path) {
-    const auto job = sprites->jobs.find(path);
-    if (job == sprites->jobs.end() ||
-        job->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        return;
-    }
-    const int size = job->second.size;
-    SpriteTexture sprite = MakeTexture(job->second.result.get());
-    sprites->jobs.erase(job);
-    if (sprite.texture == nullptr) {
-        // Drawn from the size it has; asked again, it is tried again.
-        Log::Error("Sprite could not be drawn at " + std::to_string(size) + " pixels: " + path);
-        return;
-    }
-    sprites->textures[{path, size}] = {sprite, sprites->frame};
-}
-
-void StartJob(const std::string& path, Vector2 natural, int size) {
-    if (sprites->jobs.contains(path)) return;
-    const auto [width, height] = PixelSize(natural, size);
-    sprites->jobs.emplace(
-        path, Job{size, std::async(std::launch::async, [file = SpriteLibrary::FileOf(path), width, height] {
-                      return Prepare(Rasterise(file, width, height));
-                  })});
-}
-
 // Textures belong to one renderer, which frees them when it goes; a new renderer starts
 // the cache afresh.
 void FollowRenderer() {
@@ -200,6 +188,69 @@ void FollowRenderer() {
     sprites->textures.clear();
     sprites->disc = {};
     sprites->textureGeneration = Graphics::Generation();
+}
+
+// A background size that has finished joins the cache; the next one may start. With wait,
+// a running one is waited for.
+void CollectJob(const std::string& path, bool wait = false) {
+    const auto job = sprites->jobs.find(path);
+    if (job == sprites->jobs.end() ||
+        (!wait && job->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+        return;
+    }
+    FollowRenderer();
+    const int size = job->second.size;
+    const bool forScene = job->second.forScene;
+    SpriteTexture sprite = MakeTexture(job->second.result.get());
+    sprites->jobs.erase(job);
+    if (sprite.texture == nullptr) {
+        // Drawn from the size it has; asked again, it is tried again.
+        Log::Error("Sprite could not be drawn at " + std::to_string(size) + " pixels: " + path);
+        return;
+    }
+    const auto [entry, added] =
+        sprites->textures.try_emplace({path, size}, CachedTexture{sprite, sprites->frame, forScene});
+    if (!added) {
+        // Made meanwhile, and perhaps drawn already this frame: that one stays.
+        DestroyTexture(sprite);
+        entry->second.forScene = entry->second.forScene || forScene;
+    }
+}
+
+void StartJob(const std::string& path, Vector2 natural, int size, bool forScene = false) {
+    if (sprites->jobs.contains(path)) return;
+    const auto [width, height] = PixelSize(natural, size);
+    sprites->jobs.emplace(
+        path, Job{size, forScene,
+                  std::async(std::launch::async, [file = SpriteLibrary::FileOf(path), width, height] {
+                      return Prepare(Rasterise(file, width, height));
+                  })});
+}
+
+// Prepared sizes start as running ones leave room.
+void StartWaitingJobs() {
+    for (auto next = sprites->waiting.begin();
+         next != sprites->waiting.end() && static_cast<int>(sprites->jobs.size()) < kParallelJobs;) {
+        if (sprites->jobs.contains(next->path)) {
+            ++next;
+            continue;
+        }
+        StartJob(next->path, next->natural, next->size, true);
+        next = sprites->waiting.erase(next);
+    }
+}
+
+bool HasCachedSize(const std::string& path) {
+    const auto entry = sprites->textures.lower_bound({path, 0});
+    return entry != sprites->textures.end() && entry->first.first == path;
+}
+
+// A picture drawn for the first time while it is being prepared is waited for, or made at
+// once if it has not started yet.
+void TakeUpPreparation(const std::string& path) {
+    if (HasCachedSize(path)) return;
+    std::erase_if(sprites->waiting, [&](const WaitingJob& job) { return job.path == path; });
+    CollectJob(path, true);
 }
 }  // namespace
 
@@ -232,7 +283,10 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
     FollowRenderer();
     const int exact = SizeFor(longerSidePixels);
     auto key = std::make_pair(std::string(path), exact);
-    if (sprites->inBackground) CollectFinishedJob(key.first);
+    if (sprites->inBackground) {
+        CollectJob(key.first);
+        TakeUpPreparation(key.first);
+    }
     auto found = sprites->textures.find(key);
     if (found == sprites->textures.end()) {
         std::optional<int> standIn = CachedSizeFor(key.first, longerSidePixels);
@@ -253,6 +307,7 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
             return &found->second.sprite;
         }
         const auto [width, height] = PixelSize(*natural, exact);
+        ++sprites->rasterisedWhileDrawing;
         CachedTexture cached{MakeTexture(Rasterise(FileOf(path), width, height)), sprites->frame};
         if (cached.sprite.texture == nullptr) {
             Log::Error("Sprite could not be drawn: " + key.first);
@@ -268,11 +323,39 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
 
 void SpriteLibrary::SetRasteriseInBackground(bool inBackground) { sprites->inBackground = inBackground; }
 
+bool SpriteLibrary::RasterisesInBackground() { return sprites->inBackground; }
+
+long SpriteLibrary::RasterisedWhileDrawing() { return sprites->rasterisedWhileDrawing; }
+
+void SpriteLibrary::BeginScene() {
+    sprites->waiting.clear();
+    for (auto& [key, cached] : sprites->textures) cached.forScene = false;
+}
+
+void SpriteLibrary::Prepare(std::string_view path, float longerSidePixels) {
+    if (!sprites->inBackground) return;
+    const std::optional<Vector2> natural = NaturalSize(path);
+    if (!natural) return;
+    const std::string name(path);
+    const int size = SizeFor(longerSidePixels);
+    if (const auto cached = sprites->textures.find({name, size}); cached != sprites->textures.end()) {
+        cached->second.forScene = true;
+        return;
+    }
+    const bool pending =
+        std::any_of(sprites->waiting.begin(), sprites->waiting.end(),
+                    [&](const WaitingJob& job) { return job.path == name && job.size == size; });
+    if (!pending) sprites->waiting.push_back({name, *natural, size});
+    StartWaitingJobs();
+}
+
 void SpriteLibrary::FinishBackgroundWork() {
-    for (auto& [path, job] : sprites->jobs) job.result.wait();
-    std::vector<std::string> paths;
-    for (const auto& [path, job] : sprites->jobs) paths.push_back(path);
-    for (const std::string& path : paths) CollectFinishedJob(path);
+    while (!sprites->jobs.empty() || !sprites->waiting.empty()) {
+        StartWaitingJobs();
+        std::vector<std::string> paths;
+        for (const auto& [path, job] : sprites->jobs) paths.push_back(path);
+        for (const std::string& path : paths) CollectJob(path, true);
+    }
 }
 
 const SpriteTexture* SpriteLibrary::Disc() {
@@ -299,12 +382,18 @@ const SpriteTexture* SpriteLibrary::Disc() {
 
 void SpriteLibrary::EndFrame() {
     ++sprites->frame;
+    if (sprites->inBackground) {
+        std::vector<std::string> paths;
+        for (const auto& [path, job] : sprites->jobs) paths.push_back(path);
+        for (const std::string& path : paths) CollectJob(path);
+        StartWaitingJobs();
+    }
     if (sprites->frame % kFramesKept != 0) return;
     std::erase_if(sprites->settling, [](const auto& entry) {
         return sprites->frame - entry.second.lastWanted > kFramesToSettle;
     });
     for (auto entry = sprites->textures.begin(); entry != sprites->textures.end();) {
-        if (sprites->frame - entry->second.lastUsed > kFramesKept) {
+        if (!entry->second.forScene && sprites->frame - entry->second.lastUsed > kFramesKept) {
             DestroyTexture(entry->second.sprite);
             entry = sprites->textures.erase(entry);
         } else {

@@ -41,6 +41,14 @@ public:
     static std::filesystem::path FileOf(std::string_view path);
 
     static void SetRasteriseInBackground(bool inBackground);
+    static bool RasterisesInBackground();
+    // How many pictures a frame's drawing has waited to rasterise so far.
+    static long RasterisedWhileDrawing();
+    // A scene about to be prepared: what the last one prepared may go.
+    static void BeginScene();
+    // Rasterises in the background, ahead of its first draw, a size the scene will draw the
+    // picture at, and keeps it while the scene lasts (only when rasterising in the background).
+    static void Prepare(std::string_view path, float longerSidePixels);
     // Waits for the sizes being made in the background and takes them up.
     static void FinishBackgroundWork();
 

@@ -25,6 +25,13 @@ Bounds SpriteRenderer::WorldBounds() const {
     return bounds;
 }
 
+void SpriteRenderer::PreparePictures(const Camera& camera) const {
+    const Vector2 local = LocalSize();
+    if (local.x == 0.0F || local.y == 0.0F) return;
+    const Quad quad = ScreenQuad(camera, local * -0.5F, local);
+    SpriteLibrary::Prepare(sprite, std::max(quad.axisX.Length(), quad.axisY.Length()));
+}
+
 void SpriteRenderer::Draw(const Camera& camera) {
     const Vector2 local = LocalSize();
     if (local.x == 0.0F || local.y == 0.0F || color.a <= 0.0F || fillAmount <= 0.0F) return;

@@ -26,4 +26,5 @@ public:
     Vector2 LocalSize() const;
     Bounds WorldBounds() const override;
     void Draw(const Camera& camera) override;
+    void PreparePictures(const Camera& camera) const override;
 };

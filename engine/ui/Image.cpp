@@ -27,18 +27,29 @@ Quad FitAspect(Quad quad, float pictureAspect) {
 
 }  // namespace
 
+Quad Image::PictureQuad(const std::optional<Vector2>& natural) const {
+    const auto corners = rectTransform()->GetWorldCorners();
+    const Quad quad{corners[0].XY(), (corners[3] - corners[0]).XY(), (corners[1] - corners[0]).XY()};
+    return preserveAspect && natural ? FitAspect(quad, natural->x / natural->y) : quad;
+}
+
+void Image::PreparePicture() const {
+    if (sprite.empty() || rectTransform() == nullptr) return;
+    const std::optional<Vector2> natural = SpriteLibrary::NaturalSize(sprite);
+    if (!natural) return;
+    const Quad quad = PictureQuad(natural);
+    SpriteLibrary::Prepare(sprite, std::max(quad.axisX.Length(), quad.axisY.Length()));
+}
+
 void Image::DrawUi(float groupAlpha) {
-    RectTransform* frame = rectTransform();
-    if (frame == nullptr) return;
+    if (rectTransform() == nullptr) return;
     const Color drawn = DrawColor(groupAlpha);
     if (drawn.a <= 0.0F) return;
-    const auto corners = frame->GetWorldCorners();
-    Quad quad{corners[0].XY(), (corners[3] - corners[0]).XY(), (corners[1] - corners[0]).XY()};
+    const std::optional<Vector2> natural = sprite.empty() ? std::nullopt : SpriteLibrary::NaturalSize(sprite);
+    if (!sprite.empty() && !natural) return;
+    Quad quad = PictureQuad(natural);
     const SpriteTexture* picture = nullptr;
-    if (!sprite.empty()) {
-        const std::optional<Vector2> natural = SpriteLibrary::NaturalSize(sprite);
-        if (!natural) return;
-        if (preserveAspect) quad = FitAspect(quad, natural->x / natural->y);
+    if (natural) {
         picture = SpriteLibrary::Texture(sprite, std::max(quad.axisX.Length(), quad.axisY.Length()));
         if (picture == nullptr) return;
     }

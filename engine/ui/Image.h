@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/render/Graphics.h"
 #include "engine/ui/Graphic.h"
 
+#include <optional>
 #include <string>
 
 enum class eImageType { SIMPLE, FILLED };
@@ -24,4 +26,10 @@ public:
     bool preserveAspect = false;
 
     void DrawUi(float groupAlpha) override;
+    // Asks for the picture at the size it would be drawn, ahead of its first draw.
+    void PreparePicture() const;
+
+private:
+    // Where the picture lands on the screen, fitted to its own shape if asked.
+    Quad PictureQuad(const std::optional<Vector2>& natural) const;
 };

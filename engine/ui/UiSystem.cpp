@@ -2,10 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -25,6 +27,13 @@ void UiSystem::BeforeUpdate() {
     const std::vector<ScrollRect*> lists = ScrollRect::Enabled();
     for (ScrollRect* list : lists) {
         if (list->IsActiveAndEnabled()) list->Glide(Time::UnscaledDeltaTime());
+    }
+}
+
+void UiSystem::PreparePictures() {
+    UiTree::SyncLayout();
+    for (const auto& root : World::Roots()) {
+        for (const Image* image : root->GetComponentsInChildren<Image>(true)) image->PreparePicture();
     }
 }
 

@@ -14,6 +14,8 @@ public:
     void BeforeUpdate() override;
     // Draws every canvas, lowest sorting order first.
     static void Paint();
+    // Asks for every interface picture of the scene, shown or not yet, at its drawn size.
+    static void PreparePictures();
 
 private:
     friend class EngineState<UiSystem>;

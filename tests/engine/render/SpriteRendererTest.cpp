@@ -5,6 +5,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,31 @@ TEST(SpriteLibrary, InTheBackgroundTheNearestSizeStandsInUntilItsOwnIsMade) {
         SpriteLibrary::EndFrame();
         EXPECT_NEAR(widthAt(step.wanted), step.wanted, 1.0F) << "made in the background";
     }
+}
+
+// A panel shown later (the end of a game) must not hold up the frame that shows it.
+TEST(SpriteLibrary, InTheBackgroundAScenesHiddenPicturesArePreparedAtItsLoad) {
+    TestApp app;
+    const Screenshot first(app.DataFolder());
+    SpriteLibrary::SetRasteriseInBackground(true);
+    std::vector<GameObject*> hidden;
+    LoadBuiltScene([&] {
+        MakeCamera();
+        hidden.push_back(&MakeSprite("pig", "Players/PigIdle", {-2.0F, 0.0F}).gameObject());
+        GameObject& canvas = MakeCanvas();
+        RectTransform& panel = MakeBox("panel", canvas, {0.5F, 0.5F}, {100.0F, 0.0F}, {160.0F, 160.0F});
+        panel.gameObject().GetComponent<Image>()->sprite = "Players/PigIdle";
+        hidden.push_back(&panel.gameObject());
+        for (GameObject* object : hidden) object->SetActive(false);
+    });
+    SpriteLibrary::FinishBackgroundWork();
+    const long before = SpriteLibrary::RasterisedWhileDrawing();
+    for (GameObject* object : hidden) object->SetActive(true);
+    app.StepFrames(1);
+    const Screenshot shown(app.DataFolder());
+    EXPECT_EQ(SpriteLibrary::RasterisedWhileDrawing(), before) << "both sizes were ready";
+    EXPECT_GT(shown.CountNear(0.0F, 0.0F, 270.0F, 960.0F, kPigSkin), 200) << "the sprite shows";
+    EXPECT_GT(shown.CountNear(270.0F, 0.0F, 540.0F, 960.0F, kPigSkin), 200) << "the panel shows";
 }
 
 TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
