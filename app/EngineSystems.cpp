@@ -42,11 +42,13 @@ void InstallEngineSystems(const LaunchOptions& options) {
     World::AddSystem(RenderSystem::Instance());
     RenderSystem::Instance().SetOverlayPainter(&UiSystem::Paint);
     WindowLoop::InstallDisplay(options);
-    SceneManager::AddSceneLoadedListener([](const std::string&) {
-        if (!SpriteLibrary::RasterisesInBackground()) return;
+    RenderSystem::Instance().SetScenePreparer([] {
         SpriteLibrary::BeginScene();
         RenderSystem::PreparePictures();
         UiSystem::PreparePictures();
+    });
+    SceneManager::AddSceneLoadedListener([](const std::string&) {
+        if (SpriteLibrary::RasterisesInBackground()) RenderSystem::Instance().PrepareAfterNextFrame();
     });
     ScriptPlayer::SetObjectLocator(&ScreenLocator::Locate);
 }

@@ -3,10 +3,11 @@
 // in milliseconds of the drawing thread's time and as multiples of one full-screen copy
 // ("_copies"), and the longest frame by the clock ("max_wall_ms", which counts a wait for a
 // picture made on another thread). Pictures are prepared and resized in the background, as
-// in windowed play ("rasterised_while_drawing" counts those a frame still waited for); the
-// scene's first frame, which waits for its pictures, is counted apart ("first_ms",
-// "first_wall_ms").
+// in windowed play ("rasterised_while_drawing" counts those a frame still waited for). The
+// first frame of each scene loaded (the next level too), which makes the pictures it shows,
+// is counted apart: the longest of them is "load_ms" ("load_wall_ms" by the clock).
 #include "bench/BenchSupport.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/SpriteLibrary.h"
 
 #include <benchmark/benchmark.h>
@@ -27,26 +28,36 @@ void RunMinute(benchmark::State& state, const bench::SceneCase& sceneCase) {
             App::Shutdown();
             return;
         }
+        // A scene's first frame makes the pictures it shows: counted as the load, apart.
+        bool firstFrameOfScene = true;
+        SceneManager::AddSceneLoadedListener([&](const std::string&) { firstFrameOfScene = true; });
         std::vector<double> frames;
         std::vector<double> wallFrames;
-        frames.reserve(kFramesInAMinute);
-        wallFrames.reserve(kFramesInAMinute);
+        double longestLoad = 0.0;
+        double longestLoadWall = 0.0;
         for (int i = 0; i < kFramesInAMinute; ++i) {
+            const bool load = firstFrameOfScene;
+            firstFrameOfScene = false;
             const double start = bench::CpuMilliseconds();
             const auto wallStart = std::chrono::steady_clock::now();
             App::StepFrame(App::kFrameSeconds);
-            frames.push_back(bench::CpuMilliseconds() - start);
-            wallFrames.push_back(
+            const double spent = bench::CpuMilliseconds() - start;
+            const double wall =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
-                    .count());
+                    .count();
+            if (load) {
+                longestLoad = std::max(longestLoad, spent);
+                longestLoadWall = std::max(longestLoadWall, wall);
+                continue;
+            }
+            frames.push_back(spent);
+            wallFrames.push_back(wall);
         }
         state.counters["rasterised_while_drawing"] =
             static_cast<double>(SpriteLibrary::RasterisedWhileDrawing());
         App::Shutdown();
-        state.counters["first_ms"] = frames.front();
-        state.counters["first_wall_ms"] = wallFrames.front();
-        frames.erase(frames.begin());
-        wallFrames.erase(wallFrames.begin());
+        state.counters["load_ms"] = longestLoad;
+        state.counters["load_wall_ms"] = longestLoadWall;
         std::sort(frames.begin(), frames.end());
         const double p99 = frames[frames.size() * 99 / 100];
         const double worst = frames.back();

@@ -82,6 +82,10 @@ void RenderSystem::Draw() {
     Graphics::SetClip(nullptr);
     Graphics::EndFrame();
     SpriteLibrary::EndFrame();
+    if (preparePending && scenePreparer) {
+        preparePending = false;
+        scenePreparer();
+    }
 }
 
 void RenderSystem::PreparePictures() {

@@ -34,6 +34,10 @@ public:
     // Asks for every picture of the scene, shown or not yet, at the size its camera would
     // draw it, so that none is rasterised in the frame that first shows it.
     static void PreparePictures();
+    // Run once after the next drawn frame: preparing a scene's other pictures then leaves
+    // its first frame, which makes what it shows, without competing work.
+    void SetScenePreparer(std::function<void()> preparer) { scenePreparer = std::move(preparer); }
+    void PrepareAfterNextFrame() { preparePending = true; }
 
 private:
     friend class EngineState<RenderSystem>;
@@ -44,6 +48,8 @@ private:
 
     std::unique_ptr<Display> currentDisplay;
     std::function<void()> overlayPainter;
+    std::function<void()> scenePreparer;
+    bool preparePending = false;
     bool drawEveryFrame = true;
     bool frameDrawn = false;
 };

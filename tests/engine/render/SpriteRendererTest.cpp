@@ -291,7 +291,7 @@ TEST(SpriteLibrary, InTheBackgroundTheNearestSizeStandsInUntilItsOwnIsMade) {
 }
 
 // A panel shown later (the end of a game) must not hold up the frame that shows it.
-TEST(SpriteLibrary, InTheBackgroundAScenesHiddenPicturesArePreparedAtItsLoad) {
+TEST(SpriteLibrary, InTheBackgroundAScenesHiddenPicturesArePreparedAfterItsFirstFrame) {
     TestApp app;
     const Screenshot first(app.DataFolder());
     SpriteLibrary::SetRasteriseInBackground(true);
@@ -305,6 +305,8 @@ TEST(SpriteLibrary, InTheBackgroundAScenesHiddenPicturesArePreparedAtItsLoad) {
         hidden.push_back(&panel.gameObject());
         for (GameObject* object : hidden) object->SetActive(false);
     });
+    app.StepFrames(1);
+    const Screenshot loaded(app.DataFolder());  // the scene's first frame, after which it prepares
     SpriteLibrary::FinishBackgroundWork();
     const long before = SpriteLibrary::RasterisedWhileDrawing();
     for (GameObject* object : hidden) object->SetActive(true);
