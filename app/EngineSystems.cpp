@@ -42,13 +42,15 @@ void InstallEngineSystems(const LaunchOptions& options) {
     World::AddSystem(RenderSystem::Instance());
     RenderSystem::Instance().SetOverlayPainter(&UiSystem::Paint);
     WindowLoop::InstallDisplay(options);
-    RenderSystem::Instance().SetScenePreparer([] {
-        SpriteLibrary::BeginScene();
-        RenderSystem::PreparePictures();
-        UiSystem::PreparePictures();
+    // Rasterising in the background, a scene's first frame waits for what it shows, made on
+    // several threads at once; what it did not draw is prepared after it.
+    RenderSystem::Instance().SetScenePreparer([](bool shownOnly) {
+        if (shownOnly) SpriteLibrary::BeginScene();
+        RenderSystem::PreparePictures(shownOnly);
+        UiSystem::PreparePictures(shownOnly);
     });
     SceneManager::AddSceneLoadedListener([](const std::string&) {
-        if (SpriteLibrary::RasterisesInBackground()) RenderSystem::Instance().PrepareAfterNextFrame();
+        if (SpriteLibrary::RasterisesInBackground()) RenderSystem::Instance().PrepareAroundNextFrame();
     });
     ScriptPlayer::SetObjectLocator(&ScreenLocator::Locate);
 }

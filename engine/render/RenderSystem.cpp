@@ -77,22 +77,23 @@ void RenderSystem::AfterLateUpdate() {
 void RenderSystem::Draw() {
     frameDrawn = true;
     if (!currentDisplay || !currentDisplay->BeginFrame()) return;
+    const bool preparing = preparePending && scenePreparer;
+    preparePending = false;
+    if (preparing) scenePreparer(true);
     DrawFrame(Renderer::Enabled());
     if (overlayPainter) overlayPainter();
     Graphics::SetClip(nullptr);
     Graphics::EndFrame();
     SpriteLibrary::EndFrame();
-    if (preparePending && scenePreparer) {
-        preparePending = false;
-        scenePreparer();
-    }
+    if (preparing) scenePreparer(false);
 }
 
-void RenderSystem::PreparePictures() {
+void RenderSystem::PreparePictures(bool shownOnly) {
     const std::vector<Camera*> cameras = Camera::AllByDepth();
     if (cameras.empty()) return;
     for (const auto& root : World::Roots()) {
         for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) {
+            if (shownOnly && !renderer->IsActiveAndEnabled()) continue;
             const Bounds bounds = renderer->WorldBounds();
             const auto seeing = std::find_if(cameras.begin(), cameras.end(), [&](const Camera* camera) {
                 return camera->ViewBounds().Intersects(bounds);

@@ -31,13 +31,15 @@ public:
     void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame = everyFrame; }
 
     void AfterLateUpdate() override;
-    // Asks for every picture of the scene, shown or not yet, at the size its camera would
-    // draw it, so that none is rasterised in the frame that first shows it.
-    static void PreparePictures();
-    // Run once after the next drawn frame: preparing a scene's other pictures then leaves
-    // its first frame, which makes what it shows, without competing work.
-    void SetScenePreparer(std::function<void()> preparer) { scenePreparer = std::move(preparer); }
-    void PrepareAfterNextFrame() { preparePending = true; }
+    // Asks for the pictures of the scene (those shown, or all) at the size its camera would
+    // draw them, so that none is rasterised in the frame that first shows it.
+    static void PreparePictures(bool shownOnly);
+    // Run around the next drawn frame, a new scene's first: before it for the pictures it
+    // shows (shownOnly), once placed by the scene's first updates, and after it for the rest.
+    void SetScenePreparer(std::function<void(bool shownOnly)> preparer) {
+        scenePreparer = std::move(preparer);
+    }
+    void PrepareAroundNextFrame() { preparePending = true; }
 
 private:
     friend class EngineState<RenderSystem>;
@@ -48,7 +50,7 @@ private:
 
     std::unique_ptr<Display> currentDisplay;
     std::function<void()> overlayPainter;
-    std::function<void()> scenePreparer;
+    std::function<void(bool)> scenePreparer;
     bool preparePending = false;
     bool drawEveryFrame = true;
     bool frameDrawn = false;

@@ -250,7 +250,10 @@ bool HasCachedSize(const std::string& path) {
 void TakeUpPreparation(const std::string& path) {
     if (HasCachedSize(path)) return;
     std::erase_if(sprites->waiting, [&](const WaitingJob& job) { return job.path == path; });
+    // The others keep the background busy while this one is waited for or made here.
+    StartWaitingJobs();
     CollectJob(path, true);
+    StartWaitingJobs();
 }
 }  // namespace
 

@@ -30,10 +30,12 @@ void UiSystem::BeforeUpdate() {
     }
 }
 
-void UiSystem::PreparePictures() {
+void UiSystem::PreparePictures(bool shownOnly) {
     UiTree::SyncLayout();
     for (const auto& root : World::Roots()) {
-        for (const Image* image : root->GetComponentsInChildren<Image>(true)) image->PreparePicture();
+        for (const Image* image : root->GetComponentsInChildren<Image>(true)) {
+            if (!shownOnly || image->IsActiveAndEnabled()) image->PreparePicture();
+        }
     }
 }
 

@@ -15,7 +15,7 @@ public:
     // Draws every canvas, lowest sorting order first.
     static void Paint();
     // Asks for every interface picture of the scene, shown or not yet, at its drawn size.
-    static void PreparePictures();
+    static void PreparePictures(bool shownOnly);
 
 private:
     friend class EngineState<UiSystem>;
