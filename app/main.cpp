@@ -1,11 +1,22 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures are rasterised on other threads, and each thread would get a heap of its own;
+    // the room a freed pixel buffer leaves in one serves only the threads on it, so every heap
+    // grew to its own high-water mark and a windowed scene peaked some 60 MB higher. With one
+    // heap, a freed buffer makes room for the next picture, whichever thread makes it.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     LaunchOptions options;
     std::string error;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
