@@ -48,6 +48,7 @@ void InstallEngineSystems(const LaunchOptions& options) {
         if (shownOnly) SpriteLibrary::BeginScene();
         RenderSystem::PreparePictures(shownOnly);
         UiSystem::PreparePictures(shownOnly);
+        if (!shownOnly) SpriteLibrary::ForgetWhatTheSceneDoesNotUse();
     });
     SceneManager::AddSceneLoadedListener([](const std::string&) {
         if (SpriteLibrary::RasterisesInBackground()) RenderSystem::Instance().PrepareAroundNextFrame();

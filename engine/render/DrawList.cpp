@@ -210,7 +210,10 @@ SDL_Rect ToPixels(const SDL_FRect& rect) {
 // SDL's software renderer blends a translucent fill, or a picture with a tint or a fade,
 // pixel by pixel through its generic path, several times slower than this.
 bool DrawList::BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const Command& command) {
-    if (!command.blended || frame.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    // A window's surface has the same layout without alpha, which blending leaves unread there.
+    const bool frameLayout =
+        frame.format->format == SDL_PIXELFORMAT_ARGB8888 || frame.format->format == SDL_PIXELFORMAT_RGB888;
+    if (!command.blended || !frameLayout) return false;
     if (command.kind == eKind::FILL) {
         const SDL_Rect area = ToPixels(command.bounds);
         if (area.w <= 0 || area.h <= 0) return true;

@@ -26,8 +26,12 @@ constexpr long kFramesKept = 300;
 constexpr long kFramesToSettle = 8;
 constexpr float kUpscaleAllowed = 1.09F;
 constexpr float kDownscaleAllowed = 2.0F;
-// Background rasterising leaves a core to the frame.
-const int kParallelJobs = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
+// Background rasterising leaves a core to the frame; each job holds a picture twice over
+// while it works, so few run at once.
+// What a scene may hold of pictures made ahead of being shown; those beyond are made when
+// first drawn.
+constexpr double kPreparedBytes = 16.0 * 1024.0 * 1024.0;
+const int kParallelJobs = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 2);
 
 struct CachedTexture {
     SpriteTexture sprite;
@@ -76,6 +80,7 @@ struct SpriteCache {
     std::deque<WaitingJob> waiting;
     bool inBackground = false;
     long rasterisedWhileDrawing = 0;
+    double preparedBytes = 0.0;
     CachedTexture disc;
     int textureGeneration = -1;
     long frame = 0;
@@ -297,7 +302,8 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
             // Drawn from the nearest size rasterised while its own is made in the background.
             if (sprites->inBackground) {
                 if (const std::optional<int> nearest = NearestCachedSize(key.first, exact)) {
-                    StartJob(key.first, *natural, exact);
+                    if (static_cast<int>(sprites->jobs.size()) < kParallelJobs)
+                        StartJob(key.first, *natural, exact);
                     standIn = nearest;
                 }
             } else {
@@ -332,7 +338,19 @@ long SpriteLibrary::RasterisedWhileDrawing() { return sprites->rasterisedWhileDr
 
 void SpriteLibrary::BeginScene() {
     sprites->waiting.clear();
+    sprites->preparedBytes = 0.0;
     for (auto& [key, cached] : sprites->textures) cached.forScene = false;
+}
+
+void SpriteLibrary::ForgetWhatTheSceneDoesNotUse() {
+    for (auto entry = sprites->textures.begin(); entry != sprites->textures.end();) {
+        if (!entry->second.forScene && entry->second.lastUsed < sprites->frame - 1) {
+            DestroyTexture(entry->second.sprite);
+            entry = sprites->textures.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
 }
 
 void SpriteLibrary::Prepare(std::string_view path, float longerSidePixels) {
@@ -348,7 +366,11 @@ void SpriteLibrary::Prepare(std::string_view path, float longerSidePixels) {
     const bool pending =
         std::any_of(sprites->waiting.begin(), sprites->waiting.end(),
                     [&](const WaitingJob& job) { return job.path == name && job.size == size; });
-    if (!pending) sprites->waiting.push_back({name, *natural, size});
+    const auto [width, height] = PixelSize(*natural, size);
+    const double bytes = 4.0 * width * height;
+    if (pending || sprites->preparedBytes + bytes > kPreparedBytes) return;
+    sprites->preparedBytes += bytes;
+    sprites->waiting.push_back({name, *natural, size});
     StartWaitingJobs();
 }
 

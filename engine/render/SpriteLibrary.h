@@ -47,8 +47,12 @@ public:
     // A scene about to be prepared: what the last one prepared may go.
     static void BeginScene();
     // Rasterises in the background, ahead of its first draw, a size the scene will draw the
-    // picture at, and keeps it while the scene lasts (only when rasterising in the background).
+    // picture at, and keeps it while the scene lasts (only when rasterising in the background,
+    // and within a budget a scene).
     static void Prepare(std::string_view path, float longerSidePixels);
+    // After a scene's first frame and its preparation: drops the sizes the last scene used
+    // that this one neither drew nor prepared.
+    static void ForgetWhatTheSceneDoesNotUse();
     // Waits for the sizes being made in the background and takes them up.
     static void FinishBackgroundWork();
 
