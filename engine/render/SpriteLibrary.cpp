@@ -22,7 +22,9 @@
 namespace {
 constexpr int kMinimumSize = 8;
 constexpr int kMaximumSize = 4096;
-constexpr long kFramesKept = 300;
+// Sizes not drawn for two seconds go, looked for twice a second: a tween leaves many behind.
+constexpr long kFramesKept = 120;
+constexpr long kFramesBetweenSweeps = 30;
 constexpr long kFramesToSettle = 8;
 constexpr float kUpscaleAllowed = 1.09F;
 constexpr float kDownscaleAllowed = 2.0F;
@@ -413,7 +415,7 @@ void SpriteLibrary::EndFrame() {
         for (const std::string& path : paths) CollectJob(path);
         StartWaitingJobs();
     }
-    if (sprites->frame % kFramesKept != 0) return;
+    if (sprites->frame % kFramesBetweenSweeps != 0) return;
     std::erase_if(sprites->settling, [](const auto& entry) {
         return sprites->frame - entry.second.lastWanted > kFramesToSettle;
     });
