@@ -45,7 +45,11 @@ void InstallEngineSystems(const LaunchOptions& options) {
     // Rasterising in the background, a scene's first frame waits for what it shows, made on
     // several threads at once; what it did not draw is prepared after it.
     RenderSystem::Instance().SetScenePreparer([](bool shownOnly) {
-        if (shownOnly) SpriteLibrary::BeginScene();
+        if (shownOnly) {
+            SpriteLibrary::BeginScene();
+        } else {
+            SpriteLibrary::BeginPreparingAhead();
+        }
         RenderSystem::PreparePictures(shownOnly);
         UiSystem::PreparePictures(shownOnly);
         if (!shownOnly) SpriteLibrary::ForgetWhatTheSceneDoesNotUse();

@@ -82,6 +82,8 @@ struct SpriteCache {
     std::deque<WaitingJob> waiting;
     bool inBackground = false;
     long rasterisedWhileDrawing = 0;
+    // Preparing what a scene has not shown yet, within a budget.
+    bool preparingAhead = false;
     double preparedBytes = 0.0;
     CachedTexture disc;
     int textureGeneration = -1;
@@ -340,7 +342,7 @@ long SpriteLibrary::RasterisedWhileDrawing() { return sprites->rasterisedWhileDr
 
 void SpriteLibrary::BeginScene() {
     sprites->waiting.clear();
-    sprites->preparedBytes = 0.0;
+    sprites->preparingAhead = false;
     for (auto& [key, cached] : sprites->textures) cached.forScene = false;
 }
 
@@ -353,6 +355,11 @@ void SpriteLibrary::ForgetWhatTheSceneDoesNotUse() {
             ++entry;
         }
     }
+}
+
+void SpriteLibrary::BeginPreparingAhead() {
+    sprites->preparingAhead = true;
+    sprites->preparedBytes = 0.0;
 }
 
 void SpriteLibrary::Prepare(std::string_view path, float longerSidePixels) {
@@ -370,8 +377,8 @@ void SpriteLibrary::Prepare(std::string_view path, float longerSidePixels) {
                     [&](const WaitingJob& job) { return job.path == name && job.size == size; });
     const auto [width, height] = PixelSize(*natural, size);
     const double bytes = 4.0 * width * height;
-    if (pending || sprites->preparedBytes + bytes > kPreparedBytes) return;
-    sprites->preparedBytes += bytes;
+    if (pending || (sprites->preparingAhead && sprites->preparedBytes + bytes > kPreparedBytes)) return;
+    if (sprites->preparingAhead) sprites->preparedBytes += bytes;
     sprites->waiting.push_back({name, *natural, size});
     StartWaitingJobs();
 }

@@ -46,6 +46,8 @@ public:
     static long RasterisedWhileDrawing();
     // A scene about to be prepared: what the last one prepared may go.
     static void BeginScene();
+    // From here on the scene prepares what it has not shown yet, within its budget.
+    static void BeginPreparingAhead();
     // Rasterises in the background, ahead of its first draw, a size the scene will draw the
     // picture at, and keeps it while the scene lasts (only when rasterising in the background,
     // and within a budget a scene).
