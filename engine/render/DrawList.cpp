@@ -105,26 +105,28 @@ void DrawList::Fill(const SDL_FRect& target, SDL_Color color) {
     command.blended = color.a != 255;
 }
 
-void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, SDL_Color tint,
-                    bool blended) {
-    Command& command = Add(eKind::COPY, target);
+DrawList::Command& DrawList::AddCopy(eKind kind, SDL_Texture* texture, const SDL_Rect& source,
+                                     const SDL_FRect& target, SDL_Color tint, bool blended,
+                                     const SDL_FRect& bounds) {
+    Command& command = Add(kind, bounds);
     command.texture = texture;
     command.source = source;
     command.target = target;
     command.color = tint;
     command.blended = blended;
+    return command;
+}
+
+void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, SDL_Color tint,
+                    bool blended) {
+    AddCopy(eKind::COPY, texture, source, target, tint, blended, target);
 }
 
 void DrawList::CopyTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
                           SDL_RendererFlip flip, SDL_Color tint, bool blended, const SDL_FRect& bounds) {
-    Command& command = Add(eKind::COPY_TURNED, bounds);
-    command.texture = texture;
-    command.source = source;
-    command.target = target;
+    Command& command = AddCopy(eKind::COPY_TURNED, texture, source, target, tint, blended, bounds);
     command.angle = angle;
     command.flip = flip;
-    command.color = tint;
-    command.blended = blended;
 }
 
 void DrawList::Triangles(SDL_Texture* texture, SDL_Color tint, std::span<const SDL_Vertex> newVertices,

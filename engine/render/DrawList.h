@@ -57,6 +57,8 @@ private:
     };
 
     Command& Add(eKind kind, SDL_FRect bounds);
+    Command& AddCopy(eKind kind, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+                     SDL_Color tint, bool blended, const SDL_FRect& bounds);
     bool Hidden(std::size_t index, const std::vector<std::size_t>& covers) const;
     void Run(SDL_Renderer* renderer, const Command& command);
     bool BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const Command& command);
