@@ -3,10 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/services/NrbfError.h"
-#include "game/services/NrbfReader.h"
-#include "game/services/NrbfWriter.h"
-#include "game/services/UserDataDecoder.h"
+#include "game/services/save/NrbfError.h"
+#include "game/services/save/NrbfReader.h"
+#include "game/services/save/NrbfWriter.h"
+#include "game/services/save/UserDataDecoder.h"
 
 #include <cstdlib>
 

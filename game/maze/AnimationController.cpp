@@ -11,9 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/maze/EndLevelRPS.h"
-#include "game/services/Ads.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
+#include "game/services/ads/Ads.h"
 
 #include <fmt/format.h>
 

@@ -19,10 +19,10 @@
 #include "game/mazerules/MazeRules.h"
 #include "game/scenenames/MazeSceneNames.h"
 #include "game/scenenames/MenuSceneNames.h"
-#include "game/services/Ads.h"
-#include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
+#include "game/services/ads/Ads.h"
+#include "game/services/analytics/Analytics.h"
 
 #include <cmath>
 #include <string>

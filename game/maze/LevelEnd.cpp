@@ -12,11 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/scenenames/MazeSceneNames.h"
 #include "game/scenenames/MenuSceneNames.h"
-#include "game/services/Ads.h"
-#include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
-#include "game/services/UserData.h"
+#include "game/services/ads/Ads.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/save/UserData.h"
 
 #include <algorithm>
 #include <charconv>

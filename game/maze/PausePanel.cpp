@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/maze/GameplayManager.h"
 #include "game/scenenames/MenuSceneNames.h"
-#include "game/services/Ads.h"
-#include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
+#include "game/services/ads/Ads.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace {
 constexpr std::string_view kButtonEvent = "pause_panel_button_clicked";

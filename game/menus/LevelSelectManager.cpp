@@ -12,10 +12,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/scenenames/MazeSceneNames.h"
 #include "game/scenenames/MenuSceneNames.h"
-#include "game/services/Ads.h"
-#include "game/services/Analytics.h"
 #include "game/services/SoundManager.h"
-#include "game/services/UserData.h"
+#include "game/services/ads/Ads.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/save/UserData.h"
 
 #include <algorithm>
 

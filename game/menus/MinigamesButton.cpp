@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "game/services/Analytics.h"
 #include "game/services/SoundManager.h"
+#include "game/services/analytics/Analytics.h"
 
 void MinigamesButton::OnStart() {
     auto* button = gameObject().GetComponent<Button>();

@@ -4,10 +4,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "game/scenenames/MenuSceneNames.h"
-#include "game/services/Ads.h"
-#include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
+#include "game/services/ads/Ads.h"
+#include "game/services/analytics/Analytics.h"
 
 void MinigamesPageManager::OnStart() {
     if (Ads::instance != nullptr) Ads::instance->HideBanner();

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/services/Ads.h"
+#include "game/services/ads/Ads.h"
 
 void PanelLoading::OnStart() { gameObject().SetActive(false); }
 

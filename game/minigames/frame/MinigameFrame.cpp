@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/services/Ads.h"
-#include "game/services/Analytics.h"
 #include "game/services/PanelLoading.h"
 #include "game/services/SoundManager.h"
+#include "game/services/ads/Ads.h"
+#include "game/services/analytics/Analytics.h"
 
 #include <utility>
 

@@ -8,10 +8,10 @@
 #include "game/maze/GameplayManager.h"
 #include "game/maze/GameplayScene.h"
 #include "game/mazerules/MazeRules.h"
-#include "game/services/Analytics.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
-#include "game/services/UserData.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/save/UserData.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>

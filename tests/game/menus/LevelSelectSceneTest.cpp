@@ -10,9 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/menus/LevelSelectManager.h"
-#include "game/services/Analytics.h"
 #include "game/services/SoundManager.h"
-#include "game/services/UserData.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/save/UserData.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
 

@@ -6,7 +6,7 @@
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
 #include "tests/game/minigames/frame/MinigameSceneFixture.h"
-#include "tests/game/services/AdsTestNetworks.h"
+#include "tests/game/services/ads/AdsTestNetworks.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/services/Ads.h"
 #include "game/services/PanelLoading.h"
 #include "game/services/PanelLoadingTemplate.h"
-#include "tests/game/services/AdsTestNetworks.h"
+#include "game/services/ads/Ads.h"
+#include "tests/game/services/ads/AdsTestNetworks.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>

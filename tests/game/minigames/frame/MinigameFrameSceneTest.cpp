@@ -13,7 +13,7 @@
 #include "game/services/SoundManager.h"
 #include "game/ui/UiBuilder.h"
 #include "tests/game/minigames/frame/MinigameSceneFixture.h"
-#include "tests/game/services/AdsTestNetworks.h"
+#include "tests/game/services/ads/AdsTestNetworks.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
-#include "game/services/Analytics.h"
 #include "game/services/PanelLoadingTemplate.h"
-#include "game/services/RecordingAnalyticsSink.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/RecordingAnalyticsSink.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
