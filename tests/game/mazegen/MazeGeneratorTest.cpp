@@ -3,8 +3,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/mazegen/MazeGenerator.h"
+#include "game/mazegen/MazeGeneratorBlockTemplate.h"
 #include "game/mazegen/MazeTile.h"
-#include "game/mazegen/MazegenBlockTemplate.h"
 #include "game/mazegen/WallTile.h"
 #include "game/mazerules/GridIndex.h"
 #include "tests/game/mazegen/MazeGenerators.h"
@@ -230,7 +230,7 @@ TEST(BlockMazeGenerator, MissingTemplatesAreLoggedAndBuildNothing) {
         generator.columns = 5;
         generator.rows = 5;
         generator.mazeHolder = &holder;
-        generator.wallTile = &MazegenBlockTemplate::BuildWall;
+        generator.wallTile = &MazeGeneratorBlockTemplate::BuildWall;
     });
     EXPECT_TRUE(Log::Contains("MazeGenerator: no maze without"));
     EXPECT_EQ(holder.childCount(), 0);

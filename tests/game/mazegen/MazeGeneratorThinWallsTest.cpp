@@ -5,9 +5,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/mazegen/MazeGeneratorThinWalls.h"
+#include "game/mazegen/MazeGeneratorThinWallsTemplate.h"
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
-#include "game/mazegen/MazegenThinWallTemplate.h"
 #include "game/mazerules/GridIndex.h"
 #include "tests/game/mazegen/MazeGenerators.h"
 #include "tests/harness/TestApp.h"
@@ -282,8 +282,8 @@ TEST(ThinWallMazeGenerator, AHolderWithoutItsRecordIsLoggedAndGetsNoMaze) {
     Log::Clear();
     CreateGenerator<MazeGeneratorThinWalls>([&](MazeGeneratorThinWalls& generator) {
         generator.mazeHolder = &holder;
-        generator.wallTile = MazegenThinWallTemplate::Bar(5.0F);
-        generator.groundTile = MazegenThinWallTemplate::Cell({5.0F, 5.0F});
+        generator.wallTile = MazeGeneratorThinWallsTemplate::Bar(5.0F);
+        generator.groundTile = MazeGeneratorThinWallsTemplate::Cell({5.0F, 5.0F});
     });
     EXPECT_TRUE(Log::Contains("MazeGeneratorThinWalls: no maze without"));
     EXPECT_EQ(holder.childCount(), 0);

@@ -3,13 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/mazegen/MazeGenerator.h"
+#include "game/mazegen/MazeGeneratorBlockTemplate.h"
 #include "game/mazegen/MazeGeneratorThinWalls.h"
+#include "game/mazegen/MazeGeneratorThinWallsTemplate.h"
 #include "game/mazegen/MazeGeneratorUI.h"
+#include "game/mazegen/MazeGeneratorUITemplate.h"
 #include "game/mazegen/MazeHolder.h"
-#include "game/mazegen/MazegenBlockTemplate.h"
-#include "game/mazegen/MazegenCanvasTemplate.h"
-#include "game/mazegen/MazegenThinWallTemplate.h"
-#include "tests/game/mazegen/MazegenTestSupport.h"
+#include "tests/game/mazegen/MazeGeneratorTestSupport.h"
 
 // The three generators set up as their scenes set them up, each on a new holder "Holder".
 
@@ -19,8 +19,8 @@ inline MazeGenerator& GenerateBlockMaze(int columns, int rows) {
         generator.columns = columns;
         generator.rows = rows;
         generator.mazeHolder = &holder;
-        generator.wallTile = &MazegenBlockTemplate::BuildWall;
-        generator.groundTile = &MazegenBlockTemplate::BuildGround;
+        generator.wallTile = &MazeGeneratorBlockTemplate::BuildWall;
+        generator.groundTile = &MazeGeneratorBlockTemplate::BuildGround;
     });
 }
 
@@ -34,9 +34,9 @@ inline MazeGeneratorThinWalls& GenerateThinWallMaze(int columns, int rows, float
         generator.CellWidth = spacing;
         generator.CellHeight = spacing;
         generator.mazeHolder = &holder;
-        generator.wallTile = MazegenThinWallTemplate::Bar(spacing);
+        generator.wallTile = MazeGeneratorThinWallsTemplate::Bar(spacing);
         generator.wallTilePosition = wallOffset;
-        generator.groundTile = MazegenThinWallTemplate::Cell({spacing, spacing});
+        generator.groundTile = MazeGeneratorThinWallsTemplate::Cell({spacing, spacing});
     });
 }
 
@@ -52,7 +52,7 @@ inline MazeGeneratorUI& GenerateCanvasMaze(int columns, int rows, GameObject* ho
         generator.CellWidth = kCanvasSpacing;
         generator.CellHeight = kCanvasSpacing;
         generator.mazeHolder = &holder;
-        generator.wallTile = MazegenCanvasTemplate::Bar(kCanvasSpacing);
-        generator.groundTile = MazegenCanvasTemplate::Cell({kCanvasSpacing, kCanvasSpacing});
+        generator.wallTile = MazeGeneratorUITemplate::Bar(kCanvasSpacing);
+        generator.groundTile = MazeGeneratorUITemplate::Cell({kCanvasSpacing, kCanvasSpacing});
     });
 }

@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
+#include "game/mazegen/MazeGeneratorThinWallsTemplate.h"
 #include "game/mazegen/MazeTileThinMaze.h"
-#include "game/mazegen/MazegenThinWallTemplate.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +21,15 @@ struct Plus final {
 };
 
 MazeTileThinMaze& AddCell(Vector2 position) {
-    GameObject& cell = GameObject::Instantiate(MazegenThinWallTemplate::Cell({spacing, spacing}),
+    GameObject& cell = GameObject::Instantiate(MazeGeneratorThinWallsTemplate::Cell({spacing, spacing}),
                                                {position.x, position.y, 0.0F});
     return *cell.GetComponent<MazeTileThinMaze>();
 }
 
 GameObject* AddBar(bool closed, Vector2 position, bool horizontal) {
     if (!closed) return nullptr;
-    return &GameObject::Instantiate(MazegenThinWallTemplate::Bar(spacing), {position.x, position.y, 0.0F},
+    return &GameObject::Instantiate(MazeGeneratorThinWallsTemplate::Bar(spacing),
+                                    {position.x, position.y, 0.0F},
                                     horizontal ? Quaternion::AngleZ(90.0F) : Quaternion::Identity());
 }
 

@@ -1,4 +1,4 @@
-#include "game/mazegen/MazegenBlockTemplate.h"
+#include "game/mazegen/MazeGeneratorBlockTemplate.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,7 +15,7 @@ void AddPicture(GameObject& block, const char* sprite) {
 }
 }  // namespace
 
-GameObject& MazegenBlockTemplate::BuildWall(GameObject* parent) {
+GameObject& MazeGeneratorBlockTemplate::BuildWall(GameObject* parent) {
     GameObject& block = GameObject::Create("WallBlock", parent);
     AddPicture(block, "Maze/WallClassic");
     // Full size, so that a probe leaving a cell meets it at the cell's edge.
@@ -24,7 +24,7 @@ GameObject& MazegenBlockTemplate::BuildWall(GameObject* parent) {
     return block;
 }
 
-GameObject& MazegenBlockTemplate::BuildGround(GameObject* parent) {
+GameObject& MazeGeneratorBlockTemplate::BuildGround(GameObject* parent) {
     GameObject& block = GameObject::Create("GroundBlock", parent);
     block.SetTag("GroundTile");
     AddPicture(block, floorSprite);

@@ -1,4 +1,4 @@
-#include "game/mazegen/MazegenThinWallTemplate.h"
+#include "game/mazegen/MazeGeneratorThinWallsTemplate.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,7 +12,7 @@ constexpr int floorOrder = 0;
 constexpr int wallOrder = 2;
 }  // namespace
 
-Template MazegenThinWallTemplate::Cell(Vector2 size) {
+Template MazeGeneratorThinWallsTemplate::Cell(Vector2 size) {
     return [size](GameObject* parent) -> GameObject& {
         GameObject& cell = GameObject::Create("Tile", parent);
         cell.SetTag("GroundTile");
@@ -28,7 +28,7 @@ Template MazegenThinWallTemplate::Cell(Vector2 size) {
     };
 }
 
-Template MazegenThinWallTemplate::Bar(float length) {
+Template MazeGeneratorThinWallsTemplate::Bar(float length) {
     return [length](GameObject* parent) -> GameObject& {
         const float thickness = length * barThickness;
         GameObject& bar = GameObject::Create("Wall", parent);

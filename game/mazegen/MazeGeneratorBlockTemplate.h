@@ -4,7 +4,7 @@
 
 // The blocks of a block-wall maze, one unit square: a wall block that can become floor and
 // a floor cell.
-namespace MazegenBlockTemplate {
+namespace MazeGeneratorBlockTemplate {
 GameObject& BuildWall(GameObject* parent);
 GameObject& BuildGround(GameObject* parent);
-}  // namespace MazegenBlockTemplate
+}  // namespace MazeGeneratorBlockTemplate

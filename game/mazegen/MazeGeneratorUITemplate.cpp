@@ -1,4 +1,4 @@
-#include "game/mazegen/MazegenCanvasTemplate.h"
+#include "game/mazegen/MazeGeneratorUITemplate.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +10,7 @@ constexpr float barThickness = 0.12F;
 constexpr Color barColour = Color::FromBytes(92, 58, 38);
 }  // namespace
 
-Template MazegenCanvasTemplate::Cell(Vector2 size) {
+Template MazeGeneratorUITemplate::Cell(Vector2 size) {
     return [size](GameObject* parent) -> GameObject& {
         GameObject& cell = GameObject::Create("Tile", parent);
         cell.AddComponent<RectTransform>().sizeDelta = size;
@@ -20,7 +20,7 @@ Template MazegenCanvasTemplate::Cell(Vector2 size) {
     };
 }
 
-Template MazegenCanvasTemplate::Bar(float length) {
+Template MazeGeneratorUITemplate::Bar(float length) {
     return [length](GameObject* parent) -> GameObject& {
         const float thickness = length * barThickness;
         GameObject& bar = GameObject::Create("Wall", parent);
