@@ -20,10 +20,10 @@
 #include "game/minigames/racing/Game1RacingScene.h"
 #include "game/minigames/racing/Game1RacingTemplates.h"
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
-#include "game/services/GenericStats.h"
 #include "game/services/PanelLoadingTemplate.h"
 #include "game/services/SoundManager.h"
 #include "game/services/ads/Ads.h"
+#include "game/services/ads/GenericStats.h"
 #include "game/services/save/UserData.h"
 
 #include <string>

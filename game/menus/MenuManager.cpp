@@ -13,9 +13,9 @@
 #include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/scenenames/MenuSceneNames.h"
-#include "game/services/GenericStats.h"
 #include "game/services/SoundManager.h"
 #include "game/services/ads/Ads.h"
+#include "game/services/ads/GenericStats.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/save/UserData.h"
 

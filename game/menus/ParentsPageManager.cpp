@@ -11,8 +11,8 @@
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/SettingsPanel.h"
 #include "game/scenenames/MenuSceneNames.h"
-#include "game/services/GenericStats.h"
 #include "game/services/SoundManager.h"
+#include "game/services/ads/GenericStats.h"
 
 namespace {
 void PlayButtonSound() {

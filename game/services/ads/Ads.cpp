@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "game/services/GenericStats.h"
+#include "game/services/ads/GenericStats.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/services/GenericStats.h"
+#include "game/services/ads/GenericStats.h"
 
 #include "engine/platform/LaunchOptions.h"
 

@@ -13,7 +13,7 @@
 #include "game/menus/ParentsPageManager.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/RateButtonIOS.h"
-#include "game/services/GenericStats.h"
+#include "game/services/ads/GenericStats.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
 

@@ -10,7 +10,7 @@
 #include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/ScreenshotUtility.h"
-#include "game/services/GenericStats.h"
+#include "game/services/ads/GenericStats.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/UiBuilder.h"
 #include "tests/game/menus/MenuScenes.h"

@@ -3,8 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
-#include "game/services/GenericStats.h"
 #include "game/services/ads/Ads.h"
+#include "game/services/ads/GenericStats.h"
 #include "tests/game/services/ads/AdsTestNetworks.h"
 #include "tests/harness/TestApp.h"
 
