@@ -296,6 +296,7 @@ void PhysicsSystem::CreateBody(Rigidbody2D& body) {
     definition.angularDamping = body.angularDragValue;
     definition.gravityScale = body.gravityScaleValue;
     definition.fixedRotation = body.freezeRotationValue;
+    definition.bullet = body.continuousCollisionValue;
     // A dynamic body moved through its Transform is not woken by Box2D: it must never sleep.
     definition.allowSleep = body.type != eBodyType::DYNAMIC;
     definition.enabled = body.simulatedValue;

@@ -49,6 +49,11 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
     PhysicsSystem::Instance().ApplyMass(*this);
 }
 
+void Rigidbody2D::SetContinuousCollision(bool continuous) {
+    continuousCollisionValue = continuous;
+    if (simulationBody != nullptr) simulationBody->SetBullet(continuous);
+}
+
 Vector2 Rigidbody2D::velocity() const {
     return simulationBody != nullptr ? ToVector2(simulationBody->GetLinearVelocity()) : pendingVelocity;
 }

@@ -36,6 +36,11 @@ public:
     void SetGravityScale(float scale);
     bool freezeRotation() const { return freezeRotationValue; }
     void SetFreezeRotation(bool freeze);
+    // A continuous body is swept against every other body between two steps, moving ones
+    // too, so that nothing fast jumps past it (a puck struck by a flicked paddle). Without
+    // it, only static and kinematic colliders are swept against.
+    bool continuousCollision() const { return continuousCollisionValue; }
+    void SetContinuousCollision(bool continuous);
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
@@ -69,6 +74,7 @@ private:
     float angularDragValue = 0.05F;
     float gravityScaleValue = 1.0F;
     bool freezeRotationValue = false;
+    bool continuousCollisionValue = false;
     bool simulatedValue = true;
     // Values set while no simulation body exists yet.
     Vector2 pendingVelocity;

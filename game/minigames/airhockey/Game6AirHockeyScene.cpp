@@ -73,6 +73,8 @@ Game6AirHockeyPuck& AddPuck(Game6AirHockeyGameplay& controller) {
     body.SetGravityScale(0.0F);
     body.SetLinearDrag(0.25F);
     body.SetAngularDrag(0.5F);
+    // Paddles follow a flicking finger several units a step: swept, the puck is still struck.
+    body.SetContinuousCollision(true);
     auto& disc = object.AddComponent<CircleCollider2D>();
     disc.SetRadius(kPuckRadius);
     disc.SetMaterial(kPuckMaterial);

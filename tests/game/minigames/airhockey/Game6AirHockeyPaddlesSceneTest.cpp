@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 // The normal table's side walls in the 16:9 layout, as the paddles' rays should find them.
@@ -109,3 +113,56 @@ TEST_F(AirHockeyPaddles, OnASlantedTableTheSidesFollowTheWallsAtThePaddlesHeight
     EXPECT_FLOAT_EQ(Child().playerBoundary.Left, -Child().playerBoundary.Right);
     Release({at.x, Child().playerBoundary.Up});
 }
+
+namespace {
+struct Flick {
+    float unitsPerFrame;
+    float degrees;
+};
+
+std::string FlickName(const ::testing::TestParamInfo<Flick>& info) {
+    const auto tenths = static_cast<int>(std::lround(info.param.unitsPerFrame * 10.0F));
+    return "Tenths" + std::to_string(tenths) + "At" + std::to_string(static_cast<int>(info.param.degrees));
+}
+}  // namespace
+
+class AirHockeyFlick : public AirHockeySceneFixture, public ::testing::WithParamInterface<Flick> {};
+
+// However fast the finger sweeps the paddle through a still puck, the puck is struck: a
+// paddle that jumps past it between two steps must still meet it.
+TEST_P(AirHockeyFlick, APaddleSweptThroughAStillPuckStrikesIt) {
+    const Flick flick = GetParam();
+    OpenMatch();
+    StepToServe();
+    const Boundary area = Child().playerBoundary;
+    const Vector2 puck{0.0F, (area.Up + area.Down) * 0.5F};
+    Match().ball->transform().SetPosition({puck.x, puck.y, 0.0F});
+    PuckBody().SetVelocity({});
+    const float radians = flick.degrees * std::numbers::pi_v<float> / 180.0F;
+    const Vector2 direction{std::cos(radians), std::sin(radians)};
+    // From well behind the puck to well past it, inside the child's area.
+    const float reach = std::min((area.Up - area.Down) * 0.5F, area.Right) - 0.05F;
+    const Vector2 from = puck - direction * reach;
+    Child().transform().SetPosition({from.x, from.y, 0.0F});
+    Press(from);
+    app->StepFrames(3);
+    ASSERT_LT(PuckBody().velocity().Length(), 0.01F) << "the puck is struck before the flick";
+    const int frames = std::max(1, static_cast<int>(std::ceil(2.0F * reach / flick.unitsPerFrame)));
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float travelled = std::min(2.0F * reach, flick.unitsPerFrame * static_cast<float>(frame));
+        Drag(from + direction * travelled, 1);
+    }
+    app->StepFrames(3);
+    EXPECT_GT(Vector2::Distance(PuckBody().position(), puck), 0.1F) << "the puck was never struck";
+    Release(from + direction * 2.0F * reach);
+}
+
+INSTANTIATE_TEST_SUITE_P(FingerSpeeds, AirHockeyFlick, ::testing::ValuesIn([] {
+                             std::vector<Flick> flicks;
+                             for (const float speed : {0.5F, 1.0F, 1.5F, 2.0F, 3.0F, 4.0F}) {
+                                 for (const float degrees : {0.0F, 37.0F, 90.0F, 135.0F, 200.0F, 270.0F})
+                                     flicks.push_back({speed, degrees});
+                             }
+                             return flicks;
+                         }()),
+                         FlickName);
