@@ -8,11 +8,17 @@
 #include "game/minigames/airhockey/AirHockeyTable.h"
 
 namespace {
-Vector2 PointerInWorld() {
+Vector2 InWorld(Vector2 screen) {
     const Camera* camera = Camera::Main();
-    const Vector2 screen = Input::PrimaryPointerPosition();
     if (camera == nullptr) return screen;
     return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0F}).XY();
+}
+
+const Touch* FindTouch(int fingerId) {
+    for (int index = 0; index < Input::TouchCount(); ++index) {
+        if (Input::GetTouch(index).fingerId == fingerId) return &Input::GetTouch(index);
+    }
+    return nullptr;
 }
 }  // namespace
 
@@ -24,16 +30,32 @@ void Game6AirHockeyPlayerMovement::OnStart() {
 }
 
 void Game6AirHockeyPlayerMovement::Update() {
-    if (Input::GetMouseButtonDown()) {
-        mousePos = PointerInWorld();
-        // A press above the child's area (the computer's half, the heads-up display) never
-        // grabs the paddle, even when the finger then slides down into the area.
-        if (mousePos.y < playerBoundary.Up) canMove = true;
+    if (!canMove) {
+        GrabWithNewTouch();
+        return;
     }
-    if (Input::GetMouseButton()) mousePos = PointerInWorld();
-    if (Input::GetMouseButtonUp()) {
+    const Touch* touch = FindTouch(heldFinger);
+    if (touch != nullptr) mousePos = InWorld(touch->position);
+    if (touch == nullptr || touch->phase == eTouchPhase::ENDED || touch->phase == eTouchPhase::CANCELED) {
         canMove = false;
         if (rb != nullptr) rb->SetVelocity({});
+    }
+}
+
+void Game6AirHockeyPlayerMovement::GrabWithNewTouch() {
+    // Touches are listed in the order they landed, so the first new one in the area wins. A
+    // press above the area (the computer's half, the heads-up display) never grabs the
+    // paddle, even when the finger then slides down into the area; a finger already resting
+    // elsewhere neither grabs it nor keeps a later one from doing so.
+    for (int index = 0; index < Input::TouchCount(); ++index) {
+        const Touch& touch = Input::GetTouch(index);
+        if (touch.phase != eTouchPhase::BEGAN) continue;
+        const Vector2 world = InWorld(touch.position);
+        if (world.y >= playerBoundary.Up) continue;
+        mousePos = world;
+        heldFinger = touch.fingerId;
+        canMove = true;
+        return;
     }
 }
 

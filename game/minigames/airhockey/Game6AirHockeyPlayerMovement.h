@@ -11,8 +11,9 @@ class Rigidbody2D;
 class SpriteRenderer;
 class Transform;
 
-// The child's paddle at the bottom: a press that begins inside the child's area grabs it, and
-// while the press is held the paddle jumps each physics step to the finger, kept inside the
+// The child's paddle at the bottom: the first touch that lands inside the child's area grabs
+// it, whatever other fingers already rest on the screen, and keeps it until that finger
+// lifts; while it is held the paddle jumps each physics step to the finger, kept inside the
 // area. Its face cheers or sulks for a moment after each goal.
 class Game6AirHockeyPlayerMovement final : public Behaviour {
 public:
@@ -23,6 +24,8 @@ public:
     // 0 normal, 1 after the child scored, 2 after the computer scored.
     std::vector<std::string> playerFaceSprites;
     bool canMove = false;
+    // The finger that holds the paddle while canMove is set.
+    int heldFinger = 0;
     Boundary playerBoundary;
     Rigidbody2D* rb = nullptr;
     SpriteRenderer* faceRenderer = nullptr;
@@ -38,5 +41,7 @@ public:
     Routine ChangeFaceGoalRoutine(bool isPlayerGoal);
 
 private:
+    // Looks for a touch that landed in the child's area this frame and grabs the paddle with it.
+    void GrabWithNewTouch();
     void ShowFace(std::size_t index);
 };

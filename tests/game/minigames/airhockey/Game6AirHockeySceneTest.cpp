@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
@@ -188,6 +189,47 @@ TEST_F(AirHockeyMatch, APressInsideTheChildsAreaDragsThePaddleAndOneAboveItNever
     Drag({1.5F, area.Down + 0.6F});
     EXPECT_TRUE(Child().canMove);
     EXPECT_NEAR(PositionOf(Child()).x, 1.5F, 0.02F);
+}
+
+// A thumb resting on the screen (on the computer's half, or on the paddle's own area) does
+// not keep a second finger from grabbing the paddle, and a third never takes it over.
+TEST_F(AirHockeyMatch, TheFirstTouchToLandInTheChildsAreaHoldsThePaddleUntilItLifts) {
+    OpenMatch();
+    StepToServe();
+    const Boundary area = Child().playerBoundary;
+    const auto touch = [this](int finger, Vector2 world, bool down) {
+        if (down) {
+            Input::PointerDown(finger, WindowPixel(world));
+        } else {
+            Input::PointerMove(finger, WindowPixel(world));
+        }
+        app->StepFrames(3);
+    };
+    touch(7, {0.0F, area.Up + 1.5F}, true);
+    EXPECT_FALSE(Child().canMove);
+    const Vector2 grab{-1.0F, area.Down + 0.5F};
+    touch(8, grab, true);
+    EXPECT_TRUE(Child().canMove);
+    touch(8, {1.2F, area.Down + 1.0F}, false);
+    EXPECT_NEAR(PositionOf(Child()).x, 1.2F, 0.02F);
+    EXPECT_NEAR(PositionOf(Child()).y, area.Down + 1.0F, 0.02F);
+
+    // The resting thumb slides and a third finger lands in the area: the paddle stays with 8.
+    touch(7, {2.0F, area.Up + 1.0F}, false);
+    touch(9, {-2.0F, area.Down + 0.3F}, true);
+    touch(8, {0.5F, area.Down + 1.5F}, false);
+    EXPECT_NEAR(PositionOf(Child()).x, 0.5F, 0.02F);
+    EXPECT_NEAR(PositionOf(Child()).y, area.Down + 1.5F, 0.02F);
+
+    // Finger 8 lifts: the paddle is free, and the fingers that stayed down do not take it.
+    Input::PointerUp(8, WindowPixel({0.5F, area.Down + 1.5F}));
+    app->StepFrames(2);
+    EXPECT_FALSE(Child().canMove);
+    touch(9, {-1.5F, area.Down + 0.8F}, false);
+    EXPECT_NEAR(PositionOf(Child()).x, 0.5F, 0.02F);
+    Input::PointerUp(7, WindowPixel({2.0F, area.Up + 1.0F}));
+    Input::PointerUp(9, WindowPixel({-1.5F, area.Down + 0.8F}));
+    app->StepFrames(2);
 }
 
 TEST_F(AirHockeyMatch, AGoalCountsOnceAndThePuckIsServedAgainOnTheSideThatConceded) {
