@@ -20,37 +20,10 @@ void PrintTo(const TableRun& run, std::ostream* out) {
     *out << run.board << " at " << run.width << "x" << run.height;
 }
 
-// The inner outline of the table with its two goal pockets, counter-clockwise.
-std::vector<Vector2> Outline(eTableShape shape, const AirHockeyTable::Layout& layout) {
-    const std::vector<Vector2> right = AirHockeyTable::RightChain(shape, layout);
-    const float g = layout.goalHalfWidth;
-    const float top = AirHockeyTable::kCentreY + layout.halfHeight + AirHockeyTable::kGoalDepth;
-    const float bottom = AirHockeyTable::kCentreY - layout.halfHeight - AirHockeyTable::kGoalDepth;
-    std::vector<Vector2> outline = right;
-    outline.push_back({g, top});
-    outline.push_back({-g, top});
-    for (auto point = right.rbegin(); point != right.rend(); ++point)
-        outline.push_back({-point->x, point->y});
-    outline.push_back({-g, bottom});
-    outline.push_back({g, bottom});
-    return outline;
-}
-
-bool Inside(const std::vector<Vector2>& polygon, Vector2 point) {
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Vector2 a = polygon[i];
-        const Vector2 b = polygon[j];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
 class AirHockeyAutoplay : public AirHockeySceneFixture, public ::testing::WithParamInterface<TableRun> {};
 }  // namespace
 
-// Minutes of autoplayed matches on each table: the puck stays inside the walls at every step.
+// Minutes of autoplayed matches on each table: the puck stays inside the walls at every frame.
 TEST_P(AirHockeyAutoplay, ThePuckNeverLeavesTheTable) {
     const TableRun run = GetParam();
     LaunchOptions options;
@@ -70,13 +43,16 @@ TEST_P(AirHockeyAutoplay, ThePuckNeverLeavesTheTable) {
             Open(Game6AirHockeyScene::kName);
             const AirHockeyTable::Layout& layout =
                 AirHockeyTable::kLayouts[static_cast<std::size_t>(Match().layout)];
-            outline = Outline(run.shape, layout);
-            ASSERT_FALSE(Inside(outline, {layout.halfWidth + 0.1F, AirHockeyTable::kCentreY}));
+            outline = AirHockeyTable::InnerOutline(run.shape, layout);
+            ASSERT_GT(
+                AirHockeyTable::DistanceOutside(outline, {layout.halfWidth + 0.1F, AirHockeyTable::kCentreY}),
+                0.0F);
             ++played;
         }
         app->StepFrames(1);
-        if (!Match().ball->activeSelf() || Game6AirHockeyPuck::WasGoal) continue;
-        ASSERT_TRUE(Inside(outline, PuckBody().position()))
+        // Every frame, goals and rescues too: a puck that got through a wall is seen even when
+        // it is served again at once.
+        ASSERT_EQ(AirHockeyTable::DistanceOutside(outline, PuckBody().position()), 0.0F)
             << "frame " << frame << " at " << PuckBody().position().x << ", " << PuckBody().position().y;
     }
     goals += Match().scorePlayer + Match().scoreEnemy;

@@ -7,7 +7,9 @@
 #include "game/minigames/airhockey/Boundary.h"
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -186,6 +188,40 @@ std::vector<Vector2> AirHockeyTable::RightChain(eTableShape shape, const Layout&
     }
     const float k = kNormalCorner;
     return {{g, bottom}, {w - k, bottom}, {w, bottom + k}, {w, top - k}, {w - k, top}, {g, top}};
+}
+
+std::vector<Vector2> AirHockeyTable::InnerOutline(eTableShape shape, const Layout& layout) {
+    const std::vector<Vector2> right = RightChain(shape, layout);
+    const float g = layout.goalHalfWidth;
+    const float top = kCentreY + layout.halfHeight + kGoalDepth;
+    const float bottom = kCentreY - layout.halfHeight - kGoalDepth;
+    std::vector<Vector2> outline = right;
+    outline.push_back({g, top});
+    outline.push_back({-g, top});
+    for (auto point = right.rbegin(); point != right.rend(); ++point)
+        outline.push_back({-point->x, point->y});
+    outline.push_back({-g, bottom});
+    outline.push_back({g, bottom});
+    return outline;
+}
+
+float AirHockeyTable::DistanceOutside(const std::vector<Vector2>& outline, Vector2 point) {
+    if (outline.size() < 3) return 0.0F;
+    bool inside = false;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vector2 a = outline[i];
+        const Vector2 b = outline[j];
+        if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+        const Vector2 edge = b - a;
+        const float lengthSquared = edge.SquaredLength();
+        const float share = lengthSquared > 0.0F
+                                ? std::clamp(Vector2::Dot(point - a, edge) / lengthSquared, 0.0F, 1.0F)
+                                : 0.0F;
+        nearest = std::min(nearest, Vector2::Distance(point, a + edge * share));
+    }
+    return inside ? 0.0F : nearest;
 }
 
 GameObject& AirHockeyTable::Build(eTableShape shape, GameObject* parent) {

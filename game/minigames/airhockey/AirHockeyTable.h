@@ -51,6 +51,10 @@ public:
     static GameObject& Build(eTableShape shape, GameObject* parent = nullptr);
     // The inner outline's right half, from the bottom goal's right post up to the top goal's.
     static std::vector<Vector2> RightChain(eTableShape shape, const Layout& layout);
+    // The inner faces of the walls all round, both goal pockets included, counter-clockwise.
+    static std::vector<Vector2> InnerOutline(eTableShape shape, const Layout& layout);
+    // How far the point lies outside the outline, 0 for a point inside it.
+    static float DistanceOutside(const std::vector<Vector2>& outline, Vector2 point);
     // The picture of a table in one layout.
     static std::string PictureName(eTableShape shape, const Layout& layout);
     // Moves the rectangle's sides to just inside the walls that rays to the right and to the

@@ -127,7 +127,8 @@ void Game6AirHockeyGameplay::FitLayout() {
     MoveTo(aiPlayer, ChildTransform(markers, kEnemyStartIndex));
     tableArea = Boundary::FromHolder(ChildTransform(markers, kTableAreaIndex));
     if (puck != nullptr) {
-        puck->tableBoundary = tableArea;
+        puck->tableOutline = AirHockeyTable::InnerOutline(
+            static_cast<eTableShape>(board), AirHockeyTable::kLayouts[static_cast<std::size_t>(layout)]);
         puck->centreLineY = Boundary::FromHolder(puckBoundaryHolder).Down;
     }
     FitCameraBelowHud();

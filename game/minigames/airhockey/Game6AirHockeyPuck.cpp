@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/minigames/airhockey/AirHockeyTable.h"
 #include "game/minigames/airhockey/Game6AirHockeyAudioManager.h"
 #include "game/minigames/airhockey/Game6AirHockeyGameplay.h"
 
@@ -22,8 +23,9 @@ namespace {
 constexpr float kTwoPi = 6.2831855F;
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0F;
 constexpr float kRadiansToDegrees = 180.0F / std::numbers::pi_v<float>;
-// A puck this far beyond the table's outer rectangle has gone through a wall.
-constexpr float kOffTableMargin = 0.3F;
+// A puck whose centre is past the middle of a wall is through it: contacts push it out on the
+// far side.
+constexpr float kOffTableMargin = AirHockeyTable::kWallThickness * 0.5F;
 // A spot this close to the rim is edge-on and hidden.
 constexpr float kSpotHiddenFacing = 0.08F;
 
@@ -69,11 +71,7 @@ void Game6AirHockeyPuck::FixedUpdate() {
 }
 
 bool Game6AirHockeyPuck::IsOffTable(Vector2 position) const {
-    if (tableBoundary.Up <= tableBoundary.Down) return false;
-    return position.y > tableBoundary.Up + kOffTableMargin ||
-           position.y < tableBoundary.Down - kOffTableMargin ||
-           position.x < tableBoundary.Left - kOffTableMargin ||
-           position.x > tableBoundary.Right + kOffTableMargin;
+    return AirHockeyTable::DistanceOutside(tableOutline, position) > kOffTableMargin;
 }
 
 void Game6AirHockeyPuck::Update() {

@@ -3,8 +3,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassWide.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "game/minigames/airhockey/Boundary.h"
 
 #include <string_view>
 #include <vector>
@@ -62,8 +62,9 @@ public:
     // Distance of a spot from the centre when it faces the camera straight on.
     float ballSpotReach = 0.2F;
 
-    // The table's outer rectangle, goal pockets included: a puck beyond it has left the table.
-    Boundary tableBoundary;
+    // The inner faces of the table's walls, goal pockets included: a puck beyond them has left
+    // the table. Empty until the match controller has chosen the table.
+    std::vector<Vector2> tableOutline;
     // Below it lies the child's half.
     float centreLineY = 0.0F;
     // How long the puck has been nearly still in the computer's half.

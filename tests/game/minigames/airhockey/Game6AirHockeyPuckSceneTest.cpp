@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/minigames/airhockey/AirHockeyTable.h"
 #include "tests/game/minigames/airhockey/AirHockeySceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,34 @@ TEST_F(AirHockeyPuck, APuckOffTheTableOrStuckInTheComputersHalfIsServedAgainOnIt
     app->StepSeconds(2.2);
     EXPECT_EQ(Match().ball->transform().position(), Game6AirHockeyPuck::kServeAfterAiGoal);
     EXPECT_EQ(Match().scorePlayer + Match().scoreEnemy, 0) << "no goal was counted";
+}
+
+// Behind a slanted wall, yet inside the rectangle round the whole table, a puck is off the
+// table as surely as one beyond that rectangle.
+TEST_F(AirHockeyPuck, APuckBehindASlantedWallIsServedAgain) {
+    struct Case {
+        int board;
+        Vector2 behindWall;
+        Vector3 servePoint;
+    };
+    // The 16:9 layout: the hexagon's lower right slant, and the triangle table's right wedge.
+    for (const Case& test :
+         {Case{1, {3.0F, -4.5F}, Game6AirHockeyPuck::kServeAfterAiGoal},
+          Case{2, {3.1F, AirHockeyTable::kCentreY}, Game6AirHockeyPuck::kServeAfterPlayerGoal}}) {
+        Prefs::SetInt(PreferenceKeys::kAirHockeyBoard, test.board);
+        Open(Game6AirHockeyScene::kName);
+        StepToServe();
+        const Boundary table = Match().tableArea;
+        ASSERT_TRUE(test.behindWall.x < table.Right && test.behindWall.y > table.Down) << test.board;
+        Game6AirHockeyPuck::IsHit = true;
+        Match().ball->transform().SetPosition(test.behindWall);
+        PuckBody().SetVelocity({});
+        app->StepFrames(3);
+        EXPECT_TRUE(Game6AirHockeyPuck::WasGoal) << test.board;
+        app->StepSeconds(2.2);
+        EXPECT_EQ(Match().ball->transform().position(), test.servePoint) << test.board;
+        EXPECT_EQ(Match().scorePlayer + Match().scoreEnemy, 0) << test.board;
+    }
 }
 
 TEST_F(AirHockeyPuck, TheServedPuckHasNoSpinAndNoStreakFromTheGoal) {
