@@ -1,15 +1,16 @@
 #include "engine/core/Log.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SafeFile.h"
 
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+
 #include <iostream>
 
 namespace {
 struct LogState {
     std::vector<LogLine> lines;
-    std::ofstream file;
+    SafeFile::Descriptor file;
     bool echo = true;
 };
 EngineState<LogState> logState;
@@ -23,7 +24,11 @@ void Log::Write(bool isError, std::string_view text) {
     logState->lines.push_back({isError, std::string(text)});
     const char* prefix = isError ? "ERROR " : "";
     if (logState->echo) std::cerr << prefix << text << '\n';
-    if (logState->file.is_open()) logState->file << prefix << text << '\n' << std::flush;
+    if (logState->file.IsOpen()) {
+        // A failed write (a full disk, a size limit) cannot itself be logged; the line is
+        // still in memory and on stderr.
+        static_cast<void>(SafeFile::WriteAll(logState->file.Get(), prefix + std::string(text) + '\n'));
+    }
 }
 
 const std::vector<LogLine>& Log::Lines() { return logState->lines; }
@@ -39,12 +44,12 @@ void Log::Clear() { logState->lines.clear(); }
 
 void Log::OpenFile(const std::filesystem::path& path) {
     CloseFile();
-    logState->file.open(path, std::ios::app);
-    if (!logState->file.is_open()) Write(true, "Cannot open log file " + path.string());
+    // Appended without following a link, so that a link planted at the log's name cannot
+    // send the game's lines to a file outside its folder.
+    logState->file = SafeFile::OpenOwn(path, O_WRONLY | O_APPEND | O_CREAT);
+    if (!logState->file.IsOpen()) Write(true, "Cannot open log file " + path.string());
 }
 
-void Log::CloseFile() {
-    if (logState->file.is_open()) logState->file.close();
-}
+void Log::CloseFile() { logState->file.Close(); }
 
 void Log::SetEcho(bool echoToStderr) { logState->echo = echoToStderr; }

@@ -3,18 +3,17 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace {
 // The store holds a handful of short values; a file far larger is not one.
-constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{1} << 20;
+constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
 
 struct PrefsState {
     nlohmann::json store = nlohmann::json::object();
@@ -66,16 +65,12 @@ bool IsWellFormed(const nlohmann::json& loaded) {
 void Prefs::Load(const std::filesystem::path& file) {
     prefs->storeFile = file;
     prefs->store = nlohmann::json::object();
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    std::ifstream input(file, std::ios::binary);
+    const SafeFile::Contents contents = SafeFile::ReadOwn(file, kMaxFileSize);
+    // A link, FIFO or device at the name has been logged and kept aside already.
+    if (contents.status == SafeFile::eStatus::ABSENT || contents.status == SafeFile::eStatus::NOT_REGULAR)
+        return;
     nlohmann::json loaded = nlohmann::json::value_t::discarded;
-    if (!error && size <= kMaxFileSize && input) {
-        std::stringstream contents;
-        contents << input.rdbuf();
-        loaded = nlohmann::json::parse(contents.str(), nullptr, false);
-    }
+    if (contents.Ok()) loaded = nlohmann::json::parse(contents.bytes, nullptr, false);
     if (loaded.is_discarded() || !IsWellFormed(loaded)) {
         Log::Error("Preferences file " + file.string() + " is unreadable; starting with defaults");
         // Kept for whoever wants to see what went wrong; the next write would replace it.

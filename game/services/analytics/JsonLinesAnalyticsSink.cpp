@@ -1,19 +1,18 @@
 #include "game/services/analytics/JsonLinesAnalyticsSink.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/platform/Platform.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 void JsonLinesAnalyticsSink::CustomEvent(const AnalyticsEvent& event) {
     const std::filesystem::path path = FilePath();
     // Opened per event: events are rare, and each line is on disk once the call returns.
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    file << ToJsonLine(event) << '\n';
-    file.flush();
-    if (!file) Log::Error("Analytics event not written to " + path.string());
+    SafeFile::Descriptor file = SafeFile::OpenOwn(path, O_WRONLY | O_APPEND | O_CREAT);
+    const bool written = file.IsOpen() && SafeFile::WriteAll(file.Get(), ToJsonLine(event) + '\n');
+    if (!(file.Close() && written)) Log::Error("Analytics event not written to " + path.string());
 }
 
 std::filesystem::path JsonLinesAnalyticsSink::FilePath() { return Platform::DataFolder() / "events.jsonl"; }

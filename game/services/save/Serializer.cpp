@@ -2,30 +2,14 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "game/services/save/NrbfError.h"
 #include "game/services/save/NrbfReader.h"
 #include "game/services/save/NrbfWriter.h"
 #include "game/services/save/UserDataDecoder.h"
 
 #include <exception>
-#include <fstream>
 #include <string>
-#include <system_error>
-
-namespace {
-std::string ReadWhole(const std::filesystem::path& filename) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(filename, error)) throw NrbfError("not a regular file");
-    const std::uintmax_t size = std::filesystem::file_size(filename, error);
-    if (error) throw NrbfError("cannot read the file size: " + error.message());
-    if (size > Serializer::MaxFileSize) throw NrbfError("file larger than any save file");
-    std::ifstream file(filename, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file || static_cast<std::uintmax_t>(file.gcount()) != size) throw NrbfError("cannot read the file");
-    return bytes;
-}
-}  // namespace
 
 std::filesystem::path Serializer::PreviousPath(const std::filesystem::path& filename) {
     std::filesystem::path previous = filename;
@@ -56,22 +40,27 @@ std::optional<UserData> Serializer::Load(const std::filesystem::path& filename) 
 }
 
 void Serializer::KeepAsPrevious(const std::filesystem::path& filename) {
-    std::error_code error;
-    if (!std::filesystem::exists(filename, error)) return;
+    const SafeFile::Contents contents = SafeFile::ReadOwn(filename, MaxFileSize);
+    if (!contents.Ok()) return;
     try {
-        const std::string bytes = ReadWhole(filename);
-        static_cast<void>(NrbfReader::Read(bytes));
-        AtomicFile::Write(PreviousPath(filename), bytes);
+        static_cast<void>(NrbfReader::Read(contents.bytes));
+        AtomicFile::Write(PreviousPath(filename), contents.bytes);
     } catch (const std::exception&) {
         // A file that does not read is no good copy; the next load keeps it aside.
     }
 }
 
 std::optional<UserData> Serializer::LoadOne(const std::filesystem::path& filename) {
-    std::error_code error;
-    if (!std::filesystem::exists(filename, error)) return std::nullopt;
+    const SafeFile::Contents contents = SafeFile::ReadOwn(filename, MaxFileSize);
+    // A link, FIFO or device at the name has been logged and kept aside already.
+    if (contents.status == SafeFile::eStatus::ABSENT || contents.status == SafeFile::eStatus::NOT_REGULAR) {
+        return std::nullopt;
+    }
     try {
-        return UserDataDecoder::Decode(NrbfReader::Read(ReadWhole(filename)));
+        if (contents.status == SafeFile::eStatus::TOO_LARGE)
+            throw NrbfError("file larger than any save file");
+        if (!contents.Ok()) throw NrbfError(contents.problem);
+        return UserDataDecoder::Decode(NrbfReader::Read(contents.bytes));
     } catch (const std::exception& failure) {
         Log::Error("Cannot load " + filename.string() + ": " + failure.what());
     }

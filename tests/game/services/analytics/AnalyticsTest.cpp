@@ -81,7 +81,14 @@ TEST(Analytics, JsonLinesStayWellFormedWhateverTheTexts) {
 TEST(Analytics, UnwritableFileIsLoggedAndTheGameGoesOn) {
     TestApp app;
     Analytics::Reset();
+    // A folder at the file's name is moved aside and the event still written.
     std::filesystem::create_directories(Platform::DataFolder() / "events.jsonl");
+    Analytics::SelectContent("menu_button_clicked", "info_button");
+    EXPECT_TRUE(Log::Contains("events.jsonl is a folder"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Platform::DataFolder() / "events.jsonl"));
+    EXPECT_FALSE(Log::Contains("Analytics event not written to"));
+    // With no folder to write in, the event is lost with a log line.
+    std::filesystem::remove_all(Platform::DataFolder());
     Analytics::SelectContent("menu_button_clicked", "info_button");
     EXPECT_TRUE(Log::Contains("Analytics event not written to"));
 }
