@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -307,10 +308,8 @@ GameObject& AddPicture(GameObject& joint, const std::string& name, const std::st
                        Vector3 position, int order) {
     GameObject& picture = GameObject::Create(name, &joint);
     picture.transform().SetLocalPosition(position);
-    auto& renderer = picture.AddComponent<SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = {size.x / kPixelsPerUnit, size.y / kPixelsPerUnit};
-    renderer.sortingOrder = order;
+    WorldBuilder::AddSprite(picture, sprite, {size.x / kPixelsPerUnit, size.y / kPixelsPerUnit},
+                            eSortingLayer::DEFAULT, order);
     return picture;
 }
 

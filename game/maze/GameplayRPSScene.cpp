@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/Ease.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
@@ -22,17 +23,16 @@
 #include "game/maze/MazePanels.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
 
 namespace {
-using Clip = std::shared_ptr<AnimationClip>;
 using Controller = std::shared_ptr<AnimatorController>;
 
 constexpr float kCameraDepth = -10.0F;
@@ -119,67 +119,23 @@ const std::array<ThemeArt, 3> kThemes{{
      "piggyPrincessParticlesHard", "backGroundHard", Color::FromBytes(255, 138, 92)},
 }};
 
-float EaseInOut(float t) { return 0.5F - 0.5F * std::cos(std::numbers::pi_v<float> * t); }
-
-// A move from one local position to another, sampled so that it eases in and out.
-Clip Slide(const std::string& name, const std::string& path, Vector3 from, Vector3 to, float seconds,
-           const std::function<float(float)>& ease = EaseInOut) {
-    auto clip = std::make_shared<AnimationClip>(name);
-    std::vector<AnimationKey<Vector3>> keys;
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds / kSampleStep)));
-    for (int step = 0; step <= steps; ++step) {
-        const float part = static_cast<float>(step) / static_cast<float>(steps);
-        keys.push_back({part * seconds, Vector3::Lerp(from, to, ease(part))});
-    }
-    clip->Position(path, std::move(keys));
-    return clip;
-}
-
-Clip Hold(const std::string& name, Vector3 at) {
-    auto clip = std::make_shared<AnimationClip>(name);
-    clip->Position("", {{0.0F, at}});
-    return clip;
-}
-
 // Rest, then "Animate" slides to the duel view and "AnimateBack" slides back.
 Controller SlideController(Vector3 rest, Vector3 duel) {
     const float seconds = AnimationController::kCameraSlideSeconds;
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Rest", Hold("Rest", rest))
-        .AddState("Duel", Slide("Duel", "", rest, duel, seconds))
-        .AddState("Back", Slide("Back", "", duel, rest, seconds))
+    controller->AddState("Rest", WorldBuilder::Hold("Rest", "", rest))
+        .AddState("Duel", WorldBuilder::Slide("Duel", "", rest, duel, seconds))
+        .AddState("Back", WorldBuilder::Slide("Back", "", duel, rest, seconds))
         .OnTrigger("Rest", "Animate", "Duel")
         .OnTrigger("Duel", "AnimateBack", "Back");
     return controller;
 }
 
-Animator& AddAnimator(GameObject& object, Controller controller) {
-    auto& animator = object.AddComponent<Animator>();
-    animator.SetController(std::move(controller));
-    return animator;
-}
-
-SpriteRenderer& AddSprite(GameObject& object, std::string sprite, Vector2 size, eSortingLayer layer,
-                          int order = 0) {
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.size = size;
-    renderer.sortingLayer = layer;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
-GameObject& CreateAt(const std::string& name, GameObject* parent, Vector3 position) {
-    GameObject& object = GameObject::Create(name, parent);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
-
 Camera& BuildCamera(const std::string& name, const Frame& frame, Vector3 rest, Vector3 duel) {
-    GameObject& object = CreateAt(name, nullptr, rest);
+    GameObject& object = WorldBuilder::AddObject(name, nullptr, rest);
     auto& camera = object.AddComponent<Camera>();
     camera.orthographicSize = frame.orthographicSize;
-    AddAnimator(object, SlideController(rest, duel));
+    WorldBuilder::AddAnimator(object, SlideController(rest, duel));
     return camera;
 }
 
@@ -205,7 +161,7 @@ Controller StoneController(const std::string& theme, Vector3 sky, Vector3 head, 
     auto clip = std::make_shared<AnimationClip>("Fall");
     clip->Position("", std::move(keys)).RotationZ("", std::move(turns));
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Idle", Hold("Idle", sky))
+    controller->AddState("Idle", WorldBuilder::Hold("Idle", "", sky))
         .AddState("Fall", clip)
         .OnTrigger("Idle", "Rock" + theme, "Fall");
     return controller;
@@ -236,11 +192,12 @@ Controller PopController() {
 }
 
 GameObject& BuildEggs(const std::string& name, GameObject& terrain, Vector3 position) {
-    GameObject& group = CreateAt(name, &terrain, position);
+    GameObject& group = WorldBuilder::AddObject(name, &terrain, position);
     constexpr float kNestWidth = 2.4F;
     constexpr float kNestHeight = 1.2F;
-    AddSprite(CreateAt("EggNest", &group, {0, kNestHeight / 2, 0}), "Duel/EggNest", {kNestWidth, kNestHeight},
-              eSortingLayer::DEFAULT, kPrincessOrder + 1);
+    WorldBuilder::AddSprite(WorldBuilder::AddObject("EggNest", &group, {0, kNestHeight / 2, 0}),
+                            "Duel/EggNest", {kNestWidth, kNestHeight}, eSortingLayer::DEFAULT,
+                            kPrincessOrder + 1);
     constexpr float kEggWidth = 0.66F;
     constexpr float kEggHeight = 0.86F;
     // An egg's bottom is at 240 of its picture's 260 rows.
@@ -248,17 +205,18 @@ GameObject& BuildEggs(const std::string& name, GameObject& terrain, Vector3 posi
     for (int egg = 0; egg < 3; ++egg) {
         const float x = (static_cast<float>(egg) - 1.0F) * 0.6F;
         const float lift = egg == 1 ? 0.12F : 0.0F;
-        AddSprite(CreateAt("Egg" + std::to_string(egg + 1), &group, {x, eggCentre + lift, 0}),
-                  "Duel/Egg" + std::to_string(egg + 1), {kEggWidth, kEggHeight}, eSortingLayer::DEFAULT,
-                  kPrincessOrder + (egg == 1 ? 1 : 2));
+        WorldBuilder::AddSprite(
+            WorldBuilder::AddObject("Egg" + std::to_string(egg + 1), &group, {x, eggCentre + lift, 0}),
+            "Duel/Egg" + std::to_string(egg + 1), {kEggWidth, kEggHeight}, eSortingLayer::DEFAULT,
+            kPrincessOrder + (egg == 1 ? 1 : 2));
     }
-    AddAnimator(group, PopController());
+    WorldBuilder::AddAnimator(group, PopController());
     group.SetActive(false);
     return group;
 }
 
 GameObject& BuildHearts(const std::string& name, GameObject& terrain, Vector3 position) {
-    GameObject& object = CreateAt(name, &terrain, position);
+    GameObject& object = WorldBuilder::AddObject(name, &terrain, position);
     auto& hearts = object.AddComponent<ParticleSystem>();
     hearts.sprite = "Duel/ParticleHeart";
     hearts.looping = true;
@@ -295,8 +253,8 @@ Controller PiggyMoves(Vector3 start, Vector3 stop, Vector3 atPrincess) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle")
         .AddState("Walk",
-                  Slide("Walk", "", start, stop, DuelCharacters::kWalkSeconds, [](float t) { return t; }))
-        .AddState("ToPrincess", Slide("ToPrincess", "", stop, atPrincess, kToPrincessSeconds))
+                  WorldBuilder::Slide("Walk", "", start, stop, DuelCharacters::kWalkSeconds, &Easing::Linear))
+        .AddState("ToPrincess", WorldBuilder::Slide("ToPrincess", "", stop, atPrincess, kToPrincessSeconds))
         .OnTrigger("Idle", "Move", "Walk")
         .OnTrigger("Walk", "MoveToPrincess", "ToPrincess");
     return controller;
@@ -306,7 +264,7 @@ Controller EnemyMoves(Vector3 start, Vector3 stop) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle")
         .AddState("Walk",
-                  Slide("Walk", "", start, stop, DuelCharacters::kWalkSeconds, [](float t) { return t; }))
+                  WorldBuilder::Slide("Walk", "", start, stop, DuelCharacters::kWalkSeconds, &Easing::Linear))
         .OnTrigger("Idle", "Move", "Walk");
     return controller;
 }
@@ -315,12 +273,12 @@ Controller EnemyMoves(Vector3 start, Vector3 stop) {
 // rise as it arrives. The clip-free state after the scroll leaves the hearts to the director,
 // who hides them.
 Controller TerrainMoves(float scroll, const std::string& particles) {
-    auto clip = Slide("Scroll", "", Vector3::Zero(), {-scroll, 0, 0}, kToPrincessSeconds);
+    auto clip = WorldBuilder::Slide("Scroll", "", Vector3::Zero(), {-scroll, 0, 0}, kToPrincessSeconds);
     clip->Active(particles, {{0.0F, false}, {kToPrincessSeconds - 0.1F, true}});
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Idle")
         .AddState("Scroll", clip)
-        .AddState("Scrolled", Hold("Scrolled", {-scroll, 0, 0}))
+        .AddState("Scrolled", WorldBuilder::Hold("Scrolled", "", {-scroll, 0, 0}))
         .OnTrigger("Idle", "MoveTerrain", "Scroll")
         .AfterClip("Scroll", "Scrolled");
     return controller;
@@ -331,16 +289,18 @@ void BuildStone(const ThemeArt& art, const Frame& frame, GameObject& terrain, Ve
     const Vector3 onHead = head + Vector3(0, kStoneSize * 0.4F, 0);
     const Vector3 sky{onHead.x, frame.orthographicSize * 2 + kStoneSize, 0};
     const Vector3 away{frame.storyX + frame.width / 2 + kStoneSize, kGroundY, 0};
-    GameObject& stone = CreateAt(art.stone, &terrain, sky);
-    AddSprite(stone, std::string("Duel/Rock") + art.theme, {kStoneSize, kStoneSize}, eSortingLayer::FRONT);
-    AddAnimator(stone, StoneController(art.theme, sky, onHead, away));
+    GameObject& stone = WorldBuilder::AddObject(art.stone, &terrain, sky);
+    WorldBuilder::AddSprite(stone, std::string("Duel/Rock") + art.theme, {kStoneSize, kStoneSize},
+                            eSortingLayer::FRONT);
+    WorldBuilder::AddAnimator(stone, StoneController(art.theme, sky, onHead, away));
     parts.stone = &stone;
 
     GameObject& smash = GameObject::Create(art.smash, &terrain);
-    AddSprite(CreateAt("Burst", &smash, head), "Duel/Smash", {2.4F, 1.92F}, eSortingLayer::FRONT, 1);
-    AddSprite(CreateAt("Dust", &smash, {head.x, kGroundY + 0.4F, 0}), "Duel/SmashDust", {2.4F, 1.2F},
-              eSortingLayer::FRONT);
-    AddAnimator(smash, SmashController());
+    WorldBuilder::AddSprite(WorldBuilder::AddObject("Burst", &smash, head), "Duel/Smash", {2.4F, 1.92F},
+                            eSortingLayer::FRONT, 1);
+    WorldBuilder::AddSprite(WorldBuilder::AddObject("Dust", &smash, {head.x, kGroundY + 0.4F, 0}),
+                            "Duel/SmashDust", {2.4F, 1.2F}, eSortingLayer::FRONT);
+    WorldBuilder::AddAnimator(smash, SmashController());
     smash.SetActive(false);
     parts.smash = &smash;
 }
@@ -355,32 +315,33 @@ StoryParts BuildStory(const ThemeArt& art, const Frame& frame) {
     const Vector3 atPrincess{kPrincessX - frame.scroll - kPiggyAtPrincess, kGroundY, 0};
     GameObject& piggy = DuelCharacters::BuildRig(eDuelCharacter::PIG, art.piggy, &holder, kPiggyOrder);
     piggy.transform().SetLocalPosition(piggyStart);
-    AddAnimator(piggy, PiggyMoves(piggyStart, piggyStop, atPrincess));
+    WorldBuilder::AddAnimator(piggy, PiggyMoves(piggyStart, piggyStop, atPrincess));
     parts.piggy = &piggy;
-    parts.targetPiggy = &CreateAt(art.targetPiggy, &holder, piggyStop).transform();
+    parts.targetPiggy = &WorldBuilder::AddObject(art.targetPiggy, &holder, piggyStop).transform();
 
     GameObject& terrain = GameObject::Create(std::string("terrain") + art.theme, &holder);
-    AddSprite(CreateAt("Scenery", &terrain, {kStoryWidth / 2, kStoryHeight / 2, 0}),
-              std::string("Duel/Background") + art.theme, {kStoryWidth, kStoryHeight},
-              eSortingLayer::BACKGROUND);
+    WorldBuilder::AddSprite(
+        WorldBuilder::AddObject("Scenery", &terrain, {kStoryWidth / 2, kStoryHeight / 2, 0}),
+        std::string("Duel/Background") + art.theme, {kStoryWidth, kStoryHeight}, eSortingLayer::BACKGROUND);
 
     const float halfWidth = DuelCharacters::HalfWidth(art.enemy);
     const Vector3 enemyStart{frame.storyX + frame.width / 2 + halfWidth + 0.5F, kGroundY, 0};
     const Vector3 enemyStop{frame.storyX + kEnemyStop, kGroundY, 0};
     GameObject& enemy = DuelCharacters::BuildRig(art.enemy, art.enemyName, &terrain, kEnemyOrder);
     enemy.transform().SetLocalPosition(enemyStart);
-    AddAnimator(enemy, EnemyMoves(enemyStart, enemyStop));
+    WorldBuilder::AddAnimator(enemy, EnemyMoves(enemyStart, enemyStop));
     parts.enemy = &enemy;
-    parts.targetEnemy = &CreateAt(art.targetEnemy, &terrain, enemyStop).transform();
+    parts.targetEnemy = &WorldBuilder::AddObject(art.targetEnemy, &terrain, enemyStop).transform();
 
     BuildStone(art, frame, terrain, enemyStop + DuelCharacters::HeadTop(art.enemy), parts);
     parts.eggs = &BuildEggs(art.eggs, terrain, {enemyStop.x - halfWidth - 0.2F, kGroundY - 0.75F, 0});
-    AddSprite(
-        CreateAt("Princess", &terrain, {kPrincessX, kGroundY + kPrincessHeight * (0.5F - 10.0F / 480.0F), 0}),
+    WorldBuilder::AddSprite(
+        WorldBuilder::AddObject("Princess", &terrain,
+                                {kPrincessX, kGroundY + kPrincessHeight * (0.5F - 10.0F / 480.0F), 0}),
         "Duel/Princess", {kPrincessWidth, kPrincessHeight}, eSortingLayer::DEFAULT, kPrincessOrder);
     parts.particles =
         &BuildHearts(art.particles, terrain, {kPrincessX - kPiggyAtPrincess / 2, kGroundY + 3.0F, 0});
-    AddAnimator(terrain, TerrainMoves(frame.scroll, art.particles));
+    WorldBuilder::AddAnimator(terrain, TerrainMoves(frame.scroll, art.particles));
     // Hidden until the director shows the theme's own.
     holder.SetActive(false);
     return parts;
@@ -410,16 +371,18 @@ Controller RevealController() {
 }
 
 Animator& BuildBubble(const std::string& name, eDuelCharacter owner, Vector3 position) {
-    GameObject& bubble = CreateAt(name, nullptr, position);
-    AddSprite(bubble, "Duel/SignBubble", {kBubbleWidth, kBubbleHeight}, eSortingLayer::FRONT).flipX =
-        owner != eDuelCharacter::PIG;
+    GameObject& bubble = WorldBuilder::AddObject(name, nullptr, position);
+    WorldBuilder::AddSprite(bubble, "Duel/SignBubble", {kBubbleWidth, kBubbleHeight}, eSortingLayer::FRONT)
+        .flipX = owner != eDuelCharacter::PIG;
     // The sign sits in the bubble's round part, a little above its middle.
-    GameObject& sign = CreateAt("Sign", &bubble, {0, kBubbleHeight * (0.5F - 200.0F / 420.0F) + 0.05F, 0});
+    GameObject& sign =
+        WorldBuilder::AddObject("Sign", &bubble, {0, kBubbleHeight * (0.5F - 200.0F / 420.0F) + 0.05F, 0});
     for (int shown = 0; shown < 3; ++shown) {
-        AddSprite(GameObject::Create(AnimationController::RevealTrigger(shown), &sign),
-                  DuelCharacters::HandPicture(owner, shown), {2.64F, 1.89F}, eSortingLayer::FRONT, 1);
+        WorldBuilder::AddSprite(GameObject::Create(AnimationController::RevealTrigger(shown), &sign),
+                                DuelCharacters::HandPicture(owner, shown), {2.64F, 1.89F},
+                                eSortingLayer::FRONT, 1);
     }
-    return AddAnimator(bubble, RevealController());
+    return WorldBuilder::AddAnimator(bubble, RevealController());
 }
 
 struct StageParts {
@@ -436,9 +399,11 @@ StageParts BuildStage(const Frame& frame, float stageScale, eDuelCharacter enemy
     StageParts parts;
     const float centreY = frame.orthographicSize;
     for (std::size_t index = 0; index < kThemes.size(); ++index) {
-        GameObject& background = CreateAt(kThemes[index].background, nullptr, {kStageX, centreY, 0});
-        AddSprite(background, std::string("UI/") + kThemes[index].theme,
-                  {kScreenWidth * stageScale, kStoryHeight * stageScale}, eSortingLayer::BACKGROUND);
+        GameObject& background =
+            WorldBuilder::AddObject(kThemes[index].background, nullptr, {kStageX, centreY, 0});
+        WorldBuilder::AddSprite(background, std::string("UI/") + kThemes[index].theme,
+                                {kScreenWidth * stageScale, kStoryHeight * stageScale},
+                                eSortingLayer::BACKGROUND);
         background.SetActive(false);
         parts.backgrounds[index] = &background;
     }
@@ -504,7 +469,8 @@ struct Controls {
 Controls BuildControls(GameObject& canvas, const Frame& frame) {
     Controls controls;
     GameObject& panel = UiBuilder::AddFullScreen("duelControls", canvas).gameObject();
-    controls.slide = &AddAnimator(panel, SlideController({frame.canvasWidth, 0, 0}, Vector3::Zero()));
+    controls.slide =
+        &WorldBuilder::AddAnimator(panel, SlideController({frame.canvasWidth, 0, 0}, Vector3::Zero()));
     const std::array<const char*, 3> names{"buttonRock", "buttonPaper", "buttonScissors"};
     const std::array<const char*, 3> faces{"Duel/ButtonRock", "Duel/ButtonPaper", "Duel/ButtonScissors"};
     for (std::size_t sign = 0; sign < names.size(); ++sign) {
@@ -529,7 +495,7 @@ Controls BuildControls(GameObject& canvas, const Frame& frame) {
         label.color = Color::White();
         ribbon.gameObject().SetActive(false);
     }
-    controls.result = &AddAnimator(result, ResultController());
+    controls.result = &WorldBuilder::AddAnimator(result, ResultController());
     return controls;
 }
 

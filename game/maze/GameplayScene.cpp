@@ -20,6 +20,7 @@
 #include "game/maze/PointerHelper.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <memory>
 
@@ -36,10 +37,8 @@ GameObject& BuildCamera() {
     cameraObject.AddComponent<CameraController>();
     GameObject& background = GameObject::Create("Background", &cameraObject);
     background.transform().SetLocalPosition({0, 0, kBackgroundDistance});
-    auto& picture = background.AddComponent<SpriteRenderer>();
-    picture.sortingLayer = eSortingLayer::BACKGROUND;
-    picture.sprite = "UI/" + Prefs::GetString(PreferenceKeys::kThemeSelected, "Classic");
-    picture.size = {11.25F, 20.0F};
+    WorldBuilder::AddSprite(background, "UI/" + Prefs::GetString(PreferenceKeys::kThemeSelected, "Classic"),
+                            {11.25F, 20.0F}, eSortingLayer::BACKGROUND);
     return cameraObject;
 }
 
@@ -76,7 +75,7 @@ void BuildPointer(GameObject& canvas) {
     auto& group = hand.gameObject().AddComponent<CanvasGroup>();
     group.alpha = 0.0F;
     group.blocksRaycasts = false;
-    hand.gameObject().AddComponent<Animator>().SetController(PointerController());
+    WorldBuilder::AddAnimator(hand.gameObject(), PointerController());
     hand.gameObject().AddComponent<PointerHelper>();
 }
 

@@ -12,6 +12,7 @@
 #include "game/maze/EnemyController.h"
 #include "game/maze/MazeLevelTemplate.h"
 #include "game/maze/Trap.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <memory>
 #include <string>
@@ -123,11 +124,8 @@ GameObject& HazardTemplates::BuildEnemy(const EnemyData& data, GameObject* paren
     GameObject& enemy = GameObject::Create("Enemy", parent);
     enemy.SetTag("Enemy");
     enemy.transform().SetLocalPosition(CellPosition(data.cell));
-    auto& picture = enemy.AddComponent<SpriteRenderer>();
-    picture.sprite = "Maze/EnemyBat1";
-    picture.size = {kEnemySize, kEnemySize};
-    picture.sortingLayer = eSortingLayer::FRONT;
-    enemy.AddComponent<Animator>().SetController(BatController());
+    WorldBuilder::AddSprite(enemy, "Maze/EnemyBat1", {kEnemySize, kEnemySize}, eSortingLayer::FRONT);
+    WorldBuilder::AddAnimator(enemy, BatController());
     AddMovingTrigger(enemy, kEnemyRadius);
     auto& controller = enemy.AddComponent<EnemyController>();
     controller.speed = data.speed;
@@ -139,20 +137,16 @@ GameObject& HazardTemplates::BuildTrap(const TrapData& data, GameObject* parent)
     const std::string type = TypeName(data.volcanoType);
     GameObject& volcano = GameObject::Create("Volcano" + type, parent);
     volcano.transform().SetLocalPosition(CellPosition(data.cell));
-    auto& picture = volcano.AddComponent<SpriteRenderer>();
-    picture.sprite = "Maze/Volcano" + type + "Idle";
-    picture.size = {kVolcanoSize, kVolcanoSize};
-    picture.sortingOrder = kVolcanoOrder;
-    volcano.AddComponent<Animator>().SetController(VolcanoController(data.volcanoType));
+    WorldBuilder::AddSprite(volcano, "Maze/Volcano" + type + "Idle", {kVolcanoSize, kVolcanoSize},
+                            eSortingLayer::DEFAULT, kVolcanoOrder);
+    WorldBuilder::AddAnimator(volcano, VolcanoController(data.volcanoType));
 
     GameObject& target = GameObject::Create("Target", &volcano);
     target.transform().SetLocalPosition(CellPosition(data.target) - CellPosition(data.cell));
 
     GameObject& projectile = GameObject::Create("Bullet", &volcano);
-    auto& projectilePicture = projectile.AddComponent<SpriteRenderer>();
-    projectilePicture.sprite = "Maze/Projectile" + type;
-    projectilePicture.size = {kProjectileSize, kProjectileSize};
-    projectilePicture.sortingOrder = kProjectileOrder;
+    WorldBuilder::AddSprite(projectile, "Maze/Projectile" + type, {kProjectileSize, kProjectileSize},
+                            eSortingLayer::DEFAULT, kProjectileOrder);
     AddMovingTrigger(projectile, kProjectileRadius);
     auto& bullet = projectile.AddComponent<Bullet>();
     projectile.SetActive(false);

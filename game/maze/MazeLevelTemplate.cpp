@@ -13,6 +13,7 @@
 #include "game/mazerules/GridIndex.h"
 #include "game/mazerules/LevelData.h"
 #include "game/mazerules/SwipeRoute.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <charconv>
 #include <memory>
@@ -28,9 +29,8 @@ constexpr float kGoalTriggerRadius = 0.3F;
 
 // Draw order on the default layer: floor, trail marks, walls, goal.
 constexpr int kFloorOrder = 0;
-// Floor pictures overlap their neighbours a little: edge to edge, rounding to whole pixels
-// leaves thin lines between cells that a child would take for walls.
-constexpr float kFloorSize = 1.03F;
+// Floor pictures overlap their neighbours: thin lines between cells would look like walls.
+constexpr Vector2 kFloorSize = WorldBuilder::TileSize(Vector2::One());
 constexpr int kWallOrder = 2;
 constexpr int kGoalOrder = 3;
 
@@ -41,20 +41,13 @@ MazeLevelTemplate::HazardBuilder& Hazards() {
 
 bool IsTheme(std::string_view theme) { return theme == "Classic" || theme == "Enemies" || theme == "Traps"; }
 
-SpriteRenderer& AddSprite(GameObject& object, std::string sprite, Vector2 size, int order) {
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 void AddWall(GameObject& parent, std::string_view theme, Vector2 centre, bool vertical) {
     GameObject& wall = GameObject::Create("Wall", &parent);
     wall.transform().SetLocalPosition(centre);
     if (vertical) wall.transform().SetLocalEulerAngles({0, 0, 90});
     wall.AddComponent<BoxCollider2D>().SetSize({kWallLength, kWallThickness});
-    AddSprite(wall, "Maze/Wall" + std::string(theme), {kWallLength, kWallThickness}, kWallOrder);
+    WorldBuilder::AddSprite(wall, "Maze/Wall" + std::string(theme), {kWallLength, kWallThickness},
+                            eSortingLayer::DEFAULT, kWallOrder);
 }
 
 GameObject& AddCell(GameObject& parent, std::string_view theme, GridCell cell, bool isIntersection) {
@@ -64,7 +57,8 @@ GameObject& AddCell(GameObject& parent, std::string_view theme, GridCell cell, b
     tile.transform().SetLocalPosition({static_cast<float>(cell.x), static_cast<float>(cell.y)});
     tile.AddComponent<BoxCollider2D>().SetSize({1.0F, 1.0F});
     tile.AddComponent<MazeTileThinMaze>().isIntersection = isIntersection;
-    AddSprite(tile, "Maze/Floor" + std::string(theme), {kFloorSize, kFloorSize}, kFloorOrder);
+    WorldBuilder::AddSprite(tile, "Maze/Floor" + std::string(theme), kFloorSize, eSortingLayer::DEFAULT,
+                            kFloorOrder);
     return tile;
 }
 
@@ -95,8 +89,8 @@ void AddGoal(GameObject& parent, GridCell cell) {
     auto& trigger = goal.AddComponent<CircleCollider2D>();
     trigger.SetRadius(kGoalTriggerRadius);
     trigger.SetTrigger(true);
-    AddSprite(goal, "Maze/Goal", {kGoalSize, kGoalSize}, kGoalOrder);
-    goal.AddComponent<Animator>().SetController(GoalController());
+    WorldBuilder::AddSprite(goal, "Maze/Goal", {kGoalSize, kGoalSize}, eSortingLayer::DEFAULT, kGoalOrder);
+    WorldBuilder::AddAnimator(goal, GoalController());
     goal.AddComponent<EndPoint>();
 }
 }  // namespace

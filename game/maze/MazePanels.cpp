@@ -12,6 +12,7 @@
 #include "game/maze/LevelEnd.h"
 #include "game/maze/PausePanel.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <memory>
 
@@ -31,8 +32,7 @@ Image& CreateBanner(GameObject& board, float y) {
 // The board slides up into the middle as the rating is given; the stars fly in on their
 // own, one per fanfare pair.
 std::shared_ptr<const AnimatorController> CompletePanelController() {
-    auto waiting = std::make_shared<AnimationClip>("Waiting");
-    waiting->Position("CompletePanel", {{0.0F, {0, -1600, 0}}});
+    auto waiting = WorldBuilder::Hold("Waiting", "CompletePanel", {0, -1600, 0});
     auto slideIn = std::make_shared<AnimationClip>("SlideIn");
     slideIn->Position("CompletePanel", {{0.0F, {0, -1600, 0}}, {0.35F, {0, -10, 0}}, {0.45F, {0, -40, 0}}});
     auto controller = std::make_shared<AnimatorController>();
@@ -57,9 +57,7 @@ GameObject& MazePanels::BuildCompletedScreen(GameObject& canvas, bool shown) {
     Image& board = UiBuilder::AddPicture("CompletePanel", screen, "UI/CompletePanel", {0.5F, 0.5F}, {0, -40},
                                          {860, 1147});
     GameObject& panel = board.gameObject();
-    auto& animator = screen.AddComponent<Animator>();
-    animator.SetController(CompletePanelController());
-    animator.SetRealTime(true);
+    WorldBuilder::AddAnimator(screen, CompletePanelController()).SetRealTime(true);
     auto& levelEnd = screen.AddComponent<LevelEnd>();
     levelEnd.bannerSprites = kBanners;
     levelEnd.banner = &CreateBanner(panel, -40);

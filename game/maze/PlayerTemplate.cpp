@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/maze/TrailController.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <memory>
 #include <string>
@@ -99,12 +100,9 @@ std::shared_ptr<const AnimatorController> TrailMarkController() {
 void AddArrow(GameObject& pig, const char* name, Vector2 direction) {
     GameObject& arrow = GameObject::Create(name, &pig);
     arrow.transform().SetLocalPosition(direction * kArrowDistance);
-    auto& renderer = arrow.AddComponent<SpriteRenderer>();
-    renderer.sprite = std::string("Players/") + name;
-    renderer.size = {kArrowSize, kArrowSize};
-    renderer.sortingLayer = eSortingLayer::FRONT;
-    renderer.sortingOrder = 1;
-    arrow.AddComponent<Animator>().SetController(ArrowController(direction));
+    WorldBuilder::AddSprite(arrow, std::string("Players/") + name, {kArrowSize, kArrowSize},
+                            eSortingLayer::FRONT, 1);
+    WorldBuilder::AddAnimator(arrow, ArrowController(direction));
     arrow.SetActive(false);
 }
 }  // namespace
@@ -136,21 +134,16 @@ GameObject& PlayerTemplate::BuildPlayer(GameObject* parent) {
     auto& collider = pig.AddComponent<CircleCollider2D>();
     collider.SetRadius(kPigRadius);
     collider.SetTrigger(true);
-    auto& renderer = pig.AddComponent<SpriteRenderer>();
-    renderer.sprite = "Players/PigIdle";
-    renderer.size = {kPigSize, kPigSize};
-    renderer.sortingLayer = eSortingLayer::FRONT;
-    pig.AddComponent<Animator>().SetController(PigController());
+    WorldBuilder::AddSprite(pig, "Players/PigIdle", {kPigSize, kPigSize}, eSortingLayer::FRONT);
+    WorldBuilder::AddAnimator(pig, PigController());
     pig.AddComponent<TrailController>();
     return pig;
 }
 
 GameObject& PlayerTemplate::BuildTrailMark(std::string_view theme, GameObject* parent) {
     GameObject& mark = GameObject::Create("Trail" + std::string(theme), parent);
-    auto& renderer = mark.AddComponent<SpriteRenderer>();
-    renderer.sprite = "Players/Trail" + std::string(theme);
-    renderer.size = {kTrailSize, kTrailSize};
-    renderer.sortingOrder = kTrailOrder;
-    mark.AddComponent<Animator>().SetController(TrailMarkController());
+    WorldBuilder::AddSprite(mark, "Players/Trail" + std::string(theme), {kTrailSize, kTrailSize},
+                            eSortingLayer::DEFAULT, kTrailOrder);
+    WorldBuilder::AddAnimator(mark, TrailMarkController());
     return mark;
 }

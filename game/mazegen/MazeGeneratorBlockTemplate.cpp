@@ -4,14 +4,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/mazegen/MazeTile.h"
 #include "game/mazegen/WallTile.h"
+#include "game/ui/WorldBuilder.h"
 
 namespace {
 constexpr const char* floorSprite = "Maze/FloorClassic";
 
 void AddPicture(GameObject& block, const char* sprite) {
-    auto& picture = block.AddComponent<SpriteRenderer>();
-    picture.sprite = sprite;
-    picture.size = Vector2::One();
+    // Blocks stand one unit apart, walls and floors alike.
+    WorldBuilder::AddSprite(block, sprite, WorldBuilder::TileSize(Vector2::One()));
 }
 }  // namespace
 

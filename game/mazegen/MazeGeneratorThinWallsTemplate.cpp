@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/mazegen/MazeTileThinMaze.h"
+#include "game/ui/WorldBuilder.h"
 
 namespace {
 // As a fraction of the border's length.
@@ -20,10 +21,8 @@ Template MazeGeneratorThinWallsTemplate::Cell(Vector2 size) {
         area.SetSize(size);
         area.SetTrigger(true);
         cell.AddComponent<MazeTileThinMaze>();
-        auto& picture = cell.AddComponent<SpriteRenderer>();
-        picture.sprite = "Maze/FloorClassic";
-        picture.size = size;
-        picture.sortingOrder = floorOrder;
+        WorldBuilder::AddSprite(cell, "Maze/FloorClassic", WorldBuilder::TileSize(size),
+                                eSortingLayer::DEFAULT, floorOrder);
         return cell;
     };
 }
@@ -37,10 +36,8 @@ Template MazeGeneratorThinWallsTemplate::Bar(float length) {
         // The wall picture lies flat; the bar stands upright.
         GameObject& picture = GameObject::Create("Picture", &bar);
         picture.transform().SetLocalEulerAngles({0, 0, 90});
-        auto& sprite = picture.AddComponent<SpriteRenderer>();
-        sprite.sprite = "Maze/WallClassic";
-        sprite.size = {length + thickness, thickness};
-        sprite.sortingOrder = wallOrder;
+        WorldBuilder::AddSprite(picture, "Maze/WallClassic", {length + thickness, thickness},
+                                eSortingLayer::DEFAULT, wallOrder);
         return bar;
     };
 }

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/airhockey/Boundary.h"
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,11 +122,10 @@ void BuildLayout(eTableShape shape, const AirHockeyTable::Layout& layout, GameOb
 
     GameObject& picture = GameObject::Create("table", &holder);
     picture.transform().SetPosition({0.0F, AirHockeyTable::kCentreY, 0.0F});
-    auto& sprite = picture.AddComponent<SpriteRenderer>();
-    sprite.sprite = AirHockeyTable::PictureName(shape, layout);
-    sprite.sortingLayer = eSortingLayer::BACKGROUND;
-    sprite.size = {2.0F * (layout.halfWidth + t + AirHockeyTable::kPicturePadding),
-                   2.0F * (outerHalfHeight + AirHockeyTable::kPicturePadding)};
+    const Vector2 size{2.0F * (layout.halfWidth + t + AirHockeyTable::kPicturePadding),
+                       2.0F * (outerHalfHeight + AirHockeyTable::kPicturePadding)};
+    WorldBuilder::AddSprite(picture, AirHockeyTable::PictureName(shape, layout), size,
+                            eSortingLayer::BACKGROUND);
 
     GameObject& walls = GameObject::Create("walls", &holder);
     GameObject& markers = GameObject::Create("markers", &holder);

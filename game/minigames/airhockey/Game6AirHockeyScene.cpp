@@ -17,6 +17,7 @@
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
 #include "game/minigames/frame/MinigamePanels.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 namespace {
 constexpr Vector2 kCentre = UiBuilder::kCentre;
@@ -27,15 +28,11 @@ constexpr PhysicsMaterial2D kPuckMaterial{0.05F, 0.9F};
 // Heavy against the puck, so that a paddle pinning the puck to a wall is stopped by the wall
 // instead of squeezing the puck through it.
 constexpr float kPaddleMass = 25.0F;
-
-SpriteRenderer& AddSprite(GameObject& object, const std::string& sprite, float side, int order) {
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = {side, side};
-    renderer.sortingLayer = eSortingLayer::FRONT;
-    renderer.sortingOrder = order;
-    return renderer;
-}
+// The paddle's and the puck's pictures are a little larger than their discs.
+constexpr Vector2 kPaddlePicture{2.0F * kPaddleRadius + 0.06F, 2.0F * kPaddleRadius + 0.06F};
+constexpr Vector2 kFacePicture{1.3F * kPaddleRadius, 1.3F * kPaddleRadius};
+constexpr Vector2 kPuckPicture{2.0F * kPuckRadius + 0.05F, 2.0F * kPuckRadius + 0.05F};
+constexpr Vector2 kSpotPicture{0.17F, 0.17F};
 
 GameObject& AddPaddle(const char* name, const std::string& picture, const std::string& face) {
     GameObject& paddle = GameObject::Create(name);
@@ -46,8 +43,8 @@ GameObject& AddPaddle(const char* name, const std::string& picture, const std::s
     auto& disc = paddle.AddComponent<CircleCollider2D>();
     disc.SetRadius(kPaddleRadius);
     disc.SetMaterial(kPaddleMaterial);
-    AddSprite(paddle, picture, 2.0F * kPaddleRadius + 0.06F, 0);
-    AddSprite(GameObject::Create("face", &paddle), face, 1.3F * kPaddleRadius, 1);
+    WorldBuilder::AddSprite(paddle, picture, kPaddlePicture, eSortingLayer::FRONT, 0);
+    WorldBuilder::AddSprite(GameObject::Create("face", &paddle), face, kFacePicture, eSortingLayer::FRONT, 1);
     return paddle;
 }
 
@@ -87,13 +84,13 @@ Game6AirHockeyPuck& AddPuck(Game6AirHockeyGameplay& controller) {
     trail.sortingLayer = eSortingLayer::DEFAULT;
 
     GameObject& ball = GameObject::Create("ball", &object);
-    AddSprite(ball, "AirHockey/Puck", 2.0F * kPuckRadius + 0.05F, 2);
+    WorldBuilder::AddSprite(ball, "AirHockey/Puck", kPuckPicture, eSortingLayer::FRONT, 2);
     auto& puck = object.AddComponent<Game6AirHockeyPuck>();
     puck.sphere3D = &GameObject::Create("spin", &ball).transform();
     for (const Vector3 direction : {Vector3(0.0F, 0.0F, -1.0F), Vector3(0.0F, 0.0F, 1.0F),
                                     Vector3(1.0F, 0.0F, 0.0F), Vector3(-1.0F, 0.0F, 0.0F)}) {
         GameObject& spot = GameObject::Create("spot", &ball);
-        AddSprite(spot, "AirHockey/PuckSpot", 0.17F, 3);
+        WorldBuilder::AddSprite(spot, "AirHockey/PuckSpot", kSpotPicture, eSortingLayer::FRONT, 3);
         puck.ballSpots.push_back(&spot.transform());
         puck.ballSpotDirections.push_back(direction);
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <fmt/format.h>
 
@@ -104,7 +105,7 @@ GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFram
     Image& card =
         UiBuilder::AddPicture("card", panel, "Minigames/EndPanel", kCentre, {0.0F, 20.0F}, kCardSize);
     GameObject& cardObject = card.gameObject();
-    cardObject.AddComponent<Animator>().SetController(StarController(settings.booleanStarParameters));
+    WorldBuilder::AddAnimator(cardObject, StarController(settings.booleanStarParameters));
 
     const bool withFace = settings.endCardLayout == eEndCardLayout::FACE_AND_HEADLINE;
     const float starsY = withFace ? -120.0F : 90.0F;

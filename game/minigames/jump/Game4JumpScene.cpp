@@ -19,6 +19,7 @@
 #include "game/minigames/jump/Game4JumpTemplates.h"
 #include "game/minigames/jump/SoundManagerGame4Jump.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <fmt/format.h>
 
@@ -46,21 +47,16 @@ Transform& AddPig() {
     pig.SetTag("Player");
     GameObject& picture = GameObject::Create("pigPicture", &pig);
     picture.transform().SetLocalPosition({0.0F, kPigSize.y * 0.5F - kStandHeight, 0.0F});
-    auto& renderer = picture.AddComponent<SpriteRenderer>();
-    renderer.sprite = Game4JumpTemplates::PlayerSprites().front();
-    renderer.size = kPigSize;
-    renderer.sortingLayer = eSortingLayer::FRONT;
+    WorldBuilder::AddSprite(picture, Game4JumpTemplates::PlayerSprites().front(), kPigSize,
+                            eSortingLayer::FRONT);
     return pig.transform();
 }
 
 SpriteRenderer& AddSkyPicture(GameObject& camera, const char* name, Vector2 size, int order) {
     GameObject& picture = GameObject::Create(name, &camera);
     picture.transform().SetLocalPosition({0.0F, 0.0F, kSkyDepth});
-    auto& renderer = picture.AddComponent<SpriteRenderer>();
-    renderer.sprite = fmt::format("Jump/{0}", name);
-    renderer.size = size;
-    renderer.sortingLayer = eSortingLayer::BACKGROUND;
-    renderer.sortingOrder = order;
+    auto& renderer = WorldBuilder::AddSprite(picture, fmt::format("Jump/{0}", name), size,
+                                             eSortingLayer::BACKGROUND, order);
     return renderer;
 }
 
@@ -104,7 +100,7 @@ GameObject& AddCountdown(GameObject& canvas) {
         UiBuilder::AddLabel(kCountdownLabels[index], countdown, texts[index], 280, UiBuilder::kInk, {},
                             {900.0F, 400.0F});
     }
-    countdown.AddComponent<Animator>().SetController(CountdownController());
+    WorldBuilder::AddAnimator(countdown, CountdownController());
     return countdown;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <fmt/format.h>
 
@@ -21,9 +22,7 @@ constexpr float kPrincessAboveBlock = 1.15F;
 void AddBlockPicture(GameObject& block) {
     GameObject& picture = GameObject::Create("picture", &block);
     picture.transform().SetLocalPosition({0.0F, -kBlockPictureBelow, 0.0F});
-    auto& renderer = picture.AddComponent<SpriteRenderer>();
-    renderer.sprite = "Jump/BlockGrass";
-    renderer.size = kBlockPictureSize;
+    WorldBuilder::AddSprite(picture, "Jump/BlockGrass", kBlockPictureSize);
 }
 
 void AddBlockCollider(GameObject& block) {
@@ -43,10 +42,7 @@ GameObject& BuildEnemy(const char* name, GameObject* parent) {
     // it starts nearly out of view and shows whole once it has risen.
     GameObject& picture = GameObject::Create("picture", &enemy);
     picture.transform().SetLocalPosition({0.0F, kEnemyPeek - kEnemySize.y * 0.5F, 0.0F});
-    auto& renderer = picture.AddComponent<SpriteRenderer>();
-    renderer.sprite = fmt::format("Jump/Enemy{0}", name);
-    renderer.size = kEnemySize;
-    renderer.sortingLayer = eSortingLayer::BEHIND;
+    WorldBuilder::AddSprite(picture, fmt::format("Jump/Enemy{0}", name), kEnemySize, eSortingLayer::BEHIND);
     return enemy;
 }
 }  // namespace
@@ -94,17 +90,11 @@ GameObject& Game4JumpTemplates::BuildPrincess(GameObject* parent) {
     GameObject& princess = GameObject::Create("Princess", parent);
     GameObject& hearts = GameObject::Create("hearts", &princess);
     hearts.transform().SetLocalPosition({-0.2F, 0.75F, 0.0F});
-    auto& heartsRenderer = hearts.AddComponent<SpriteRenderer>();
-    heartsRenderer.sprite = "Jump/LoveHearts";
-    heartsRenderer.size = kHeartsSize;
-    heartsRenderer.sortingLayer = eSortingLayer::FRONT;
+    WorldBuilder::AddSprite(hearts, "Jump/LoveHearts", kHeartsSize, eSortingLayer::FRONT);
     GameObject& picture = GameObject::Create("picture", &princess);
     // Her feet on the block below the root.
     picture.transform().SetLocalPosition({0.0F, kPrincessSize.y * 0.5F - kPrincessAboveBlock, 0.0F});
-    auto& renderer = picture.AddComponent<SpriteRenderer>();
-    renderer.sprite = "Duel/Princess";
-    renderer.size = kPrincessSize;
-    renderer.sortingLayer = eSortingLayer::FRONT;
+    WorldBuilder::AddSprite(picture, "Duel/Princess", kPrincessSize, eSortingLayer::FRONT);
     return princess;
 }
 

@@ -18,6 +18,7 @@
 #include "game/minigames/magician/Game2MagicianSoundManager.h"
 #include "game/minigames/magician/Game2MagicianTemplates.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <fmt/format.h>
 
@@ -80,38 +81,24 @@ View MakeView() {
     return view;
 }
 
-SpriteRenderer& AddSprite(GameObject& object, const std::string& sprite, Vector2 size, eSortingLayer layer,
-                          int order) {
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = size;
-    renderer.sortingLayer = layer;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
-GameObject& CreateAt(const std::string& name, GameObject* parent, Vector3 position) {
-    GameObject& object = GameObject::Create(name, parent);
-    object.transform().SetLocalPosition(position);
-    return object;
-}
-
 void BuildStage(const View& view) {
     GameObject& stage = GameObject::Create("stage");
-    AddSprite(CreateAt("stageBackdrop", &stage, {}), "Magician/StageBackdrop",
-              {view.width, view.halfHeight * 2}, eSortingLayer::BACKGROUND, 0);
+    WorldBuilder::AddSprite(WorldBuilder::AddObject("stageBackdrop", &stage, {}), "Magician/StageBackdrop",
+                            {view.width, view.halfHeight * 2}, eSortingLayer::BACKGROUND, 0);
     const float floorHeight = kFloorTop + view.halfHeight;
-    AddSprite(CreateAt("stageFloor", &stage, {0.0F, kFloorTop - floorHeight / 2, 0.0F}),
-              "Magician/StageFloor", {view.width, floorHeight}, eSortingLayer::BACKGROUND, 1);
+    WorldBuilder::AddSprite(
+        WorldBuilder::AddObject("stageFloor", &stage, {0.0F, kFloorTop - floorHeight / 2, 0.0F}),
+        "Magician/StageFloor", {view.width, floorHeight}, eSortingLayer::BACKGROUND, 1);
     for (const bool right : {false, true}) {
         const float x = (view.width - kCurtainWidth) / 2 * (right ? 1.0F : -1.0F);
-        SpriteRenderer& curtain =
-            AddSprite(CreateAt(right ? "curtainRight" : "curtainLeft", &stage, {x, 0.0F, 0.0F}),
-                      "Magician/Curtain", {kCurtainWidth, view.halfHeight * 2}, eSortingLayer::BACKGROUND, 2);
+        SpriteRenderer& curtain = WorldBuilder::AddSprite(
+            WorldBuilder::AddObject(right ? "curtainRight" : "curtainLeft", &stage, {x, 0.0F, 0.0F}),
+            "Magician/Curtain", {kCurtainWidth, view.halfHeight * 2}, eSortingLayer::BACKGROUND, 2);
         curtain.flipX = right;
     }
-    AddSprite(CreateAt("valance", &stage, {0.0F, view.halfHeight - kValanceHeight / 2, 0.0F}),
-              "Magician/Valance", {view.width, kValanceHeight}, eSortingLayer::BACKGROUND, 3);
+    WorldBuilder::AddSprite(
+        WorldBuilder::AddObject("valance", &stage, {0.0F, view.halfHeight - kValanceHeight / 2, 0.0F}),
+        "Magician/Valance", {view.width, kValanceHeight}, eSortingLayer::BACKGROUND, 3);
 }
 
 ParticleSystem& AddSparkles(GameObject& object, int count, float speed, float size) {
@@ -131,21 +118,22 @@ ParticleSystem& AddSparkles(GameObject& object, int count, float speed, float si
 }
 
 GameObject& BuildMagician() {
-    GameObject& magician = CreateAt("magician", nullptr, kMagicianPosition);
+    GameObject& magician = WorldBuilder::AddObject("magician", nullptr, kMagicianPosition);
     GameObject& idle = GameObject::Create("idlePose", &magician);
-    AddSprite(idle, "Magician/MagicianIdle", kMagicianSize, eSortingLayer::DEFAULT, 0);
-    GameObject& hand = CreateAt("handWithWand", &idle, kShoulder);
+    WorldBuilder::AddSprite(idle, "Magician/MagicianIdle", kMagicianSize, eSortingLayer::DEFAULT, 0);
+    GameObject& hand = WorldBuilder::AddObject("handWithWand", &idle, kShoulder);
     hand.transform().SetLocalEulerAngles({0.0F, 0.0F, Game2MagicianGameplayController::kWandRestDegrees});
-    AddSprite(CreateAt("wandArm", &hand, {kWandArmSize.x / 2 - kArmShoulderInset, 0.0F, 0.0F}),
-              "Magician/WandArm", kWandArmSize, eSortingLayer::DEFAULT, 1);
-    AddSparkles(CreateAt("wandSparkles", &hand, {kWandTip, 0.0F, 0.0F}), 14, 2.5F, 0.45F);
+    WorldBuilder::AddSprite(
+        WorldBuilder::AddObject("wandArm", &hand, {kWandArmSize.x / 2 - kArmShoulderInset, 0.0F, 0.0F}),
+        "Magician/WandArm", kWandArmSize, eSortingLayer::DEFAULT, 1);
+    AddSparkles(WorldBuilder::AddObject("wandSparkles", &hand, {kWandTip, 0.0F, 0.0F}), 14, 2.5F, 0.45F);
 
     GameObject& losing = GameObject::Create("losePose", &magician);
-    AddSprite(losing, "Magician/MagicianLose1", kMagicianSize, eSortingLayer::DEFAULT, 0);
+    WorldBuilder::AddSprite(losing, "Magician/MagicianLose1", kMagicianSize, eSortingLayer::DEFAULT, 0);
     losing.SetActive(false);
     GameObject& winning = GameObject::Create("winPose", &magician);
-    AddSprite(winning, "Magician/MagicianWin", kMagicianSize, eSortingLayer::DEFAULT, 0);
-    AddSparkles(CreateAt("winSparkles", &winning, {0.0F, 1.9F, 0.0F}), 36, 4.0F, 0.6F);
+    WorldBuilder::AddSprite(winning, "Magician/MagicianWin", kMagicianSize, eSortingLayer::DEFAULT, 0);
+    AddSparkles(WorldBuilder::AddObject("winSparkles", &winning, {0.0F, 1.9F, 0.0F}), 36, 4.0F, 0.6F);
     winning.SetActive(false);
     return magician;
 }
@@ -163,13 +151,13 @@ GameObject& BuildHats(const char* holderName, const std::array<HatPlace, N>& pla
     GameObject& holder = GameObject::Create(holderName);
     for (std::size_t index = 0; index < N; ++index) {
         const HatPlace& place = places[index];
-        GameObject& hat = CreateAt(fmt::format("Hat{0}", index + 1), &holder, place.position);
-        AddSprite(hat, "Magician/HatBack", kHatSize, place.layer, 0).color = kHidden;
+        GameObject& hat = WorldBuilder::AddObject(fmt::format("Hat{0}", index + 1), &holder, place.position);
+        WorldBuilder::AddSprite(hat, "Magician/HatBack", kHatSize, place.layer, 0).color = kHidden;
         hat.AddComponent<BoxCollider2D>().SetSize(kHatColliderSize);
         const float delay = kHatDropStagger * static_cast<float>(index);
         AddEntrance(hat, {0.0F, kHatDropHeight, 0.0F}, delay, eEase::OUT_BOUNCE);
         GameObject& front = GameObject::Create("hatFront", &hat);
-        AddSprite(front, "Magician/HatFront", kHatSize, place.layer, 2).color = kHidden;
+        WorldBuilder::AddSprite(front, "Magician/HatFront", kHatSize, place.layer, 2).color = kHidden;
         AddEntrance(front, {}, delay, eEase::OUT_QUAD);
     }
     return holder;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <string>
 
@@ -11,10 +12,9 @@ GameObject& BuildHider(const std::string& name, const std::string& sprite, GameO
     GameObject& hider = GameObject::Create(name, parent);
     GameObject& picture = GameObject::Create("picture", &hider);
     picture.transform().SetLocalPosition({0.0F, Game2MagicianTemplates::kPictureDrop, 0.0F});
-    auto& renderer = picture.AddComponent<SpriteRenderer>();
-    renderer.sprite = sprite;
-    renderer.size = {Game2MagicianTemplates::kHiderSide, Game2MagicianTemplates::kHiderSide};
-    renderer.sortingOrder = Game2MagicianTemplates::kHiderOrder;
+    WorldBuilder::AddSprite(picture, sprite,
+                            {Game2MagicianTemplates::kHiderSide, Game2MagicianTemplates::kHiderSide},
+                            eSortingLayer::DEFAULT, Game2MagicianTemplates::kHiderOrder);
     return hider;
 }
 }  // namespace

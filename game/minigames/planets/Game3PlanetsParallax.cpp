@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ui/WorldBuilder.h"
 
 void Game3PlanetsParallax::OnCreate() {
     if (const auto* sprite = gameObject().GetComponent<SpriteRenderer>()) {
-        const Vector2 size = sprite->WorldBounds().size();
-        width = size.x;
-        height = size.y;
+        // The tiles overlap a little, so they stand a little less than their size apart.
+        const Vector2 step = WorldBuilder::TileStep(sprite->WorldBounds().size());
+        width = step.x;
+        height = step.y;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/minigames/planets/Game3PlanetsSoundManager.h"
 #include "game/minigames/planets/Game3PlanetsTemplates.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <fmt/format.h>
 
@@ -48,10 +49,9 @@ void AddBackground(Transform& followed, Vector3 cameraStart) {
             GameObject& tile = GameObject::Create(fmt::format("background{0}{1}", column, row));
             tile.transform().SetPosition({cameraStart.x + kBackgroundTile * static_cast<float>(column),
                                           cameraStart.y + kBackgroundTile * static_cast<float>(row), 0.0F});
-            auto& sprite = tile.AddComponent<SpriteRenderer>();
-            sprite.sprite = "Planets/Space";
-            sprite.size = {kBackgroundTile, kBackgroundTile};
-            sprite.sortingLayer = eSortingLayer::BACKGROUND;
+            WorldBuilder::AddSprite(tile, "Planets/Space",
+                                    WorldBuilder::TileSize({kBackgroundTile, kBackgroundTile}),
+                                    eSortingLayer::BACKGROUND);
             tile.AddComponent<Game3PlanetsParallax>().target = &followed;
         }
     }
@@ -80,10 +80,8 @@ GameObject& AddCountdownDisplay() {
     GameObject& display = GameObject::Create("timer");
     // The planets find it by this tag; nothing else in the scene carries it.
     display.SetTag("Player");
-    auto& ring = display.AddComponent<SpriteRenderer>();
-    ring.sprite = "Planets/TimerRing";
-    ring.size = {kTimerSide, kTimerSide};
-    ring.sortingOrder = -5;
+    auto& ring = WorldBuilder::AddSprite(display, "Planets/TimerRing", {kTimerSide, kTimerSide},
+                                         eSortingLayer::DEFAULT, -5);
     // Shows nothing until the first countdown.
     ring.fillAmount = 0.0F;
     return display;
@@ -114,11 +112,8 @@ Game3PlanetsPlayer& AddPlayer(Vector3 position) {
     auto& player = object.AddComponent<Game3PlanetsPlayer>();
 
     GameObject& piggy = GameObject::Create("piggy", &object);
-    auto& sprite = piggy.AddComponent<SpriteRenderer>();
-    sprite.sprite = "Planets/Piggy1";
-    sprite.size = kPiggySize;
-    sprite.sortingLayer = eSortingLayer::FRONT;
-    piggy.AddComponent<Animator>().SetController(WalkController());
+    WorldBuilder::AddSprite(piggy, "Planets/Piggy1", kPiggySize, eSortingLayer::FRONT);
+    WorldBuilder::AddAnimator(piggy, WalkController());
     if (LaunchOptions::Current().autoplay) object.AddComponent<Game3PlanetsAutoplay>();
     return player;
 }

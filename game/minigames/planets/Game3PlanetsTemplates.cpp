@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/planets/Game3PlanetsPlanet.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <string>
 
@@ -23,28 +24,15 @@ struct Decoration {
 constexpr Decoration kDecorations[] = {{"craters", "Planets/DecorationCraters"},
                                        {"flowers", "Planets/DecorationFlowers"}};
 
-SpriteRenderer& AddSprite(GameObject& object, const std::string& picture, Vector2 size, int order) {
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.sprite = picture;
-    sprite.size = size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
-
-GameObject& Child(const char* name, GameObject& parent, Vector3 localPosition = {}) {
-    GameObject& child = GameObject::Create(name, &parent);
-    child.transform().SetLocalPosition(localPosition);
-    return child;
-}
-
 void AddEnemyHolder(GameObject& planet) {
-    GameObject& holder = Child("enemyHolder", planet);
-    GameObject& enemy = Child("enemy", holder);
+    GameObject& holder = WorldBuilder::AddObject("enemyHolder", &planet);
+    GameObject& enemy = WorldBuilder::AddObject("enemy", &holder);
     // Small in its cage; the freed enemy grows to 0.35.
     enemy.transform().SetLocalScale({0.25F, 0.25F, 1.0F});
-    AddSprite(enemy, "", {3.6F, 3.6F}, 3);
-    AddSprite(Child("cage", holder), "Planets/Cage", {1.3F, 1.3F}, 4);
-    auto& effect = Child("enemyEffect", holder).AddComponent<ParticleSystem>();
+    WorldBuilder::AddSprite(enemy, "", {3.6F, 3.6F}, eSortingLayer::DEFAULT, 3);
+    WorldBuilder::AddSprite(WorldBuilder::AddObject("cage", &holder), "Planets/Cage", {1.3F, 1.3F},
+                            eSortingLayer::DEFAULT, 4);
+    auto& effect = WorldBuilder::AddObject("enemyEffect", &holder).AddComponent<ParticleSystem>();
     effect.playOnAwake = false;
     effect.duration = 1.0F;
     effect.bursts = {{0.0F, 40}};
@@ -61,13 +49,16 @@ void AddEnemyHolder(GameObject& planet) {
 
 void AddPrincessHolder(GameObject& planet) {
     const float surface = Game3PlanetsTemplates::kPlanetRadius;
-    GameObject& holder = Child("PrincessHolder", planet, {0.0F, surface + 0.5F, 0.0F});
+    GameObject& holder = WorldBuilder::AddObject("PrincessHolder", &planet, {0.0F, surface + 0.5F, 0.0F});
     auto& trigger = holder.AddComponent<BoxCollider2D>();
     trigger.SetSize({0.6F, 1.0F});
     trigger.SetTrigger(true);
-    SpriteRenderer& princess = AddSprite(Child("princess", holder), "Duel/Princess", {1.2F, 1.07F}, 5);
+    SpriteRenderer& princess =
+        WorldBuilder::AddSprite(WorldBuilder::AddObject("princess", &holder), "Duel/Princess", {1.2F, 1.07F},
+                                eSortingLayer::DEFAULT, 5);
     princess.sortingLayer = eSortingLayer::FRONT;
-    auto& hearts = Child("hearts", holder, {0.0F, 0.4F, 0.0F}).AddComponent<ParticleSystem>();
+    auto& hearts =
+        WorldBuilder::AddObject("hearts", &holder, {0.0F, 0.4F, 0.0F}).AddComponent<ParticleSystem>();
     hearts.looping = true;
     hearts.rateOverTime = 6.0F;
     hearts.startLifetime = {1.2F, 2.0F};
@@ -85,7 +76,8 @@ void AddPrincessHolder(GameObject& planet) {
 GameObject& Game3PlanetsTemplates::BuildPlanet(GameObject* parent) {
     GameObject& planet = GameObject::Create("Planet", parent);
     planet.SetLayer(Game3PlanetsPlanet::kLayer);
-    AddSprite(planet, "Planets/PlanetOrange", {kPlanetPictureSide, kPlanetPictureSide}, 0);
+    WorldBuilder::AddSprite(planet, "Planets/PlanetOrange", {kPlanetPictureSide, kPlanetPictureSide},
+                            eSortingLayer::DEFAULT, 0);
     planet.AddComponent<CircleCollider2D>().SetRadius(kPlanetRadius);
     auto& rules = planet.AddComponent<Game3PlanetsPlanet>();
     rules.distanceBetweenPlanets = kDistanceBetweenPlanets;
@@ -97,10 +89,11 @@ GameObject& Game3PlanetsTemplates::BuildPlanet(GameObject* parent) {
                           "TicTacToe/EnemyDragon"};
 
     AddEnemyHolder(planet);
-    Child("starHolder", planet);
+    WorldBuilder::AddObject("starHolder", &planet);
     for (const Decoration& decoration : kDecorations) {
-        GameObject& child = Child(decoration.name, planet);
-        AddSprite(child, decoration.picture, {kPlanetPictureSide, kPlanetPictureSide}, 1);
+        GameObject& child = WorldBuilder::AddObject(decoration.name, &planet);
+        WorldBuilder::AddSprite(child, decoration.picture, {kPlanetPictureSide, kPlanetPictureSide},
+                                eSortingLayer::DEFAULT, 1);
         child.SetActive(false);
     }
     AddPrincessHolder(planet);
@@ -109,7 +102,7 @@ GameObject& Game3PlanetsTemplates::BuildPlanet(GameObject* parent) {
 
 GameObject& Game3PlanetsTemplates::BuildCoin(GameObject* parent) {
     GameObject& coin = GameObject::Create("Coin", parent);
-    AddSprite(coin, "Planets/Coin", {kCoinSide, kCoinSide}, 4);
+    WorldBuilder::AddSprite(coin, "Planets/Coin", {kCoinSide, kCoinSide}, eSortingLayer::DEFAULT, 4);
     auto& trigger = coin.AddComponent<CircleCollider2D>();
     trigger.SetRadius(kCoinSide * 0.5F);
     trigger.SetTrigger(true);

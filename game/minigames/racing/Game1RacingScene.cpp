@@ -25,6 +25,7 @@
 #include "game/minigames/racing/Game1RacingTemplates.h"
 #include "game/minigames/racing/GroundParallax.h"
 #include "game/ui/UiBuilder.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <fmt/format.h>
 
@@ -61,21 +62,12 @@ constexpr int kRacerOrder = 1;
 const std::array<std::string, 4> kTreeSprites = {"Racing/Tree1", "Racing/Tree2", "Racing/Tree3",
                                                  "Racing/Tree4"};
 
-SpriteRenderer& AddSprite(GameObject& object, const std::string& sprite, Vector2 size, eSortingLayer layer,
-                          int order) {
-    auto& picture = object.AddComponent<SpriteRenderer>();
-    picture.sprite = sprite;
-    picture.size = size;
-    picture.sortingLayer = layer;
-    picture.sortingOrder = order;
-    return picture;
-}
-
 void AddGroundPiece(int index) {
     GameObject& piece = GameObject::Create(fmt::format("groundPiece{0}", index + 1));
     piece.SetTag("GroundTile");
     piece.transform().SetPosition({0.0F, kGroundSize.y * static_cast<float>(index), 0.0F});
-    AddSprite(piece, "Racing/Ground", kGroundSize, eSortingLayer::BACKGROUND, 0);
+    WorldBuilder::AddSprite(piece, "Racing/Ground", WorldBuilder::TileSize(kGroundSize),
+                            eSortingLayer::BACKGROUND);
     auto& parallax = piece.AddComponent<GroundParallax>();
     parallax.treeSprites.assign(kTreeSprites.begin(), kTreeSprites.end());
     int tree = 0;
@@ -86,7 +78,7 @@ void AddGroundPiece(int index) {
             const float y =
                 kTreeSpacing * (static_cast<float>(row) - static_cast<float>(kTreesPerSide - 1) / 2.0F);
             object.transform().SetLocalPosition({x, y, 0.0F});
-            AddSprite(object, kTreeSprites[0], kTreeSize, eSortingLayer::DEFAULT, kTreeOrder);
+            WorldBuilder::AddSprite(object, kTreeSprites[0], kTreeSize, eSortingLayer::DEFAULT, kTreeOrder);
             parallax.trees.push_back(&object.transform());
         }
     }
@@ -109,7 +101,7 @@ std::vector<GameObject*> AddLanes() {
 Transform& AddFinishLine() {
     GameObject& line = GameObject::Create("finishLine");
     line.transform().SetPosition({0.0F, Game1RacingScene::kFinishLineY, 0.0F});
-    AddSprite(line, "Racing/FinishLine", kFinishSize, eSortingLayer::DEFAULT, 1);
+    WorldBuilder::AddSprite(line, "Racing/FinishLine", kFinishSize, eSortingLayer::DEFAULT, 1);
     auto& area = line.AddComponent<BoxCollider2D>();
     area.SetSize(kFinishBox);
     area.SetTrigger(true);
@@ -131,8 +123,8 @@ std::shared_ptr<const AnimatorController> RacerController() {
 Game1RacingPlayerController& AddRacer() {
     GameObject& racer = GameObject::Create("racer");
     racer.SetTag("Player");
-    AddSprite(racer, "Racing/Racer2", kRacerSize, eSortingLayer::FRONT, kRacerOrder);
-    racer.AddComponent<Animator>().SetController(RacerController());
+    WorldBuilder::AddSprite(racer, "Racing/Racer2", kRacerSize, eSortingLayer::FRONT, kRacerOrder);
+    WorldBuilder::AddAnimator(racer, RacerController());
     racer.AddComponent<BoxCollider2D>().SetSize(kRacerBox);
     auto& body = racer.AddComponent<Rigidbody2D>();
     body.SetGravityScale(0.0F);
@@ -175,7 +167,7 @@ GameObject& AddCountdown(GameObject& canvas) {
         .AddState("Count", clip)
         .AddTrigger("Start")
         .OnTrigger("Idle", "Start", "Count");
-    countdown.AddComponent<Animator>().SetController(controller);
+    WorldBuilder::AddAnimator(countdown, controller);
     countdown.SetActive(false);
     return countdown;
 }

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/racing/Game1RacingEnemyController.h"
+#include "game/ui/WorldBuilder.h"
 
 #include <memory>
 #include <string>
@@ -37,12 +38,8 @@ std::shared_ptr<const AnimatorController> RunController(const char* frame1, cons
 
 GameObject& BuildEnemy(const EnemyKind& kind, GameObject* parent) {
     GameObject& enemy = GameObject::Create(kind.name, parent);
-    auto& picture = enemy.AddComponent<SpriteRenderer>();
-    picture.sprite = kind.frame1;
-    picture.size = kEnemySize;
-    picture.sortingLayer = eSortingLayer::FRONT;
-    picture.sortingOrder = kEnemyOrder;
-    enemy.AddComponent<Animator>().SetController(RunController(kind.frame1, kind.frame2));
+    WorldBuilder::AddSprite(enemy, kind.frame1, kEnemySize, eSortingLayer::FRONT, kEnemyOrder);
+    WorldBuilder::AddAnimator(enemy, RunController(kind.frame1, kind.frame2));
     // The collider comes before its body so that it also leaves first when the enemy goes.
     enemy.AddComponent<BoxCollider2D>().SetSize(kEnemyBox);
     auto& body = enemy.AddComponent<Rigidbody2D>();
