@@ -17,6 +17,10 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -187,39 +191,67 @@ void WindowLoop::InstallDisplay(const LaunchOptions& options) {
     SpriteLibrary::SetRasteriseInBackground(true);
 }
 
+namespace {
+// What the run carries from one frame to the next.
+struct Running {
+    const LaunchOptions& options;
+    EventFeed feed;
+    double startSeconds = Time::UnscaledNow();
+    Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+    Uint64 previous = SDL_GetPerformanceCounter();
+    float delta = App::kFrameSeconds;
+    long frame = 0;
+};
+std::optional<Running> running;
+}  // namespace
+
 int WindowLoop::Run(const LaunchOptions& options) {
     WindowDisplay* display = Window();
     if (display == nullptr) {
         Log::Error("Run with --headless where there is no display");
         return 1;
     }
-    EventFeed feed(*display);
-    const double startSeconds = Time::UnscaledNow();
-    const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 previous = SDL_GetPerformanceCounter();
-    float delta = App::kFrameSeconds;
-    for (long frame = 0;; ++frame) {
-        if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && Time::UnscaledNow() - startSeconds >= *options.seconds) break;
-        SDL_Event event;
-        while (SDL_PollEvent(&event) != 0) feed.Handle(event);
-        if (Platform::QuitRequested()) break;
-        App::StepFrame(delta);
-        RenderSystem::Instance().Present();
-        const int frameRate = Platform::TargetFrameRate();
-        if (frameRate > 0) {
-            // Vsync usually paces the frames; this holds the rate where there is none.
-            const double wanted = 1.0 / frameRate;
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - previous) /
-                                 static_cast<double>(ticksPerSecond);
-            if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        delta = std::clamp(
-            static_cast<float>(static_cast<double>(now - previous) / static_cast<double>(ticksPerSecond)),
-            0.0F, kMaxFrameSeconds);
-        previous = now;
+    running.emplace(Running{options, EventFeed(*display)});
+#if defined(__EMSCRIPTEN__)
+    // The browser calls each frame from its animation frame and paces it; this never returns.
+    emscripten_set_main_loop(
+        [] {
+            if (!Step()) emscripten_cancel_main_loop();
+        },
+        0, true);
+#else
+    while (Step()) {
     }
+#endif
+    running.reset();
     if (!options.screenshot.empty() && !ScreenCapture::Write(options.screenshot)) return 1;
     return 0;
+}
+
+bool WindowLoop::Step() {
+    Running& run = *running;
+    const LaunchOptions& options = run.options;
+    if (options.frames && run.frame >= *options.frames) return false;
+    if (options.seconds && Time::UnscaledNow() - run.startSeconds >= *options.seconds) return false;
+    ++run.frame;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) run.feed.Handle(event);
+    if (Platform::QuitRequested()) return false;
+    App::StepFrame(run.delta);
+    RenderSystem::Instance().Present();
+#if !defined(__EMSCRIPTEN__)
+    if (const int frameRate = Platform::TargetFrameRate(); frameRate > 0) {
+        // Vsync usually paces the frames; this holds the rate where there is none.
+        const double wanted = 1.0 / frameRate;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - run.previous) /
+                             static_cast<double>(run.ticksPerSecond);
+        if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
+    }
+#endif
+    const Uint64 now = SDL_GetPerformanceCounter();
+    run.delta = std::clamp(
+        static_cast<float>(static_cast<double>(now - run.previous) / static_cast<double>(run.ticksPerSecond)),
+        0.0F, kMaxFrameSeconds);
+    run.previous = now;
+    return true;
 }

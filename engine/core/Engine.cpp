@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ranges>
 
 namespace {
 // Made on first use, so it exists before the first state enrols whatever the order in which
@@ -31,8 +30,8 @@ Engine::Engine() {
 Engine::~Engine() {
     World::DestroyAll();
     for (const eTeardown group : {eTeardown::EARLY, eTeardown::LATE}) {
-        for (const Part& part : std::views::reverse(parts)) {
-            if (part.slot->teardown == group) part.slot->Destroy(part.object);
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            if (part->slot->teardown == group) part->slot->Destroy(part->object);
         }
     }
     current = nullptr;

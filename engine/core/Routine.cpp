@@ -48,7 +48,7 @@ Routine::Handle Routine::LeafHandle() const {
     return Handle::from_promise(*promise);
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     parent.promise().child = &handle.promise();
     parent.promise().wait = {};
     handle.promise().continuation = parent;

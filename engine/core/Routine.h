@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "engine/core/Coroutine.h"
+
 #include <functional>
 #include <utility>
 
@@ -29,22 +30,22 @@ public:
     };
 
     struct promise_type {
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
         promise_type* parent = nullptr;
         promise_type* child = nullptr;
         WaitCondition wait;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct FinalAwaiter {
                 bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
+                coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> self) noexcept {
                     promise_type& finished = self.promise();
                     if (finished.parent != nullptr) finished.parent->child = nullptr;
-                    return finished.continuation ? finished.continuation : std::noop_coroutine();
+                    return finished.continuation ? finished.continuation : coro::noop_coroutine();
                 }
                 void await_resume() noexcept {}
             };
@@ -53,7 +54,7 @@ public:
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle coroutine) : handle(coroutine) {}
@@ -71,7 +72,7 @@ public:
 
     // Awaiting another routine runs it at once and continues when it has finished.
     bool await_ready() const noexcept { return IsDone(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:
