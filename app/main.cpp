@@ -5,6 +5,7 @@
 #include <malloc.h>
 #endif
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     // heap, a freed buffer makes room for the next picture, whichever thread makes it.
     mallopt(M_ARENA_MAX, 1);
 #endif
+    // Beyond a file-size limit (ulimit -f) a write would kill the game with SIGXFSZ in the
+    // middle of a save, leaving its temporary file behind and the session's progress lost;
+    // ignored, the write fails with EFBIG and the save is retried at the next scene.
+    std::signal(SIGXFSZ, SIG_IGN);
     LaunchOptions options;
     std::string error;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
