@@ -2,11 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -138,20 +138,14 @@ std::optional<std::vector<ScriptPlayer::Command>> ScriptPlayer::Parse(std::strin
 }
 
 bool ScriptPlayer::LoadFile(const std::filesystem::path& file, std::string& error) {
-    // A folder opens as a stream that reads as empty, which would pass for an empty script.
-    std::error_code folderError;
-    if (std::filesystem::is_directory(file, folderError)) {
-        error = file.string() + " is a folder, not a script";
+    // Only a regular file, read with a bound: a folder or a device would read as an empty
+    // script or never end, and a read error must not pass for one either.
+    const SafeFile::Contents contents = SafeFile::ReadNamed(file, kMaxFileSize);
+    if (!contents.Ok()) {
+        error = contents.problem;
         return false;
     }
-    std::ifstream input(file);
-    if (!input) {
-        error = "cannot read " + file.string();
-        return false;
-    }
-    std::stringstream contents;
-    contents << input.rdbuf();
-    std::optional<std::vector<Command>> commands = Parse(contents.str(), error);
+    std::optional<std::vector<Command>> commands = Parse(contents.bytes, error);
     if (!commands) return false;
     SetCommands(*commands);
     return true;

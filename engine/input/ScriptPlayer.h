@@ -3,6 +3,7 @@
 #include "engine/core/Vector2.h"
 #include "engine/input/Input.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -31,6 +32,10 @@ public:
     // Parses a whole script; on the first malformed line returns nothing and sets error to
     // "line N: reason".
     static std::optional<std::vector<Command>> Parse(std::string_view script, std::string& error);
+    // Scripts are typed by hand or made by a tool; a file larger than this is not one.
+    static constexpr std::size_t kMaxFileSize = std::size_t{4} << 20;
+    // Reads and parses a script: a regular file (a link to one is followed) of at most
+    // kMaxFileSize bytes. False, with error set, for anything else or a read that fails.
     static bool LoadFile(const std::filesystem::path& file, std::string& error);
     static void SetCommands(const std::vector<Command>& commands);
     static bool IsFinished();
