@@ -5,6 +5,7 @@
 #include "engine/core/NumberParser.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,12 +57,26 @@ std::vector<KeptCopy> FindKeptCopies(const std::filesystem::path& path) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix)) continue;
         const std::optional<unsigned long> number = NumberParser::Parse(
-            std::string_view(name).substr(prefix.size()), 1UL, std::numeric_limits<unsigned long>::max() - 1);
+            std::string_view(name).substr(prefix.size()), 1UL, std::numeric_limits<unsigned long>::max());
         if (number) copies.push_back({*number, entry.path()});
     }
     std::sort(copies.begin(), copies.end(),
               [](const KeptCopy& a, const KeptCopy& b) { return a.number < b.number; });
     return copies;
+}
+
+// Renames without ever replacing what is at the new name (EEXIST then), so that no kept
+// copy lands on another, whatever numbers were planted in the folder.
+bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without RENAME_NOREPLACE: look first, and accept the small race.
+    struct stat existing {};
+    if (::lstat(to.c_str(), &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // A save killed midway leaves its temporary file behind; the next save removes it (unlink
@@ -143,20 +158,28 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
 }
 
 bool AtomicFile::KeepAside(const std::filesystem::path& path) {
+    // Tries the numbers from one past the newest kept; past the largest number it goes on from 1.
+    constexpr int kTries = 100;
     std::vector<KeptCopy> copies = FindKeptCopies(path);
-    const unsigned long number = copies.empty() ? 1 : copies.back().number + 1;
-    std::filesystem::path aside = path;
-    aside += ".unreadable." + std::to_string(number);
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) {
-        Log::Error("Cannot keep the unreadable file " + path.string() + " aside: " + error.message());
+    unsigned long number = copies.empty() ? 1 : copies.back().number + 1;
+    std::filesystem::path aside;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kTries && error == EEXIST; ++attempt, ++number) {
+        if (number == 0) number = 1;
+        aside = path;
+        aside += ".unreadable." + std::to_string(number);
+        error = MoveWithoutReplacing(path, aside) ? 0 : errno;
+    }
+    if (error != 0) {
+        Log::Error("Cannot keep the unreadable file " + path.string() + " aside: " + std::strerror(error));
         return false;
     }
     Log::Info("Unreadable file kept as " + aside.string());
-    copies.push_back({number, aside});
-    for (std::size_t index = 0; index + MaxKeptAside < copies.size(); ++index) {
-        std::filesystem::remove(copies[index].path, error);
+    copies = FindKeptCopies(path);
+    std::erase_if(copies, [&aside](const KeptCopy& copy) { return copy.path == aside; });
+    std::error_code removeError;
+    for (std::size_t index = 0; index + MaxKeptAside <= copies.size(); ++index) {
+        std::filesystem::remove(copies[index].path, removeError);
     }
     return true;
 }

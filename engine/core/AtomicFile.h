@@ -17,9 +17,10 @@ public:
 
     // How many unreadable copies of one file are kept; the oldest goes first.
     static constexpr std::size_t MaxKeptAside = 5;
-    // Moves a file that cannot be read out of the way of the next write, as
-    // <file>.unreadable.<n> with n one past the newest kept, so that no earlier copy is
-    // overwritten. Returns false (with a log line) when it cannot be moved.
+    // Moves a file that cannot be read (or any entry that is not a regular file) out of the
+    // way of the next write, as <file>.unreadable.<n> with n one past the newest kept, or the
+    // next free number: the rename never replaces anything, so no kept copy is overwritten.
+    // Returns false (with a log line) when it cannot be moved.
     static bool KeepAside(const std::filesystem::path& path);
     // The copies kept aside, oldest first.
     static std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -88,4 +89,24 @@ TEST_F(AtomicFileTest, AnotherCopysSaveInProgressIsLeftAloneAndAnOldOneIsRemoved
     WrittenAgo(folder / "UserData.dat.tmp.Other1", std::chrono::minutes(2));
     ASSERT_TRUE(AtomicFile::Write(folder / "UserData.dat", "more progress"));
     EXPECT_TRUE(OthersIn(folder, "UserData.dat").empty()) << "a temporary file left for minutes is stale";
+}
+
+TEST_F(AtomicFileTest, KeptCopiesNeverOverwriteOneAnotherWhateverNumberIsPlanted) {
+    for (const std::string planted :
+         {"18446744073709551614", "18446744073709551615", "99999999999999999999", "1", "3"}) {
+        SCOPED_TRACE(planted);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / ("UserData.dat.unreadable." + planted)) << "planted";
+        for (int copy = 0; copy < 3; ++copy) {
+            std::ofstream(folder / "UserData.dat") << "damaged " << copy;
+            ASSERT_TRUE(AtomicFile::KeepAside(folder / "UserData.dat"));
+            EXPECT_FALSE(std::filesystem::exists(folder / "UserData.dat"));
+        }
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            kept.push_back(ReadAll(entry.path()));
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, (std::vector<std::string>{"damaged 0", "damaged 1", "damaged 2", "planted"}));
+    }
 }
