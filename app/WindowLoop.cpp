@@ -33,7 +33,11 @@ constexpr int kLargestWindow = 8192;
 WindowDisplay* Window() { return dynamic_cast<WindowDisplay*>(RenderSystem::Instance().display()); }
 
 std::optional<eKey> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return DigitKey(code - SDLK_KP_1 + 1);
     switch (code) {
+        case SDLK_KP_0:
+            return eKey::DIGIT0;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
             return eKey::ESCAPE;
@@ -54,18 +58,8 @@ std::optional<eKey> KeyOf(SDL_Keycode code) {
             return eKey::SPACE;
         case SDLK_F11:
             return eKey::F11;
-        case SDLK_1:
-        case SDLK_KP_1:
-            return eKey::DIGIT1;
-        case SDLK_2:
-        case SDLK_KP_2:
-            return eKey::DIGIT2;
-        case SDLK_3:
-        case SDLK_KP_3:
-            return eKey::DIGIT3;
-        case SDLK_4:
-        case SDLK_KP_4:
-            return eKey::DIGIT4;
+        case SDLK_BACKSPACE:
+            return eKey::BACKSPACE;
         default:
             return std::nullopt;
     }

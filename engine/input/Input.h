@@ -15,7 +15,31 @@ struct Touch {
     eTouchPhase phase = eTouchPhase::BEGAN;
 };
 
-enum class eKey { ESCAPE, X, UP, DOWN, LEFT, RIGHT, ENTER, SPACE, F11, DIGIT1, DIGIT2, DIGIT3, DIGIT4 };
+enum class eKey {
+    ESCAPE,
+    X,
+    UP,
+    DOWN,
+    LEFT,
+    RIGHT,
+    ENTER,
+    SPACE,
+    F11,
+    BACKSPACE,
+    DIGIT0,
+    DIGIT1,
+    DIGIT2,
+    DIGIT3,
+    DIGIT4,
+    DIGIT5,
+    DIGIT6,
+    DIGIT7,
+    DIGIT8,
+    DIGIT9
+};
+
+// The key of a digit from 0 to 9, on the main keys or the number pad.
+constexpr eKey DigitKey(int digit) { return static_cast<eKey>(static_cast<int>(eKey::DIGIT0) + digit); }
 
 // The input state of the current frame, built from the events that the window, the script
 // player or a test fed in since the last frame.

@@ -36,9 +36,13 @@ struct ScriptState {
 EngineState<ScriptState> script;
 
 const std::map<std::string, eKey, std::less<>> kKeys = {
-    {"escape", eKey::ESCAPE}, {"x", eKey::X},         {"up", eKey::UP},       {"down", eKey::DOWN},
-    {"left", eKey::LEFT},     {"right", eKey::RIGHT}, {"enter", eKey::ENTER}, {"1", eKey::DIGIT1},
-    {"2", eKey::DIGIT2},      {"3", eKey::DIGIT3},    {"4", eKey::DIGIT4},    {"space", eKey::SPACE}};
+    {"escape", eKey::ESCAPE}, {"x", eKey::X},         {"up", eKey::UP},
+    {"down", eKey::DOWN},     {"left", eKey::LEFT},   {"right", eKey::RIGHT},
+    {"enter", eKey::ENTER},   {"space", eKey::SPACE}, {"backspace", eKey::BACKSPACE},
+    {"0", eKey::DIGIT0},      {"1", eKey::DIGIT1},    {"2", eKey::DIGIT2},
+    {"3", eKey::DIGIT3},      {"4", eKey::DIGIT4},    {"5", eKey::DIGIT5},
+    {"6", eKey::DIGIT6},      {"7", eKey::DIGIT7},    {"8", eKey::DIGIT8},
+    {"9", eKey::DIGIT9}};
 
 bool ReadFraction(std::istringstream& words, float& value) {
     if (!(words >> value)) return false;

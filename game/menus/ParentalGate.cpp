@@ -1,21 +1,49 @@
 #include "game/menus/ParentalGate.h"
 
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/services/SoundManager.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+ClassWide<ParentalGate::Attempts> ParentalGate::attempts;
 
 namespace {
-void PlayButtonSound() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+struct Factors {
+    int first;
+    int second;
+};
+
+// Every pair of factors from 2 to 9 whose product has two digits: no factor 0 or 1, which a
+// child may know, and no one-digit answer, which would make one key press enough.
+constexpr std::array<Factors, 58> kQuestions = [] {
+    std::array<Factors, 58> pairs{};
+    std::size_t count = 0;
+    for (int first = 2; first <= 9; ++first) {
+        for (int second = 2; second <= 9; ++second) {
+            if (first * second >= 10) pairs[count++] = {first, second};
+        }
+    }
+    return pairs;
+}();
+
+constexpr float kShakeSeconds = 0.4F;
+constexpr float kShakeStrength = 30.0F;
+
+void PlaySound(void (SoundManager::*play)()) {
+    if (SoundManager::instance != nullptr) (SoundManager::instance->*play)();
 }
 }  // namespace
 
@@ -37,54 +65,131 @@ void ParentalGate::Ask(std::function<void()> onRightAnswer) {
 }
 
 Routine ParentalGate::Pose(std::function<void()> onRightAnswer) {
-    // The old question's actions go at once, so that no tap in the frame before the new
-    // question shows can answer the old one.
-    for (Button* button : answersButtons) {
-        if (button != nullptr) button->onClick.RemoveAllListeners();
-    }
+    // The old question goes at once, so that no press in the frame before the new question
+    // shows can answer the old one.
+    questionShown = false;
+    posing = true;
+    rightAnswerAction = std::move(onRightAnswer);
+    typedDigits.clear();
+    SetKeysInteractable(false);
     co_await NextFrame();
-    ShowQuestion(onRightAnswer);
+    posing = false;
+    if (IsResting()) {
+        ShowRest(true);
+    } else {
+        ShowQuestion();
+    }
 }
 
-void ParentalGate::ShowQuestion(const std::function<void()>& onRightAnswer) {
-    firstNo = Random::Range(0, 10);
-    secondNo = Random::Range(0, 10);
+void ParentalGate::ShowQuestion() {
+    const Factors& question =
+        kQuestions[static_cast<std::size_t>(Random::Range(0, static_cast<int>(kQuestions.size())))];
+    firstNo = question.first;
+    secondNo = question.second;
     result = firstNo * secondNo;
     if (equation != nullptr) equation->text = fmt::format("{0} x {1} =", firstNo, secondNo);
-    const int buttons = static_cast<int>(answersButtons.size());
-    buttonAnswer = Random::Range(0, buttons);
-    const std::vector<int> wrong = DrawWrongAnswers(result, std::max(buttons - 1, 0));
-    auto nextWrong = wrong.begin();
-    for (std::size_t i = 0; i < answersButtons.size(); ++i) {
-        Button* button = answersButtons[i];
-        const bool right = static_cast<int>(i) == buttonAnswer;
-        const int shown = right ? result : *nextWrong++;
-        if (!right) choicesNo = shown;
-        if (button == nullptr) continue;
-        button->onClick.RemoveAllListeners();
-        if (i < answersTexts.size() && answersTexts[i] != nullptr)
-            answersTexts[i]->text = std::to_string(shown);
-        if (right) {
-            button->onClick.AddListener([this, onRightAnswer] { RightAnswer(onRightAnswer); });
-        } else {
-            button->onClick.AddListener([this, onRightAnswer] { WrongAnswer(onRightAnswer); });
-        }
+    ShowRest(false);
+    ShowTyped();
+    SetKeysInteractable(true);
+    questionShown = true;
+}
+
+void ParentalGate::ShowTyped() {
+    for (std::size_t slot = 0; slot < answerSlots.size(); ++slot) {
+        if (answerSlots[slot] == nullptr) continue;
+        answerSlots[slot]->text =
+            slot < typedDigits.size() ? std::string(1, typedDigits[slot]) : std::string();
     }
 }
 
-std::vector<int> ParentalGate::DrawWrongAnswers(int result, int count) {
-    // Products of two single digits have one digit or two.
-    const bool oneDigit = result < 10;
-    const int low = oneDigit ? 0 : 10;
-    const int high = oneDigit ? 10 : 100;
-    count = std::min(count, high - low - 1);
-    std::vector<int> wrong;
-    while (static_cast<int>(wrong.size()) < count) {
-        const int draw = Random::Range(low, high);
-        if (draw != result && std::find(wrong.begin(), wrong.end(), draw) == wrong.end())
-            wrong.push_back(draw);
+void ParentalGate::ShowRest(bool resting) {
+    restShown = resting;
+    if (questionGroup != nullptr) questionGroup->SetActive(!resting);
+    if (restPicture != nullptr) restPicture->SetActive(resting);
+    if (restSeconds != nullptr) restSeconds->gameObject().SetActive(resting);
+}
+
+void ParentalGate::PressDigit(int digit) {
+    if (!questionShown || digit < 0 || digit > 9) return;
+    if (static_cast<int>(typedDigits.size()) >= kAnswerDigits) return;
+    const char typedDigit = static_cast<char>('0' + digit);
+    // A wrong first digit already tells: the attempt ends there.
+    if (typedDigits.empty() && typedDigit != std::to_string(result)[0]) {
+        WrongAnswer();
+        return;
     }
-    return wrong;
+    PlaySound(&SoundManager::PlayButtonSound);
+    typedDigits += typedDigit;
+    ShowTyped();
+}
+
+void ParentalGate::PressErase() {
+    if (!questionShown || typedDigits.empty()) return;
+    PlaySound(&SoundManager::PlayButtonSound);
+    typedDigits.pop_back();
+    ShowTyped();
+}
+
+void ParentalGate::PressOk() {
+    if (!questionShown) return;
+    if (typedDigits != std::to_string(result)) {
+        WrongAnswer();
+        return;
+    }
+    Log::Info("Correct Answer");
+    PlaySound(&SoundManager::PlayButtonSound);
+    attempts.Get().wrongInARow = 0;
+    questionShown = false;
+    SetKeysInteractable(false);
+    // Moved out first: the action may hide the gate or leave the scene.
+    const std::function<void()> action = std::move(rightAnswerAction);
+    action();
+}
+
+void ParentalGate::WrongAnswer() {
+    Log::Info("Wrong Answer");
+    PlaySound(&SoundManager::PlayButtonSoundDisabled);
+    if (panel != nullptr) {
+        Tween::KillAll(*panel, true);
+        Tween::ShakePosition(panel->transform(), kShakeSeconds, Vector3(kShakeStrength, 0.0F, 0.0F))
+            .SetRealTime();
+    }
+    Attempts& counted = attempts.Get();
+    if (++counted.wrongInARow >= kWrongAnswersBeforeRest) {
+        counted.wrongInARow = 0;
+        counted.restUntil = Time::UnscaledNow() + kRestSeconds;
+        Log::Info("Parental gate rests after three wrong answers");
+    }
+    StartRoutine(Pose(std::move(rightAnswerAction)));
+}
+
+void ParentalGate::Update() {
+    if (IsResting()) {
+        if (restSeconds != nullptr) {
+            const double left = attempts.Get().restUntil - Time::UnscaledNow();
+            restSeconds->text = std::to_string(static_cast<int>(std::ceil(left)));
+        }
+        return;
+    }
+    if (restShown && !posing) {
+        // The rest is over: a fresh question, without a tap.
+        StartRoutine(Pose(std::move(rightAnswerAction)));
+        return;
+    }
+    if (!questionShown) return;
+    for (int digit = 0; digit <= 9; ++digit) {
+        if (Input::GetKeyDown(DigitKey(digit))) PressDigit(digit);
+    }
+    if (Input::GetKeyDown(eKey::BACKSPACE)) PressErase();
+    if (Input::GetKeyDown(eKey::ENTER)) PressOk();
+}
+
+void ParentalGate::SetKeysInteractable(bool interactable) {
+    for (Button* key : digitButtons) {
+        if (key != nullptr) key->interactable = interactable;
+    }
+    if (okButton != nullptr) okButton->interactable = interactable;
+    if (eraseButton != nullptr) eraseButton->interactable = interactable;
 }
 
 void ParentalGate::Answered(const std::string& sceneName) {
@@ -93,20 +198,10 @@ void ParentalGate::Answered(const std::string& sceneName) {
 }
 
 void ParentalGate::Close() {
-    PlayButtonSound();
+    PlaySound(&SoundManager::PlayButtonSound);
     gameObject().SetActive(false);
 }
 
 bool ParentalGate::IsOpen() const { return gameObject().activeSelf(); }
 
-void ParentalGate::RightAnswer(const std::function<void()>& onRightAnswer) {
-    Log::Info("Correct Answer");
-    PlayButtonSound();
-    onRightAnswer();
-}
-
-void ParentalGate::WrongAnswer(std::function<void()> onRightAnswer) {
-    Log::Info("Wrong Answer");
-    PlayButtonSound();
-    StartRoutine(Pose(std::move(onRightAnswer)));
-}
+bool ParentalGate::IsResting() const { return Time::UnscaledNow() < attempts.Get().restUntil; }

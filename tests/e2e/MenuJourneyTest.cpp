@@ -41,12 +41,8 @@ TEST(MenuJourney, AGrownUpVisitsEveryPageAndOnlyConfiguredLinksOpen) {
     app.StepFrames(2);
 
     ASSERT_TRUE(TapObject(app, "buttonMoreApps"));
-    app.StepFrames(1);
-    const int right = GameObject::FindObjectOfType<ParentalGate>()->buttonAnswer;
-    ASSERT_TRUE(TapObject(app, "Answer" + std::to_string((right + 1) % 3)));
-    app.StepFrames(1);
-    ASSERT_TRUE(TapObject(
-        app, "Answer" + std::to_string(GameObject::FindObjectOfType<ParentalGate>()->buttonAnswer)));
+    ASSERT_TRUE(AnswerGate(app, false));
+    ASSERT_TRUE(AnswerGate(app, true));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MoreApps");
     app.StepFrames(2);
     ASSERT_TRUE(TapObject(app, "Banner1"));

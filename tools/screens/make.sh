@@ -26,9 +26,9 @@ shot jump 15 --scene Game4JumpScene --autoplay
 shot tictactoe 12 --scene Game5TicTacToeScene --autoplay
 shot airhockey 15 --scene Game6AirHockeyScene --autoplay
 shot parents 2 --scene ParentsPage
-# With seed 5 the gate's right answer is its second button.
+# With seed 5 the gate asks 9 x 5.
 script=$(mktemp)
-printf '1.0 tap @buttonSettings\n1.6 tap @Answer1\n' > "$script"
+printf '1.0 tap @buttonSettings\n1.6 tap @Key4\n1.8 tap @Key5\n2.0 tap @KeyOk\n' > "$script"
 SEED=5 shot settings 3 --scene ParentsPage --script "$script"
 rm -f "$script"
 shot level-complete 30 --scene Gameplay --pref ThemeSelected=Classic --pref LevelSelected=1 --autoplay

@@ -134,10 +134,7 @@ TEST_P(MainMenuStores, RateLinkAndGateTargetFollowTheStore) {
     EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", "rate_button"));
 
     ASSERT_TRUE(TapObject(app, "buttonMoreApps"));
-    app.StepFrames(1);
-    const std::string answer =
-        "Answer" + std::to_string(GameObject::FindObjectOfType<ParentalGate>()->buttonAnswer);
-    ASSERT_TRUE(TapObject(app, answer));
+    ASSERT_TRUE(AnswerGate(app, true));
     EXPECT_EQ(SceneManager::ActiveSceneName(), store.gateTarget);
     EXPECT_EQ(Prefs::GetString("LastScene"), "MainMenu");
     EXPECT_EQ(events.Events().size(), 1U) << "the more-apps button sends no event";

@@ -16,6 +16,7 @@
 #include "tests/harness/TestApp.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,14 +32,18 @@ inline bool TapObject(TestApp& app, std::string_view name) {
     return true;
 }
 
-// Answers the open parental gate's question, rightly or wrongly, once it shows; false when
-// no gate is open.
+// Types an answer on the open parental gate's pad once its question shows: the right one, or
+// a wrong first digit; false when no gate is open.
 inline bool AnswerGate(TestApp& app, bool right) {
     app.StepFrames(1);
     const ParentalGate* gate = GameObject::FindObjectOfType<ParentalGate>();
     if (gate == nullptr || !gate->IsOpen()) return false;
-    const int answer = right ? gate->buttonAnswer : (gate->buttonAnswer + 1) % 3;
-    return TapObject(app, "Answer" + std::to_string(answer));
+    const std::string answer = std::to_string(gate->result);
+    if (!right) return TapObject(app, "Key" + std::to_string((answer[0] - '0' + 1) % 10));
+    for (const char digit : answer) {
+        if (!TapObject(app, std::string("Key") + digit)) return false;
+    }
+    return TapObject(app, "KeyOk");
 }
 
 // The plays of a clip so far, in order.

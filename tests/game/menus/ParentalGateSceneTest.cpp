@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -7,12 +8,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menus/ParentalGate.h"
+#include "game/menus/ParentalGatePanel.h"
+#include "game/ui/UiBuilder.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,122 +26,221 @@ ParentalGate& OpenGate(TestApp& app) {
     OpenWithMenuScenes("MainMenu");
     app.StepFrames(2);
     EXPECT_TRUE(TapObject(app, "buttonMoreApps"));
+    app.StepFrames(1);
     return *GameObject::FindObjectOfType<ParentalGate>();
 }
 
-std::vector<std::string> Labels(const ParentalGate& gate) {
-    std::vector<std::string> labels;
-    labels.reserve(gate.answersTexts.size());
-    for (const Text* text : gate.answersTexts) labels.push_back(text->text);
-    return labels;
+std::string Slots(const ParentalGate& gate) {
+    std::string shown;
+    for (const Text* slot : gate.answerSlots) shown += slot->text.empty() ? "_" : slot->text;
+    return shown;
+}
+
+std::string Key(int digit) { return "Key" + std::to_string(digit); }
+int FirstDigit(const ParentalGate& gate) { return std::to_string(gate.result)[0] - '0'; }
+int SecondDigit(const ParentalGate& gate) { return std::to_string(gate.result)[1] - '0'; }
+
+void AnswerWrongly(TestApp& app, const ParentalGate& gate) {
+    ASSERT_TRUE(TapObject(app, Key((FirstDigit(gate) + 1) % 10)));
+    app.StepFrames(1);
 }
 }  // namespace
 
-struct QuestionCase {
-    const char* name;
-    std::deque<int> draws;
-    const char* equation;
-    std::vector<std::string> labels;
-};
-
-class ParentalGateQuestions : public testing::TestWithParam<QuestionCase> {};
-
-TEST_P(ParentalGateQuestions, PosesTheQuestionWithTheRightAnswerOnItsButton) {
-    const QuestionCase& question = GetParam();
+TEST(ParentalGate, EveryQuestionHasFactorsFromTwoToNineAndATwoDigitAnswer) {
     TestApp app;
     ParentalGate& gate = OpenGate(app);
-    Random::ScriptNextInts(question.draws);
-    app.StepFrames(1);
-    EXPECT_EQ(gate.equation->text, question.equation);
-    EXPECT_EQ(Labels(gate), question.labels);
+    std::set<int> seen;
+    for (int question = 0; question < 2000; ++question) {
+        gate.GenerateEquationCall("MoreApps");
+        app.StepFrames(1);
+        ASSERT_GE(gate.firstNo, 2);
+        ASSERT_LE(gate.firstNo, 9);
+        ASSERT_GE(gate.secondNo, 2);
+        ASSERT_LE(gate.secondNo, 9);
+        ASSERT_EQ(gate.result, gate.firstNo * gate.secondNo);
+        ASSERT_GE(gate.result, 10) << gate.firstNo << " x " << gate.secondNo;
+        seen.insert(gate.firstNo * 10 + gate.secondNo);
+    }
+    EXPECT_EQ(seen.size(), 58U) << "every pair with a two-digit product is asked";
 }
 
-// Draws: first factor, second factor, right button, then the wrong answers, each with as many
-// digits as the right one; a draw equal to the right answer or to an earlier wrong one is
-// drawn again.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParentalGateQuestions,
-    testing::Values(
-        QuestionCase{"ZeroFactor", {0, 7, 1, 3, 9}, "0 x 7 =", {"3", "0", "9"}},
-        QuestionCase{
-            "WrongDrawClashesWithTheResult", {6, 7, 0, 42, 41, 42, 41, 55}, "6 x 7 =", {"42", "41", "55"}},
-        QuestionCase{"TenHasTwoDigits", {2, 5, 2, 10, 50, 99}, "2 x 5 =", {"50", "99", "10"}}),
-    [](const testing::TestParamInfo<QuestionCase>& testCase) { return std::string(testCase.param.name); });
-
-TEST(ParentalGate, AWrongAnswerPosesANewQuestionAndOldActionsNeverFire) {
+TEST(ParentalGate, TypingTheRightAnswerOpensTheDestination) {
     TestApp app;
     ParentalGate& gate = OpenGate(app);
-    Random::ScriptNextInts({3, 4, 2, 50, 60});
+    Random::ScriptNextInts({31});
+    gate.GenerateEquationCall("MoreApps");
     app.StepFrames(1);
-    ASSERT_EQ(gate.equation->text, "3 x 4 =");
+    ASSERT_EQ(gate.equation->text, "6 x 7 =");
+    EXPECT_EQ(Slots(gate), "__");
 
-    // Answer 2 holds the right answer now; the next question puts it on answer 0.
-    Random::ScriptNextInts({5, 5, 0, 70, 80});
-    ASSERT_TRUE(TapObject(app, "Answer0"));
-    EXPECT_TRUE(TestApp::LogContains("Wrong Answer"));
-    // Until the new question shows a frame later, no button answers anything.
-    for (const Button* button : gate.answersButtons) EXPECT_EQ(button->onClick.ListenerCount(), 0);
+    ASSERT_TRUE(TapObject(app, "Key4"));
+    EXPECT_EQ(Slots(gate), "4_");
+    ASSERT_TRUE(TapObject(app, "Key9"));
+    EXPECT_EQ(Slots(gate), "49");
+    ASSERT_TRUE(TapObject(app, "KeyErase"));
+    EXPECT_EQ(Slots(gate), "4_") << "a grown-up can mend a slip";
+    ASSERT_TRUE(TapObject(app, "Key2"));
+    ASSERT_TRUE(TapObject(app, "Key5")) << "a third digit has no slot";
+    EXPECT_EQ(Slots(gate), "42");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu") << "nothing opens before OK";
+    ASSERT_TRUE(TapObject(app, "KeyOk"));
     app.StepFrames(1);
-    EXPECT_EQ(gate.equation->text, "5 x 5 =");
-    EXPECT_EQ(Labels(gate), (std::vector<std::string>{"25", "70", "80"}));
-    for (const Button* button : gate.answersButtons) EXPECT_EQ(button->onClick.ListenerCount(), 1);
-
-    ASSERT_TRUE(TapObject(app, "Answer2"));
-    app.StepFrames(1);
-    EXPECT_FALSE(TestApp::LogContains("Correct Answer")) << "the old right button is wrong now";
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
-
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const int wrong = (gate.buttonAnswer + 1) % 3;
-        ASSERT_TRUE(TapObject(app, "Answer" + std::to_string(wrong)));
-        app.StepFrames(1);
-    }
-    ASSERT_TRUE(TapObject(app, "Answer" + std::to_string(gate.buttonAnswer)));
     EXPECT_TRUE(TestApp::LogContains("Correct Answer"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MoreApps");
     EXPECT_EQ(Prefs::GetString("LastScene"), "MainMenu");
 }
 
-TEST(ParentalGate, StartingAgainReplacesTheQuestionAndTheCloseButtonHidesTheGate) {
+TEST(ParentalGate, TheKeyboardTypesOnThePad) {
     TestApp app;
     ParentalGate& gate = OpenGate(app);
+    app.PressKey(DigitKey(FirstDigit(gate)));
+    app.PressKey(DigitKey((SecondDigit(gate) + 1) % 10));
+    app.PressKey(eKey::BACKSPACE);
+    app.PressKey(DigitKey(SecondDigit(gate)));
+    app.PressKey(eKey::ENTER);
     app.StepFrames(1);
-    Random::ScriptNextInts({8, 9, 1, 11, 12});
-    gate.GenerateEquationCall("MoreApps");
-    app.StepFrames(1);
-    EXPECT_EQ(gate.equation->text, "8 x 9 =");
-    EXPECT_EQ(Labels(gate), (std::vector<std::string>{"11", "72", "12"}));
-
-    ASSERT_TRUE(TapObject(app, "buttonClose"));
-    EXPECT_FALSE(gate.gameObject().activeSelf());
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
-    ASSERT_TRUE(TapObject(app, "buttonInfo")) << "the menu answers again once the gate is closed";
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MoreApps");
 }
 
-// Whatever the question, no answer gives itself away by its number of digits, and no two
-// answers are the same.
-TEST(ParentalGate, NoAnswerStandsOutByItsDigitsOverTenThousandQuestions) {
+// Each way an attempt goes wrong ends it with a fresh question, a soft sound and a shake,
+// and opens nothing.
+struct WrongAttempt {
+    const char* name;
+    bool rightFirstDigit;
+    bool secondDigit;
+};
+
+class ParentalGateWrongAttempts : public testing::TestWithParam<WrongAttempt> {};
+
+TEST_P(ParentalGateWrongAttempts, EndsTheAttemptWithAFreshQuestionASoftSoundAndAShake) {
+    const WrongAttempt& attempt = GetParam();
     TestApp app;
-    for (unsigned seed = 1; seed <= 10000; ++seed) {
-        Random::Seed(seed);
-        const int result = Random::Range(0, 10) * Random::Range(0, 10);
-        const std::vector<int> wrong = ParentalGate::DrawWrongAnswers(result, 2);
-        ASSERT_EQ(wrong.size(), 2U);
-        const std::size_t digits = std::to_string(result).size();
-        for (const int answer : wrong) {
-            EXPECT_NE(answer, result) << "seed " << seed;
-            EXPECT_EQ(std::to_string(answer).size(), digits)
-                << "seed " << seed << ": " << answer << " for " << result;
-        }
-        EXPECT_NE(wrong[0], wrong[1]) << "seed " << seed;
+    ParentalGate& gate = OpenGate(app);
+    Random::ScriptNextInts({31, 0});
+    gate.GenerateEquationCall("MoreApps");
+    app.StepFrames(1);
+    ASSERT_EQ(gate.result, 42);
+    const float restingX = gate.panel->transform().localPosition().x;
+
+    ASSERT_TRUE(TapObject(app, attempt.rightFirstDigit ? "Key4" : "Key3"));
+    if (attempt.secondDigit) {
+        ASSERT_TRUE(TapObject(app, "Key3"));
     }
+    if (attempt.rightFirstDigit) {
+        ASSERT_TRUE(TapObject(app, "KeyOk"));
+    }
+    EXPECT_TRUE(TestApp::LogContains("Wrong Answer"));
+    EXPECT_FALSE(PlaysOf("buttonSoundDisabled").empty());
+    app.StepFrames(6);
+    EXPECT_NE(gate.panel->transform().localPosition().x, restingX) << "the panel shakes";
+    EXPECT_EQ(gate.equation->text, "2 x 5 =") << "a fresh question";
+    EXPECT_EQ(Slots(gate), "__");
+    app.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(gate.panel->transform().localPosition().x, restingX) << "and comes to rest";
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
+    EXPECT_FALSE(TestApp::LogContains("Correct Answer"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ParentalGateWrongAttempts,
+                         testing::Values(WrongAttempt{"WrongFirstDigit", false, false},
+                                         WrongAttempt{"WrongSecondDigit", true, true},
+                                         WrongAttempt{"OkAfterOneDigit", true, false}),
+                         [](const testing::TestParamInfo<WrongAttempt>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
+
+TEST(ParentalGate, ThreeWrongAnswersInARowRestTheGateForThirtySecondsOnEveryScreen) {
+    TestApp app;
+    ParentalGate* gate = &OpenGate(app);
+    AnswerWrongly(app, *gate);
+    AnswerWrongly(app, *gate);
+    ASSERT_FALSE(gate->IsResting());
+    AnswerWrongly(app, *gate);
+    ASSERT_TRUE(gate->IsResting());
+    EXPECT_TRUE(gate->restPicture->activeInHierarchy());
+    EXPECT_FALSE(gate->questionGroup->activeSelf());
+    EXPECT_EQ(gate->restSeconds->text, "30");
+    EXPECT_FALSE(TapObject(app, "Key4")) << "the pad is hidden while the gate rests";
+    gate->PressDigit(FirstDigit(*gate));
+    gate->PressOk();
+    EXPECT_FALSE(TestApp::LogContains("Correct Answer"));
+
+    // Closing the gate and asking again on another screen does not end the rest.
+    app.StepSeconds(10.0);
+    ASSERT_TRUE(TapObject(app, "buttonClose"));
+    ASSERT_TRUE(TapObject(app, "buttonInfo"));
+    app.StepFrames(2);
+    ASSERT_TRUE(TapObject(app, "buttonMail"));
+    app.StepFrames(1);
+    gate = GameObject::FindObjectOfType<ParentalGate>();
+    ASSERT_TRUE(gate->IsResting());
+    EXPECT_EQ(gate->restSeconds->text, "20");
+
+    app.StepSeconds(20.1);
+    EXPECT_FALSE(gate->IsResting());
+    EXPECT_TRUE(gate->questionGroup->activeSelf()) << "a fresh question shows by itself";
+    EXPECT_FALSE(gate->restPicture->activeSelf());
+    ASSERT_TRUE(AnswerGate(app, true));
+    ASSERT_EQ(Platform::OpenedUrls().size(), 1U);
+}
+
+TEST(ParentalGate, ARightAnswerStartsTheCountOfWrongOnesAfresh) {
+    TestApp app;
+    ParentalGate& gate = OpenGate(app);
+    AnswerWrongly(app, gate);
+    AnswerWrongly(app, gate);
+    gate.Ask([] {});
+    ASSERT_TRUE(AnswerGate(app, true));
+    gate.Ask([] {});
+    app.StepFrames(1);
+    AnswerWrongly(app, gate);
+    AnswerWrongly(app, gate);
+    EXPECT_FALSE(gate.IsResting());
+}
+
+// A child pressing the pad's twelve keys at random: count the attempts and the passes. A
+// grown-up's right answer after every second miss keeps the gate from resting, which would
+// only make passing rarer.
+TEST(ParentalGate, RandomPressesPassFewerThanOneAttemptInEighty) {
+    TestApp app;
+    UiBuilder::AddCamera(Color::White());
+    ParentalGate& gate = ParentalGatePanel::Build(UiBuilder::AddCanvas());
+    int passes = 0;
+    gate.Ask([&passes] { ++passes; });
+    app.StepFrames(1);
+    std::mt19937 child(80);
+    std::uniform_int_distribution<int> key(0, 11);
+    int attempts = 0;
+    for (int press = 0; press < 10000; ++press) {
+        const int before = passes;
+        Log::Clear();
+        const int pressed = key(child);
+        if (pressed < 10) gate.PressDigit(pressed);
+        if (pressed == 10) gate.PressErase();
+        if (pressed == 11) gate.PressOk();
+        const bool wrong = Log::Contains("Wrong Answer");
+        if (!wrong && passes == before) continue;
+        ++attempts;
+        if (wrong && attempts % 2 == 0) {
+            // A grown-up answers; not counted.
+            app.StepFrames(1);
+            const int counted = passes;
+            gate.PressDigit(FirstDigit(gate));
+            gate.PressDigit(SecondDigit(gate));
+            gate.PressOk();
+            passes = counted;
+        }
+        if (!gate.IsOpen()) gate.Ask([&passes] { ++passes; });
+        app.StepFrames(1);
+        ASSERT_FALSE(gate.IsResting());
+    }
+    ASSERT_GT(attempts, 5000);
+    EXPECT_LT(passes * 80, attempts) << passes << " passes in " << attempts << " attempts";
 }
 
 TEST(ParentalGate, BackKeyClosesTheGateAndOnlyThenQuitsFromTheMenu) {
     TestApp app;
     ParentalGate& gate = OpenGate(app);
-    app.StepFrames(1);
     ASSERT_TRUE(gate.IsOpen());
     app.PressKey(eKey::ESCAPE);
     EXPECT_FALSE(gate.IsOpen());
