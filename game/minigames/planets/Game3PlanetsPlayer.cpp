@@ -163,6 +163,8 @@ void Game3PlanetsPlayer::Land(Game3PlanetsPlanet& landed) {
         planet = &landed;
         landed.GenerateLastPlanet();
         landed.StartTimer();
+    } else {
+        planet = nullptr;
     }
     UpdateProgressBar();
     if (cam != nullptr) cam->SnapToPlanet(landed.gameObject());
@@ -301,13 +303,21 @@ Routine Game3PlanetsPlayer::OpenEndPanelLater(float seconds) {
 
 void Game3PlanetsPlayer::OnPaused() {
     if (audioSource != nullptr) audioSource->Stop();
+    if (Sounds() != nullptr) Sounds()->PauseTimerSound();
     paused = true;
 }
 
 void Game3PlanetsPlayer::OnResumed() {
     // Only a walking piggy has its walking sound: not in flight, nor once it has stopped.
     if (audioSource != nullptr && grounded && !jumping) audioSource->Play();
+    if (Sounds() != nullptr) Sounds()->ResumeTimerSound();
     paused = false;
+}
+
+void Game3PlanetsPlayer::OnLeavingFromPause() {
+    // The way out may wait behind the loading panel, which runs the game's clock again: no
+    // countdown may tick there, nor run out and free its enemy.
+    if (currentPlanet != nullptr) currentPlanet->PlayerJumpedOff();
 }
 
 void Game3PlanetsPlayer::PlayEndPanelComingLoseSound() {

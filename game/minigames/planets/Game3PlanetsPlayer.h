@@ -52,7 +52,7 @@ public:
     // The planet the player stands on, or last stood on.
     Game3PlanetsPlanet* currentPlanet = nullptr;
     // The planet landed on last while planets are still being made; at the next landing, the
-    // one left behind.
+    // one left behind. None once the last planet is reached (the one before it is going).
     Game3PlanetsPlanet* planet = nullptr;
     // Child 0's sprite, mirrored for walking right.
     SpriteRenderer* spriteRenderer = nullptr;
@@ -91,6 +91,7 @@ protected:
     void UpdateMinigame() override;
     void OnPaused() override;
     void OnResumed() override;
+    void OnLeavingFromPause() override;
     void PlayEndPanelComingLoseSound() override;
     void PlayLifeLostSound() override;
 

@@ -46,6 +46,14 @@ void Game3PlanetsSoundManager::StopTimerSound() {
     looper->clip = nullptr;
 }
 
+void Game3PlanetsSoundManager::PauseTimerSound() {
+    if (looper != nullptr) looper->Pause();
+}
+
+void Game3PlanetsSoundManager::ResumeTimerSound() {
+    if (looper != nullptr) looper->UnPause();
+}
+
 GameObject& Game3PlanetsSoundManager::CreateWithContent() {
     const World::ConstructionScope scope;
     GameObject& object = GameObject::Create("Game3PlanetsSoundManager");

@@ -40,6 +40,9 @@ public:
     void PlayTimerSound();
     // Stops the looper and clears its clip.
     void StopTimerSound();
+    // Holds the looper where it is while the game is paused, and lets it go on.
+    void PauseTimerSound();
+    void ResumeTimerSound();
     void PlayLifeLostSound();
     void PlayEnemyCageSound();
     void PlayEnemyBigSound();

@@ -250,6 +250,7 @@ TEST_F(PlanetsScene, ReachingThePrincessFillsTheBarOnceAndShowsThreeStarsSixSeco
     app->StepFrames(3);
     HopToNextPlanet();
     const double landed = Time::Now();
+    EXPECT_EQ(player.planet, nullptr) << "the planet left behind is going; none is named";
     EXPECT_EQ(Plays("barEndSound", kSounds), 1);
     EXPECT_NEAR(player.progressFill->rect().width, player.progressBarWidth, 0.5F);
     // Another contact with the last planet, as a bump would give, starts no second end.
@@ -487,6 +488,40 @@ TEST_F(PlanetsScene, JumpingOffStopsTheCountdownAndItsLoopAndTheRingKeepsItsFill
     EXPECT_EQ(player.lives, 3);
     EXPECT_EQ(Plays("enemyCageSound", kSounds), 0);
     EXPECT_FALSE(EndPanelShows());
+}
+
+// The ticking belongs to the countdown: it halts with the pause, goes on with the game, and
+// is silent under the loading panel that leaves the paused game.
+TEST_F(PlanetsScene, TheCountdownTicksOnlyWhileTheGameRuns) {
+    LaunchOptions options;
+    options.demoAds = true;
+    Boot(options);
+    app->StepSeconds(3.0);
+    OpenPlanets();
+    Game3PlanetsPlanet& caged = CageCurrentPlanet();
+    app->StepSeconds(1.0);
+    ASSERT_TRUE(Looper().IsPlaying());
+    app->PressKey(eKey::ESCAPE);
+    EXPECT_FALSE(Looper().IsPlaying()) << "paused";
+    app->StepSeconds(2.0);
+    EXPECT_FALSE(Looper().IsPlaying()) << "still paused";
+    app->PressKey(eKey::ESCAPE);
+    EXPECT_TRUE(Looper().IsPlaying()) << "resumed";
+    EXPECT_EQ(Plays("timerSound"), 1) << "resumed where it was, not started again";
+
+    app->PressKey(eKey::ESCAPE);
+    AudioSystem::ClearRecorded();
+    TapObject("pausePanelExit");
+    ASSERT_TRUE(Player().panelLoading->activeSelf()) << "the advert's loading panel covers the way out";
+    EXPECT_FALSE(Looper().IsPlaying());
+    EXPECT_FALSE(caged.IsCountingDown());
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        app->StepFrames(1);
+        if (SceneManager::ActiveSceneName() != Game3PlanetsScene::kName) break;
+        ASSERT_FALSE(Looper().IsPlaying()) << "frame " << frame;
+    }
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
+    EXPECT_EQ(Plays("timerSound") + Plays("enemyCageSound"), 0);
 }
 
 TEST_F(PlanetsScene, ComingBackOntoACagedPlanetRestartsAFullCountdown) {
