@@ -52,7 +52,7 @@ void Begin(const Touch& touch) {
     GameObject* top = TopObjectAt(touch.position);
     PointerPress press{touch.fingerId, FirstAbove<Selectable>(top), FirstAbove<ScrollRect>(top),
                        touch.position};
-    if (press.pressed != nullptr && !press.pressed->IsInteractable()) press.pressed = nullptr;
+    if (press.pressed != nullptr && !press.pressed->TakesPointers()) press.pressed = nullptr;
     pointerPresses->presses.push_back(press);
     if (press.pressed != nullptr) press.pressed->PointerDown();
 }

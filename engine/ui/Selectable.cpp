@@ -16,6 +16,10 @@ bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
 }
 
+bool Selectable::TakesPointers() const {
+    return IsInteractable() && CanvasGroup::AlphaAt(gameObject()) >= kLeastShownAlpha;
+}
+
 void Selectable::PointerDown() {
     pressed = true;
     pressedLook = true;

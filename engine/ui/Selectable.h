@@ -19,8 +19,14 @@ public:
     Color pressedColor = Color::FromBytes(200, 200, 200);
     Color disabledColor = {0.78F, 0.78F, 0.78F, 0.5F};
 
+    // The canvas groups above a control must let at least this much of it show before a
+    // pointer can press it: a control still fading in, unseen, takes no taps.
+    static constexpr float kLeastShownAlpha = 0.5F;
+
     // Enabled, on an active object, interactable, and allowed by every canvas group above.
     bool IsInteractable() const;
+    // Interactable, and shown enough to be seen: what a press needs.
+    bool TakesPointers() const;
     bool IsPressed() const { return pressed; }
 
     // Called by the event system.

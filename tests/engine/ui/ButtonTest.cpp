@@ -103,6 +103,25 @@ TEST(Button, PressedLookFollowsTheFingerAndDisabledButtonsIgnoreIt) {
     EXPECT_EQ(scene.events.back(), "click");
 }
 
+// A button still fading in under its canvas group is not yet seen, so it takes no press;
+// once it shows, it does. The group that hides it does not dim its look.
+TEST(Button, AButtonTakesTapsOnlyOnceItShows) {
+    TestApp app;
+    ButtonScene scene;
+    LoadBuiltScene([&scene] { scene.Build(); });
+    CanvasGroup& group = scene.frame->gameObject().AddComponent<CanvasGroup>();
+    Finger finger(app);
+    for (const float alpha : {0.0F, 0.2F, 0.45F}) {
+        group.alpha = alpha;
+        finger.Tap(kCentre);
+        EXPECT_TRUE(scene.events.empty()) << alpha;
+    }
+    EXPECT_TRUE(scene.button->IsInteractable());
+    group.alpha = 0.6F;
+    finger.Tap(kCentre);
+    EXPECT_EQ(scene.events, (std::vector<std::string>{"press", "release", "click"}));
+}
+
 TEST(Button, ALabelOnTheButtonPassesTheTapToIt) {
     TestApp app;
     ButtonScene scene;

@@ -144,7 +144,12 @@ TEST_F(TicTacToeMatch, RulesPanelShowsOnceAndTheMatchStartsWhenItCloses) {
     EXPECT_EQ(match.gameState, eGameState::NONE);
     EXPECT_EQ(match.currentPlayerTurn, eTurn::NONE);
 
-    app->StepSeconds(0.85);
+    // Still fading in, unseen, the close control takes no tap: the rules stay.
+    app->StepSeconds(0.15);
+    TapObject("HelpPanelClose");
+    EXPECT_TRUE(match.HelpPanel->gameObject().activeSelf());
+    EXPECT_EQ(match.gameState, eGameState::NONE);
+    app->StepSeconds(0.85 - 0.15 - 2.0 / 60.0);
     EXPECT_NEAR(match.HelpPanel->color.a, 0.8F, 1e-4F);
     EXPECT_LT(match.HelpPanelImage->alpha, 0.2F);
     app->StepSeconds(0.85);
@@ -417,6 +422,7 @@ TEST_F(TicTacToeMatch, PauseHoldsTheComputersPendingMove) {
 
 TEST_F(TicTacToeMatch, ReplayFromTheEndPanelReloadsTheMatchWithoutTheRules) {
     OpenMatch(0, kChildStarts, false);
+    app->StepSeconds(1.7);
     TapObject("HelpPanelClose");
     Prefill(kWinOnLastSquare);
     ASSERT_TRUE(Match().SquarePressed(1, 1));
