@@ -43,7 +43,7 @@ protected:
         EXPECT_TRUE(race.finishLineCrossed) << "seed " << seed;
         EXPECT_EQ(CardText(3), "Your Time: " + Game1RacingPlayerController::TimeText(race.timePlayed))
             << "seed " << seed;
-        EXPECT_EQ(CardText(4), "3 Stars at: 1:24");
+        EXPECT_EQ(CardText(4), "3 Stars at: 1:23");
         EXPECT_GT(race.timePlayed, 75.0F) << "seed " << seed;
         return Game1RacingPlayerController::StarsForTime(race.timePlayed);
     }

@@ -220,9 +220,9 @@ Routine Game1RacingPlayerController::ResetAfterHit(float seconds) {
     currentSpeed = 0.0F;
     if (finishLineCrossed) co_return;
     animSpeedRamp = StartRoutine(ResetAnimSpeed());
-    // The last step may overshoot the cruising speed by less than one step.
+    // The last step stops at the cruising speed rather than overshoot it and cruise faster.
     while (currentSpeed < speed && !finishLineCrossed) {
-        currentSpeed += kAcceleration * Time::DeltaTime();
+        currentSpeed = std::min(speed, currentSpeed + kAcceleration * Time::DeltaTime());
         co_await NextFrame();
     }
 }

@@ -46,8 +46,10 @@ public:
     // Whole seconds of the clock that still earn three, and two, stars.
     static constexpr int kThreeStarsUpTo = 83;
     static constexpr int kTwoStarsUpTo = 86;
+    static_assert(kThreeStarsUpTo == 60 + 23, "the end card's second line names this time");
     static constexpr const char* kHeadlinePrefix = "Your Time: ";
-    static constexpr const char* kThreeStarsLine = "3 Stars at: 1:24";
+    // The last time on the clock that still earns three stars (kThreeStarsUpTo).
+    static constexpr const char* kThreeStarsLine = "3 Stars at: 1:23";
     static constexpr int kLeftLane = 0;
     static constexpr int kMiddleLane = 1;
     static constexpr int kRightLane = 2;

@@ -58,7 +58,7 @@ TEST_F(RacingCrash, AnEnemyOnTheLeftThrowsTheRacerRightAndBackThenItStandsASecon
     app->StepSeconds(crashed + 2.45 - Time::Now());
     EXPECT_LT(racer.currentSpeed, racer.speed);
     app->StepSeconds(0.1);
-    EXPECT_GE(racer.currentSpeed, racer.speed);
+    EXPECT_EQ(racer.currentSpeed, racer.speed);
     EXPECT_EQ(Plays("hitSound", kSounds), 1);
 }
 
@@ -88,7 +88,7 @@ TEST_F(RacingCrash, ASecondCrashDuringTheFirstGivesOneRecoveryAndAnUprightRacer)
         EXPECT_GE(racer.currentSpeed, last) << "frame " << frame;
         last = racer.currentSpeed;
     }
-    EXPECT_GE(racer.currentSpeed, racer.speed);
+    EXPECT_EQ(racer.currentSpeed, racer.speed);
     EXPECT_FLOAT_EQ(racer.animator->speed(), 1.0F);
     EXPECT_TRUE(Upright(racer.transform()));
     EXPECT_FALSE(racer.hit);

@@ -53,8 +53,10 @@ TEST_F(RacingRace, CountdownSpeaksEachSecondThenTheRacerSetsOffOneSecondAfterGo)
     app->StepSeconds(1.35);
     EXPECT_LT(racer.currentSpeed, racer.speed);
     app->StepSeconds(0.15);
-    EXPECT_GE(racer.currentSpeed, racer.speed);
-    EXPECT_LT(racer.currentSpeed, racer.speed + 2.0F / 60.0F + 1e-4F);
+    // Exactly the cruising speed: the last step does not overshoot it.
+    EXPECT_EQ(racer.currentSpeed, racer.speed);
+    app->StepSeconds(2.0);
+    EXPECT_EQ(racer.currentSpeed, racer.speed);
     EXPECT_GT(RacerPosition().y, startY + 2.0F);
     EXPECT_FLOAT_EQ(racer.audioSource->pitch(), 1.25F);
     EXPECT_FLOAT_EQ(racer.animator->speed(), 1.0F);
@@ -158,7 +160,7 @@ TEST_F(RacingFinish, TheEndPanelRatesTheTimeAndShowsTheThreeStarTimeFourSecondsL
         EXPECT_FALSE(racer.gameStarted);
         EXPECT_FLOAT_EQ(racer.timePlayed, test.seconds) << "the clock stopped at the line";
         EXPECT_EQ(CardText(3).text, test.headline);
-        EXPECT_EQ(CardText(4).text, "3 Stars at: 1:24");
+        EXPECT_EQ(CardText(4).text, "3 Stars at: 1:23");
         EXPECT_LT(CardText(4).color.a, 1.0F);
         app->StepFrames(2);
         EXPECT_TRUE(CardAnimator().IsInState(std::to_string(test.stars) + "star")) << test.seconds;
@@ -187,7 +189,8 @@ TEST_F(RacingFinish, TheRacerSlowsToAStopOutOfTheStoppedCameraThenThePanelOpensT
     EXPECT_FLOAT_EQ(racer.animator->speed(), 0.0F);
     EXPECT_EQ(racer.mainCamera->transform().position(), camera);
     EXPECT_FLOAT_EQ(racer.timePlayed, clock);
-    app->StepSeconds(1.9);
+    // The panel two seconds after the stop at 1.5 s.
+    app->StepSeconds(1.85);
     EXPECT_FALSE(EndPanelShows());
     app->StepSeconds(0.2);
     EXPECT_TRUE(EndPanelShows());
