@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Engine engine;
     Log::SetEcho(false);
-    UserData record;
+    SavedProgress record;
     try {
         record = UserDataDecoder::Decode(NrbfReader::Read(FuzzSupport::Text(data, size)));
     } catch (const NrbfError&) {

@@ -62,9 +62,8 @@ void GameSetup::RegisterScenes() {
 void GameSetup::StartGlobalServices() {
     // Whatever scene a run starts in, the progress is loaded first, so that a level
     // started directly stores its result beside what was saved before.
-    UserData progress;
-    progress.LoadConfiguration();
-    SceneManager::AddSceneLoadedListener([](const std::string&) { UserData::RetryFailedSave(); });
+    UserData::Instance().LoadConfiguration();
+    SceneManager::AddSceneLoadedListener([](const std::string&) { UserData::Instance().RetryFailedSave(); });
     // The store comes first: the advertising controller reads it when it is created.
     GenericStats::ApplyLaunchOptions();
     SoundManager::CreateWithContent();

@@ -1,6 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include "engine/core/ClassWide.h"
 #include "engine/core/World.h"
 
 #include <cstdio>
@@ -24,12 +23,11 @@ Engine::Engine() {
     current = this;
     parts.reserve(Slots().size());
     for (EngineStateSlot* slot : Slots()) parts.push_back({slot, slot->Make()});
-    ClassWideResets::ResetAll();
 }
 
 Engine::~Engine() {
     World::DestroyAll();
-    for (const eTeardown group : {eTeardown::EARLY, eTeardown::LATE}) {
+    for (const eTeardown group : {eTeardown::FIRST, eTeardown::EARLY, eTeardown::LATE}) {
         for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
             if (part->slot->teardown == group) part->slot->Destroy(part->object);
         }

@@ -4,16 +4,17 @@
 
 class EngineStateSlot;
 
-// When an instance is destroyed, the states that own a device go first: giving the device
+// When an instance is destroyed, the game's class-wide fields go first (what they own may
+// reach any engine state as it goes), then the states that own a device: giving the device
 // back may reach other states (the display hands back its textures). Within each group,
 // the state made last goes first.
-enum class eTeardown { EARLY, LATE };
+enum class eTeardown { FIRST, EARLY, LATE };
 
 // The engine's state, in one instance: the app makes it when it boots and destroys it when
 // it shuts down, and a test that runs no app makes its own. Every module keeps what it
 // remembers in an EngineState, which each instance makes afresh and destroys with itself, so
-// that nothing outlives a run and no list of resets is kept by hand. Making an instance also
-// restores every ClassWide field of the game. One instance exists at a time.
+// that nothing outlives a run and no list of resets is kept by hand; the game's class-wide
+// fields (ClassWide) are states too. One instance exists at a time.
 class Engine final {
 public:
     Engine();

@@ -108,8 +108,7 @@ void LevelEnd::OnStart() {
     const int stars = StarsFor(moves, threeStarsMoves, twoStarsMoves);
     if (starMiddle != nullptr) starMiddle->SetActive(stars >= 2);
     if (starRight != nullptr) starRight->SetActive(stars == 3);
-    // Any record reaches the one progress store; this one makes it if none exists yet.
-    UserData progress;
+    UserData& progress = UserData::Instance();
     progress.SetStarsForLevel(themeName, levelIndex - 1, stars);
     StartRoutine(stars == 3 ? ThreeStar() : stars == 2 ? TwoStar() : OneStar());
     if (auto* animator = gameObject().GetComponent<Animator>())

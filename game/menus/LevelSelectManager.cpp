@@ -29,8 +29,7 @@ void SetShown(GameObject* object, bool shown) {
 }  // namespace
 
 void LevelSelectManager::OnStart() {
-    UserData progress;
-    UserData::Instance()->LoadConfiguration();
+    UserData::Instance().LoadConfiguration();
     if (buttonHome != nullptr) {
         buttonHome->onClick.AddListener([this] { GoHome(); });
     } else {
@@ -82,11 +81,11 @@ void LevelSelectManager::ShowTheme(GameObject* holder, GameObject* background, c
 }
 
 void LevelSelectManager::SetupButtons() {
-    UserData* progress = UserData::Instance();
+    const UserData& progress = UserData::Instance();
     for (int i = 0; i < kLevelCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        levelStatus.at(index) = progress != nullptr ? progress->GetLevelStatus(themeSelected, i) : 0;
-        levelStars.at(index) = progress != nullptr ? progress->GetLevelStars(themeSelected, i) : 0;
+        levelStatus.at(index) = progress.GetLevelStatus(themeSelected, i);
+        levelStars.at(index) = progress.GetLevelStars(themeSelected, i);
         Button* button = levelButtons.at(index);
         if (button == nullptr) continue;
         auto* image = button->gameObject().GetComponent<Image>();

@@ -40,8 +40,7 @@ SoundManager* Sounds() { return SoundManager::instance; }
 }  // namespace
 
 void MenuManager::OnCreate() {
-    UserData progress;
-    UserData::Instance()->LoadConfiguration();
+    UserData::Instance().LoadConfiguration();
     Platform::SetTargetFrameRate(60);
 
     Wire(

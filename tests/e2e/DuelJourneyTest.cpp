@@ -1,9 +1,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "game/maze/LevelEnd.h"
+#include "game/services/save/Serializer.h"
+#include "game/services/save/UserData.h"
 #include "tests/game/maze/DuelSceneFixture.h"
 
 #include <filesystem>
+#include <optional>
 
 class DuelJourney : public DuelSceneFixture {
 protected:
@@ -55,11 +58,10 @@ TEST_F(DuelJourney, WonLevelDrawsTheDuelWhichIsWonByTappingAndOpensTheNextLevel)
     EXPECT_TRUE(panel.starRight->activeSelf());
 
     ASSERT_TRUE(std::filesystem::exists(UserData::SavePath()));
-    UserData::ResetForTests();
-    UserData saved;
-    saved.LoadConfiguration();
-    EXPECT_EQ(saved.GetLevelStars("Classic", 0), 3);
-    EXPECT_EQ(saved.GetLevelStatus("Classic", 0), 1);
+    const std::optional<SavedProgress> saved = Serializer::Load(UserData::SavePath());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->GetLevelStars("Classic", 0), 3);
+    EXPECT_EQ(saved->GetLevelStatus("Classic", 0), 1);
 
     app->StepSeconds(3.0);
     TapControl(panel.buttonNextLevel->gameObject());
@@ -80,7 +82,7 @@ TEST_P(DuelAutoplay, PlaysTheDuelAndGoesOnToTheNextLevel) {
     EXPECT_GE(SoundsPlayed("rpsSounds_"), 1);
     EXPECT_LE(SoundsPlayed("rpsSounds_"), 3);
     EXPECT_EQ(SoundsPlayed("youWinSounds"), 1);
-    EXPECT_EQ(UserData::Instance()->GetLevelStatus(GetParam(), 4), 1);
+    EXPECT_EQ(UserData::Instance().GetLevelStatus(GetParam(), 4), 1);
     for (int second = 0; second < 10 && SceneManager::ActiveSceneName() == "GameplayRPS"; ++second) {
         app->StepSeconds(1.0);
     }

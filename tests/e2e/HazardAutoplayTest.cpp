@@ -40,7 +40,7 @@ TEST_P(HazardAutoplay, WinsTheLevel) {
     const double gameTime = Time::Now();
     // The panel rates the level on its first frame.
     app->StepFrames(2);
-    const int stars = UserData::Instance()->GetLevelStars(theme, level - 1);
+    const int stars = UserData::Instance().GetLevelStars(theme, level - 1);
     EXPECT_GE(stars, 1);
     std::cout << "[ LEVEL    ] " << theme << " " << level << ": attempts " << Hits() + 1 << ", moves "
               << Prefs::GetInt(PreferenceKeys::kPlayerMovesLastLevel) << ", stars " << stars << ", game time "

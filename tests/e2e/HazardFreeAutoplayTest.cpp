@@ -2,8 +2,11 @@
 #include "game/maze/EnemyController.h"
 #include "game/maze/LevelEnd.h"
 #include "game/maze/Trap.h"
+#include "game/services/save/Serializer.h"
+#include "game/services/save/UserData.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,11 +48,10 @@ TEST_P(HazardFreeAutoplay, TakesExactlyTheBestSwipeCountForThreeStars) {
     ASSERT_NE(panel, nullptr);
     EXPECT_GT(panel->bestMovesCurrentLevel, 0);
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kPlayerMovesLastLevel), panel->bestMovesCurrentLevel);
-    UserData::ResetForTests();
-    UserData saved;
-    saved.LoadConfiguration();
-    EXPECT_EQ(saved.GetLevelStars(theme, level - 1), 3);
-    EXPECT_EQ(saved.GetLevelStatus(theme, level - 1), 1);
+    const std::optional<SavedProgress> saved = Serializer::Load(UserData::SavePath());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->GetLevelStars(theme, level - 1), 3);
+    EXPECT_EQ(saved->GetLevelStatus(theme, level - 1), 1);
 }
 
 namespace {

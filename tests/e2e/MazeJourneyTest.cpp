@@ -3,9 +3,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/maze/LevelEnd.h"
+#include "game/services/save/Serializer.h"
+#include "game/services/save/UserData.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 
 #include <filesystem>
+#include <optional>
 
 class MazeJourney : public MazeSceneFixture {
 protected:
@@ -39,12 +42,11 @@ TEST_F(MazeJourney, FirstClassicLevelPlayedBySwipesIsRatedSavedAndOpensTheNext) 
     EXPECT_EQ(SoundsPlayed("endReachSound"), 1);
 
     ASSERT_TRUE(std::filesystem::exists(UserData::SavePath()));
-    UserData::ResetForTests();
-    UserData saved;
-    saved.LoadConfiguration();
-    EXPECT_EQ(saved.GetLevelStars("Classic", 0), 3);
-    EXPECT_EQ(saved.GetLevelStatus("Classic", 0), 1);
-    EXPECT_EQ(saved.GetNextAvailableLevel("Classic"), 1);
+    const std::optional<SavedProgress> saved = Serializer::Load(UserData::SavePath());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->GetLevelStars("Classic", 0), 3);
+    EXPECT_EQ(saved->GetLevelStatus("Classic", 0), 1);
+    EXPECT_EQ(saved->GetNextAvailableLevel("Classic"), 1);
 
     TapControl(panel.buttonNextLevel->gameObject());
     app->StepFrames(1);
@@ -63,6 +65,6 @@ TEST_F(MazeJourney, AutoplayWinsLevelsOneAfterAnother) {
         app->StepSeconds(1.0);
     }
     EXPECT_GE(Prefs::GetInt(PreferenceKeys::kLevelSelected), 3);
-    EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", 0), 3);
-    EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", 1), 3);
+    EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 3);
+    EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 1), 3);
 }

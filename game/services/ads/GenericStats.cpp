@@ -8,5 +8,3 @@ void GenericStats::ApplyLaunchOptions() {
     const std::string& store = LaunchOptions::Current().store;
     TargetStore = store.empty() ? SNOUT_TARGET_STORE : store;
 }
-
-void GenericStats::Reset() { TargetStore = SNOUT_TARGET_STORE; }

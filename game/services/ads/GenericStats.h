@@ -15,5 +15,4 @@ public:
     // The build's store, unless the command line named another (tests and demonstrations
     // of the Amazon build without a second build).
     static void ApplyLaunchOptions();
-    static void Reset();
 };

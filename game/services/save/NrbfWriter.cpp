@@ -9,7 +9,7 @@ using NrbfFormat::eBinaryType;
 using NrbfFormat::ePrimitive;
 using NrbfFormat::eRecord;
 
-std::string NrbfWriter::Write(const UserData& data) {
+std::string NrbfWriter::Write(const SavedProgress& data) {
     NrbfWriter writer;
     writer.WriteGraph(data);
     return std::move(writer.bytes);
@@ -31,7 +31,7 @@ std::int32_t NrbfWriter::NextValueTypeId() {
     return -currentId;
 }
 
-void NrbfWriter::WriteGraph(const UserData& data) {
+void NrbfWriter::WriteGraph(const SavedProgress& data) {
     const std::int32_t rootId = Lookup("root").first;
     Byte(static_cast<std::uint8_t>(eRecord::SERIALIZATION_HEADER));
     Int32(rootId);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/save/UserData.h"
+#include "game/services/save/SavedProgress.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +16,7 @@
 // so that the platform reads it and a file it wrote is reproduced byte for byte.
 class NrbfWriter final {
 public:
-    static std::string Write(const UserData& data);
+    static std::string Write(const SavedProgress& data);
 
 private:
     NrbfWriter() = default;
@@ -26,7 +26,7 @@ private:
     std::pair<std::int32_t, bool> Lookup(const std::string& object);
     std::int32_t NextValueTypeId();
 
-    void WriteGraph(const UserData& data);
+    void WriteGraph(const SavedProgress& data);
     void WriteDictionary(std::int32_t id, const LevelTable& table, int index);
     void WritePairs(std::int32_t id, const LevelTable& table, int index);
     void WriteClassHeader(std::uint8_t recordType, std::int32_t id, std::string_view name,

@@ -17,15 +17,15 @@ std::filesystem::path Serializer::PreviousPath(const std::filesystem::path& file
     return previous;
 }
 
-bool Serializer::Save(const std::filesystem::path& filename, const UserData& data) {
+bool Serializer::Save(const std::filesystem::path& filename, const SavedProgress& data) {
     KeepAsPrevious(filename);
     return AtomicFile::Write(filename, NrbfWriter::Write(data));
 }
 
-std::optional<UserData> Serializer::Load(const std::filesystem::path& filename) {
-    std::optional<UserData> current = LoadOne(filename);
+std::optional<SavedProgress> Serializer::Load(const std::filesystem::path& filename) {
+    std::optional<SavedProgress> current = LoadOne(filename);
     const std::filesystem::path previousPath = PreviousPath(filename);
-    std::optional<UserData> previous = LoadOne(previousPath);
+    std::optional<SavedProgress> previous = LoadOne(previousPath);
     if (!previous) return current;
     if (!current) return previous;
     // Progress only grows, so a copy holding more than the newer file shows the newer one
@@ -50,7 +50,7 @@ void Serializer::KeepAsPrevious(const std::filesystem::path& filename) {
     }
 }
 
-std::optional<UserData> Serializer::LoadOne(const std::filesystem::path& filename) {
+std::optional<SavedProgress> Serializer::LoadOne(const std::filesystem::path& filename) {
     const SafeFile::Contents contents = SafeFile::ReadOwn(filename, MaxFileSize);
     // A link, FIFO or device at the name has been logged and kept aside already.
     if (contents.status == SafeFile::eStatus::ABSENT || contents.status == SafeFile::eStatus::NOT_REGULAR) {

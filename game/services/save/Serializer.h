@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/save/UserData.h"
+#include "game/services/save/SavedProgress.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -19,16 +19,16 @@ public:
     // Keeps the file in place as the previous copy, then replaces it as a whole or not at
     // all. On failure the old file stays, the failure is logged and false is returned; the
     // record in memory is untouched either way.
-    static bool Save(const std::filesystem::path& filename, const UserData& data);
+    static bool Save(const std::filesystem::path& filename, const SavedProgress& data);
     // Nothing when neither the file nor its previous copy exists. An unreadable file is
     // logged, counts as absent and is kept aside (AtomicFile::KeepAside) so that the next
     // save does not destroy it. When both read, each entry is the greater of the two, with a
     // log line when the previous copy held more.
-    static std::optional<UserData> Load(const std::filesystem::path& filename);
+    static std::optional<SavedProgress> Load(const std::filesystem::path& filename);
 
     static std::filesystem::path PreviousPath(const std::filesystem::path& filename);
 
 private:
     static void KeepAsPrevious(const std::filesystem::path& filename);
-    static std::optional<UserData> LoadOne(const std::filesystem::path& filename);
+    static std::optional<SavedProgress> LoadOne(const std::filesystem::path& filename);
 };

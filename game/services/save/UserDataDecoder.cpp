@@ -142,7 +142,7 @@ void RefuseUnreachableObjects(const NrbfGraph& graph) {
 }
 }  // namespace
 
-UserData UserDataDecoder::Decode(const NrbfGraph& graph) {
+SavedProgress UserDataDecoder::Decode(const NrbfGraph& graph) {
     const NrbfObject& root = graph.objects.at(graph.rootId);
     if (root.kind != NrbfObject::eKind::CLASS) throw NrbfError("the file holds no class object");
     if (root.layout->name != NrbfNames::UserDataClass) {
@@ -151,5 +151,5 @@ UserData UserDataDecoder::Decode(const NrbfGraph& graph) {
     LevelTable unlocked = ReadTable(graph, root, {"unlockedLevels", 1});
     LevelTable stars = ReadTable(graph, root, {"starsLevels", 3});
     RefuseUnreachableObjects(graph);
-    return UserData(std::move(unlocked), std::move(stars));
+    return SavedProgress{std::move(unlocked), std::move(stars)};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/services/save/NrbfGraph.h"
-#include "game/services/save/UserData.h"
+#include "game/services/save/SavedProgress.h"
 
 // Gives a read object graph its meaning as the game's progress record. Throws NrbfError when
 // the graph is not a UserData the platform could have loaded, or holds objects its root does
@@ -10,5 +10,5 @@
 // than 0 or 1, missing arrays) are fitted with a log line.
 class UserDataDecoder final {
 public:
-    static UserData Decode(const NrbfGraph& graph);
+    static SavedProgress Decode(const NrbfGraph& graph);
 };

@@ -43,8 +43,8 @@ TEST_P(DuelStars, PanelAfterTheDuelRatesAndStoresTheLevelAsInTheMaze) {
     ASSERT_TRUE(End().completedScreen->activeSelf());
     EXPECT_EQ(Time::TimeScale(), 0.0F);
     EXPECT_EQ(Panel().bestMovesCurrentLevel, 7);
-    EXPECT_EQ(UserData::Instance()->GetLevelStars(star.theme, kLevelWithBestSeven - 1), star.stars);
-    EXPECT_EQ(UserData::Instance()->GetLevelStatus(star.theme, kLevelWithBestSeven - 1), 1);
+    EXPECT_EQ(UserData::Instance().GetLevelStars(star.theme, kLevelWithBestSeven - 1), star.stars);
+    EXPECT_EQ(UserData::Instance().GetLevelStatus(star.theme, kLevelWithBestSeven - 1), 1);
     EXPECT_EQ(Panel().starMiddle->activeSelf(), star.stars >= 2);
     EXPECT_EQ(Panel().starRight->activeSelf(), star.stars == 3);
     // The fanfare runs in real time under the frozen game.

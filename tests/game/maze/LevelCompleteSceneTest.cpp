@@ -41,8 +41,8 @@ TEST_P(StarTable, SwipesAgainstTheBestGiveTheThemesStars) {
     OpenLevel(star.theme, kLevelWithBestSeven);
     ShowPanel(star.moves);
     EXPECT_EQ(Panel().bestMovesCurrentLevel, 7);
-    EXPECT_EQ(UserData::Instance()->GetLevelStars(star.theme, kLevelWithBestSeven - 1), star.stars);
-    EXPECT_EQ(UserData::Instance()->GetLevelStatus(star.theme, kLevelWithBestSeven - 1), 1);
+    EXPECT_EQ(UserData::Instance().GetLevelStars(star.theme, kLevelWithBestSeven - 1), star.stars);
+    EXPECT_EQ(UserData::Instance().GetLevelStatus(star.theme, kLevelWithBestSeven - 1), 1);
     EXPECT_TRUE(Panel().starLeft->activeSelf());
     EXPECT_EQ(Panel().starMiddle->activeSelf(), star.stars >= 2);
     EXPECT_EQ(Panel().starRight->activeSelf(), star.stars == 3);
@@ -65,7 +65,7 @@ TEST_F(LevelComplete, EditedCountsNeverOverflowTheStarMargins) {
         OpenLevel("Classic", kLevelWithBestSeven);
         Panel().movesTextAsset = "";
         ShowPanel(moves);
-        EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", kLevelWithBestSeven - 1), 3);
+        EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", kLevelWithBestSeven - 1), 3);
         EXPECT_TRUE(Panel().starRight->activeSelf());
     }
     OpenLevel("Classic", 2);
@@ -76,10 +76,10 @@ TEST_F(LevelComplete, EditedCountsNeverOverflowTheStarMargins) {
 
 TEST_F(LevelComplete, ReplayWithFewerStarsKeepsTheBestStored) {
     OpenLevel("Classic", kLevelWithBestSeven);
-    UserData().SetStarsForLevel("Classic", kLevelWithBestSeven - 1, 3);
+    UserData::Instance().SetStarsForLevel("Classic", kLevelWithBestSeven - 1, 3);
     ShowPanel(20);
     EXPECT_FALSE(Panel().starMiddle->activeSelf());
-    EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", kLevelWithBestSeven - 1), 3);
+    EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", kLevelWithBestSeven - 1), 3);
 }
 
 TEST_F(LevelComplete, FanfareRunsInRealTimeWhileTheGameIsFrozen) {
@@ -181,5 +181,5 @@ TEST_F(LevelComplete, DuelEndsOnThePanel) {
     auto* panel = GameObject::FindObjectOfType<LevelEnd>();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->HasStarted());
-    EXPECT_EQ(UserData::Instance()->GetLevelStars("Classic", 2), 3);
+    EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 2), 3);
 }

@@ -33,7 +33,6 @@ protected:
         app = std::make_unique<TestApp>("MainMenu", 1234, options);
         if (prepare) prepare();
         if (SoundManager::instance == nullptr) SoundManager::CreateWithContent();
-        UserData::ResetForTests();
         events = &Analytics::StartRecording();
         Prefs::SetString(PreferenceKeys::kThemeSelected, theme);
         Prefs::SetInt(PreferenceKeys::kLevelSelected, level);
@@ -41,10 +40,7 @@ protected:
         AudioSystem::ClearRecorded();
     }
 
-    void TearDown() override {
-        Analytics::Reset();
-        app.reset();
-    }
+    void TearDown() override { app.reset(); }
 
     static GameplayManager& Manager() {
         auto* manager = GameObject::FindObjectOfType<GameplayManager>();

@@ -93,7 +93,6 @@ TEST_P(ParentsPageLinks, EachButtonOpensItsConfiguredLink) {
     EXPECT_FALSE(link.expected.empty());
     EXPECT_EQ(Platform::OpenedUrls()[0], link.expected);
     EXPECT_TRUE(Platform::IsAllowedUrl(link.expected));
-    GenericStats::Reset();
 }
 
 // The expected links are read from the content when the cases are made, before any test
@@ -123,7 +122,6 @@ TEST(ParentsPage, MailHasTheSubjectHiAndAnEmptyBodyAndAmazonShowsItsOtherAppsPic
     app.StepFrames(1);
     EXPECT_EQ(GameObject::Find("buttonOtherApps")->GetComponent<Image>()->sprite,
               "Parents/IconOtherAppsAmazon");
-    GenericStats::Reset();
 }
 
 TEST(MoreApps, BannersKeepTheirOrderWithoutTheShuffleKeyAndOpenGooglePlayInEveryBuild) {
@@ -139,7 +137,6 @@ TEST(MoreApps, BannersKeepTheirOrderWithoutTheShuffleKeyAndOpenGooglePlayInEvery
     EXPECT_EQ(Platform::OpenedUrls()[0], PublisherLinks::OtherApp(2));
     EXPECT_TRUE(Platform::OpenedUrls()[0].starts_with("https://play.google.com/"));
     EXPECT_TRUE(PlaysOf("buttonSound").empty());
-    GenericStats::Reset();
 }
 
 TEST(MoreApps, TheShuffleKeyReordersTheBannersAndBackGoesHome) {

@@ -28,8 +28,8 @@ void OpenLevelSelect(const char* theme) {
 }
 
 void Complete(const char* theme, int level, int stars) {
-    UserData::Instance()->UnlockLevel(theme, level);
-    UserData::Instance()->SetStarsForLevel(theme, level, stars);
+    UserData::Instance().UnlockLevel(theme, level);
+    UserData::Instance().SetStarsForLevel(theme, level, stars);
 }
 
 GameObject& LevelButton(int level) { return *GameObject::Find("Level" + std::to_string(level)); }

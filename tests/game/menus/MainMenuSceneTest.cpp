@@ -138,7 +138,6 @@ TEST_P(MainMenuStores, RateLinkAndGateTargetFollowTheStore) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), store.gateTarget);
     EXPECT_EQ(Prefs::GetString("LastScene"), "MainMenu");
     EXPECT_EQ(events.Events().size(), 1U) << "the more-apps button sends no event";
-    GenericStats::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, MainMenuStores,

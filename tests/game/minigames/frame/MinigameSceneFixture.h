@@ -62,10 +62,7 @@ protected:
         AudioSystem::ClearRecorded();
     }
 
-    void TearDown() override {
-        Analytics::Reset();
-        app.reset();
-    }
+    void TearDown() override { app.reset(); }
 
     // A tap on the centre of the named object, as a script's "tap @name".
     void TapObject(std::string_view name) {

@@ -103,8 +103,6 @@ TEST(AdsCreation, QuittingDestroysBothBannerViews) {
 }
 
 TEST(AdsStore, TargetStoreIsTheBuildsUnlessTheCommandLineNamesOne) {
-    GenericStats::Reset();
-    EXPECT_EQ(GenericStats::TargetStore, SNOUT_TARGET_STORE);
     {
         TestApp app("MainMenu", 1234, WithStore("Amazon"));
         GenericStats::ApplyLaunchOptions();
@@ -139,7 +137,6 @@ TEST(AdsStore, AmazonBuildUsesItsOwnPrimaryUnits) {
         ads.RequestInterstitialAd();
         EXPECT_TRUE(networks.log->Has("primary.CreateTopBanner " + test.banner));
         EXPECT_TRUE(networks.log->Has("primary.LoadInterstitial " + test.interstitial));
-        GenericStats::Reset();
     }
 }
 

@@ -30,8 +30,8 @@ constexpr int kLevels = 30;
 constexpr int kSteps = static_cast<int>(kThemes.size()) * kLevels * 4;
 
 // Progress after `steps` plays: level by level, the completion, then one more star at a time.
-UserData ProgressAfter(int steps) {
-    UserData data = ProgressStates::Blank();
+SavedProgress ProgressAfter(int steps) {
+    SavedProgress data = ProgressStates::Blank();
     for (int step = 0; step < steps; ++step) {
         const int level = step / 4;
         const char* theme = kThemes[static_cast<std::size_t>(level / kLevels)];
@@ -96,9 +96,9 @@ Round KillOneChild(const std::filesystem::path& file, int from, int extraSaves,
 }
 
 // Which progress the file holds, or -1 when it is none of the steps.
-int StepsLoaded(const std::filesystem::path& file, const std::vector<UserData>& progress) {
-    const std::optional<UserData> loaded = Serializer::Load(file);
-    const UserData held = loaded ? *loaded : ProgressStates::Blank();
+int StepsLoaded(const std::filesystem::path& file, const std::vector<SavedProgress>& progress) {
+    const std::optional<SavedProgress> loaded = Serializer::Load(file);
+    const SavedProgress held = loaded ? *loaded : ProgressStates::Blank();
     const auto found = std::find(progress.begin(), progress.end(), held);
     return found == progress.end() ? -1 : static_cast<int>(found - progress.begin());
 }
@@ -116,7 +116,7 @@ TEST(KillDuringSave, EveryKillLeavesTheLastFinishedSaveOrTheOneUnderWay) {
     ASSERT_TRUE(Serializer::Save(file, ProgressAfter(0)));
     const auto saveLength =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start) / 2;
-    std::vector<UserData> progress;
+    std::vector<SavedProgress> progress;
     for (int steps = 0; steps <= kSteps; ++steps) progress.push_back(ProgressAfter(steps));
     const int wanted = KillsWanted();
     int kills = 0;

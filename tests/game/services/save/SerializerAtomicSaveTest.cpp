@@ -25,11 +25,11 @@ protected:
         AtomicFile::StopAfterStepForTests(AtomicFile::eStep::NONE);
     }
     std::filesystem::path SaveFile() const { return folder / "UserData.dat"; }
-    std::optional<UserData> Reload() const { return Serializer::Load(SaveFile()); }
+    std::optional<SavedProgress> Reload() const { return Serializer::Load(SaveFile()); }
 
     TempFolder folder;
-    const UserData oldProgress = ProgressStates::OneTheme();
-    const UserData newProgress = ProgressStates::ThreeThemes();
+    const SavedProgress oldProgress = ProgressStates::OneTheme();
+    const SavedProgress newProgress = ProgressStates::ThreeThemes();
 };
 
 TEST_F(SerializerAtomicSave, ASaveFailingAtAnyStepKeepsTheOldFile) {

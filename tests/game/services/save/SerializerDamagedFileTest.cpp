@@ -22,8 +22,8 @@ namespace {
 // Two themes in each map. Ids: root 1, library 2, dictionaries 3 and 4, comparer 5, entry
 // arrays 6 and 8, the first map's keys 10 and 13 with arrays 11 and 14, the second map's
 // arrays 17 and 20.
-UserData BaseState() {
-    UserData data{LevelTable(), LevelTable()};
+SavedProgress BaseState() {
+    SavedProgress data;
     for (int level = 0; level < 3; ++level) {
         data.unlockedLevels.FindOrAdd("Classic")[level] = 1;
         data.starsLevels.FindOrAdd("Classic")[level] = 3 - level;
@@ -264,14 +264,14 @@ TEST_F(SerializerDamagedFile, AFileCutShortAnywhereIsRefused) {
 
 TEST_F(SerializerDamagedFile, BytesAfterTheMessageEndAreIgnored) {
     WriteFileBytes(SaveFile(), Base() + "left over from a longer file \x01\x02\x03");
-    const std::optional<UserData> loaded = Serializer::Load(SaveFile());
+    const std::optional<SavedProgress> loaded = Serializer::Load(SaveFile());
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, BaseState());
 }
 
 TEST_F(SerializerDamagedFile, AStreamFromAnotherCorrectWriterLoads) {
     WriteFileBytes(SaveFile(), AlternativeStream::Bytes());
-    const std::optional<UserData> loaded = Serializer::Load(SaveFile());
+    const std::optional<SavedProgress> loaded = Serializer::Load(SaveFile());
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, AlternativeStream::Content());
 }
@@ -285,7 +285,7 @@ TEST_F(SerializerDamagedFile, StoredValuesOutOfRangeAreClamped) {
     PutInt32(bytes, stars, 9);
     PutInt32(bytes, stars + 8, std::numeric_limits<std::int32_t>::min());
     WriteFileBytes(SaveFile(), bytes);
-    const std::optional<UserData> loaded = Serializer::Load(SaveFile());
+    const std::optional<SavedProgress> loaded = Serializer::Load(SaveFile());
     ASSERT_TRUE(loaded.has_value());
     const LevelTable::Levels& unlocked = *loaded->unlockedLevels.Find("Classic");
     const LevelTable::Levels& best = *loaded->starsLevels.Find("Classic");
@@ -303,7 +303,7 @@ TEST_F(SerializerDamagedFile, AMapWithoutBucketsDropsItsEntriesAsThePlatformDoes
     std::string bytes = Base();
     PutInt32(bytes, ValueAt(bytes, Record(bytes, DictionaryRecord), 1), 0);
     WriteFileBytes(SaveFile(), bytes);
-    const std::optional<UserData> loaded = Serializer::Load(SaveFile());
+    const std::optional<SavedProgress> loaded = Serializer::Load(SaveFile());
     ASSERT_TRUE(loaded.has_value());
     EXPECT_TRUE(loaded->unlockedLevels.Entries().empty());
     EXPECT_EQ(loaded->starsLevels, BaseState().starsLevels);
@@ -340,7 +340,7 @@ TEST_F(SerializerDamagedFile, RandomlyDamagedFilesAreRefusedOrLoadInRange) {
             }
         }
         try {
-            const UserData loaded = UserDataDecoder::Decode(NrbfReader::Read(bytes));
+            const SavedProgress loaded = UserDataDecoder::Decode(NrbfReader::Read(bytes));
             EXPECT_TRUE(InRange(loaded.unlockedLevels, 1)) << round;
             EXPECT_TRUE(InRange(loaded.starsLevels, 3)) << round;
         } catch (const NrbfError&) {

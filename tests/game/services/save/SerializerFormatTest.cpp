@@ -26,7 +26,7 @@ TEST(SerializerFormat, TypeNamesHaveThePlatformsSpelling) {
 }
 
 TEST(SerializerFormat, OneThemeIsWrittenRecordByRecordAsTheFormatterWritesIt) {
-    UserData data = ProgressStates::Blank();
+    SavedProgress data = ProgressStates::Blank();
     data.unlockedLevels.FindOrAdd("Classic")[0] = 1;
     data.starsLevels.FindOrAdd("Classic")[0] = 3;
     const std::string expected =
@@ -108,7 +108,7 @@ TEST(SerializerFormat, DictionariesOfDifferentShapeEachGetAFullRecord) {
 
 struct GoldenPlay {
     const char* file;
-    std::function<UserData()> play;
+    std::function<SavedProgress()> play;
 };
 
 TEST(SerializerFormat, TheSamePlayGivesThePlatformsBytes) {
@@ -130,7 +130,7 @@ TEST(SerializerFormat, APlatformFileSavedAgainKeepsItsBytes) {
     for (const char* name : {"empty.dat", "one-theme.dat", "three-themes.dat", "created-not-raised.dat",
                              "unicode-key.dat", "many-keys.dat", "removed-all.dat"}) {
         SCOPED_TRACE(name);
-        const std::optional<UserData> loaded = Serializer::Load(CopyGolden(folder, name));
+        const std::optional<SavedProgress> loaded = Serializer::Load(CopyGolden(folder, name));
         ASSERT_TRUE(loaded.has_value());
         EXPECT_EQ(NrbfWriter::Write(*loaded), ReadFileBytes(GoldenFile(name)));
     }

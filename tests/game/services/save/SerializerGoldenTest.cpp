@@ -18,7 +18,7 @@ LevelTable::Levels LevelsWith(const std::vector<std::pair<int, int>>& values) {
     return levels;
 }
 
-UserData ManyKeys() {
+SavedProgress ManyKeys() {
     std::vector<LevelTable::Entry> unlocked;
     std::vector<LevelTable::Entry> stars;
     for (int i = 0; i < 9; ++i) {
@@ -26,12 +26,12 @@ UserData ManyKeys() {
         if (i != 4) unlocked.push_back({theme, LevelsWith({{i, 1}})});
         stars.push_back({theme, i == 2 ? LevelTable::Levels{} : LevelsWith({{i, 1 + i % 3}})});
     }
-    return UserData(LevelTable::Restored(10, 17, unlocked), LevelTable::Restored(10, 17, stars));
+    return SavedProgress(LevelTable::Restored(10, 17, unlocked), LevelTable::Restored(10, 17, stars));
 }
 
 struct GoldenContent {
     const char* file;
-    std::function<UserData()> expected;
+    std::function<SavedProgress()> expected;
 };
 
 class SerializerGolden : public ::testing::Test {
@@ -50,11 +50,11 @@ TEST_F(SerializerGolden, PlatformFilesLoadWithTheirContentAndBookkeeping) {
         {"unicode-key.dat", ProgressStates::UnicodeKey},
         {"many-keys.dat", ManyKeys},
         {"removed-all.dat",
-         [] { return UserData(LevelTable::Restored(2, 3, {}), LevelTable::Restored(2, 3, {})); }},
+         [] { return SavedProgress(LevelTable::Restored(2, 3, {}), LevelTable::Restored(2, 3, {})); }},
     };
     for (const GoldenContent& golden : cases) {
         SCOPED_TRACE(golden.file);
-        const std::optional<UserData> loaded = Serializer::Load(CopyGolden(folder, golden.file));
+        const std::optional<SavedProgress> loaded = Serializer::Load(CopyGolden(folder, golden.file));
         ASSERT_TRUE(loaded.has_value());
         EXPECT_EQ(*loaded, golden.expected());
     }
@@ -62,7 +62,7 @@ TEST_F(SerializerGolden, PlatformFilesLoadWithTheirContentAndBookkeeping) {
 }
 
 TEST_F(SerializerGolden, OneThemeReadsItsLevelsAndStars) {
-    const std::optional<UserData> loaded = Serializer::Load(CopyGolden(folder, "one-theme.dat"));
+    const std::optional<SavedProgress> loaded = Serializer::Load(CopyGolden(folder, "one-theme.dat"));
     ASSERT_TRUE(loaded.has_value());
     const LevelTable::Levels* unlocked = loaded->unlockedLevels.Find("Classic");
     const LevelTable::Levels* stars = loaded->starsLevels.Find("Classic");
@@ -74,7 +74,7 @@ TEST_F(SerializerGolden, OneThemeReadsItsLevelsAndStars) {
 }
 
 TEST_F(SerializerGolden, NullMapsAndArraysReadAsEmptyAndZeros) {
-    const std::optional<UserData> loaded = Serializer::Load(CopyGolden(folder, "null-fields.dat"));
+    const std::optional<SavedProgress> loaded = Serializer::Load(CopyGolden(folder, "null-fields.dat"));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->unlockedLevels, LevelTable());
     EXPECT_EQ(loaded->starsLevels, LevelTable::Restored(1, 3, {{"Classic", {}}}));
@@ -83,7 +83,7 @@ TEST_F(SerializerGolden, NullMapsAndArraysReadAsEmptyAndZeros) {
 }
 
 TEST_F(SerializerGolden, ArraysOfOtherLengthsAndValuesOutOfRangeAreFitted) {
-    const std::optional<UserData> loaded = Serializer::Load(CopyGolden(folder, "out-of-range.dat"));
+    const std::optional<SavedProgress> loaded = Serializer::Load(CopyGolden(folder, "out-of-range.dat"));
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded->unlockedLevels.Find("Classic"),
               LevelsWith({{0, 1}, {1, 1}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}}));
@@ -107,7 +107,7 @@ TEST_F(SerializerGolden, FilesOfTheOlderRuntimeProfileLoadToo) {
         bytes.replace(at, 15, "Version=2.0.0.0");
     }
     WriteFileBytes(folder / "UserData.dat", bytes);
-    const std::optional<UserData> loaded = Serializer::Load(folder / "UserData.dat");
+    const std::optional<SavedProgress> loaded = Serializer::Load(folder / "UserData.dat");
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, ProgressStates::OneTheme());
 }

@@ -12,9 +12,9 @@
 #include <vector>
 
 namespace {
-UserData RandomPlay() {
+SavedProgress RandomPlay() {
     static const char* const themes[] = {"Classic", "Enemies", "Traps"};
-    UserData data = ProgressStates::Blank();
+    SavedProgress data = ProgressStates::Blank();
     const int plays = Random::Range(0, 40);
     for (int play = 0; play < plays; ++play) {
         ProgressStates::Complete(data, themes[Random::Range(0, 3)], Random::Range(0, 30),
@@ -25,7 +25,7 @@ UserData RandomPlay() {
 
 struct SavedState {
     std::string name;
-    UserData data;
+    SavedProgress data;
 };
 
 // Our files, read by the platform's own formatter, hold what we saved; written back by the
@@ -41,7 +41,7 @@ TEST(SerializerMono, ThePlatformReadsOurFilesAndWritesThemBackUnchanged) {
         {"created-not-raised.dat", ProgressStates::CreatedNotRaised()},
         {"unicode-key.dat", ProgressStates::UnicodeKey()},
     };
-    const std::optional<UserData> fitted = Serializer::Load(CopyGolden(folder, "out-of-range.dat"));
+    const std::optional<SavedProgress> fitted = Serializer::Load(CopyGolden(folder, "out-of-range.dat"));
     ASSERT_TRUE(fitted.has_value());
     states.push_back({"fitted.dat", *fitted});
     Random::Seed(20240611);
@@ -69,7 +69,7 @@ TEST(SerializerMono, ThePlatformReadsAStreamFromAnotherCorrectWriterAsWeDo) {
     WriteFileBytes(folder / "alternative.dat", AlternativeStream::Bytes());
     EXPECT_EQ(MonoTool::Check({folder / "alternative.dat"}),
               ProgressStates::Describe("alternative.dat", AlternativeStream::Content()));
-    const std::optional<UserData> loaded = Serializer::Load(folder / "alternative.dat");
+    const std::optional<SavedProgress> loaded = Serializer::Load(folder / "alternative.dat");
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, AlternativeStream::Content());
 }

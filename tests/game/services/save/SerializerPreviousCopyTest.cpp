@@ -5,6 +5,7 @@
 #include "game/services/save/NrbfReader.h"
 #include "game/services/save/NrbfWriter.h"
 #include "game/services/save/Serializer.h"
+#include "game/services/save/UserData.h"
 #include "game/services/save/UserDataDecoder.h"
 #include "tests/game/services/save/nrbf/NrbfListing.h"
 #include "tests/game/services/save/nrbf/ProgressStates.h"
@@ -18,7 +19,7 @@
 
 namespace {
 // True when every entry of the record is at least the reference's.
-bool HoldsAtLeast(const UserData& record, const UserData& reference) {
+bool HoldsAtLeast(const SavedProgress& record, const SavedProgress& reference) {
     const std::pair<const LevelTable*, const LevelTable*> tables[] = {
         {&record.unlockedLevels, &reference.unlockedLevels}, {&record.starsLevels, &reference.starsLevels}};
     for (const auto& [mine, theirs] : tables) {
@@ -33,7 +34,7 @@ bool HoldsAtLeast(const UserData& record, const UserData& reference) {
 }
 
 // The file on its own, as a reader without the previous copy sees it.
-std::optional<UserData> DecodeAlone(const std::string& bytes) {
+std::optional<SavedProgress> DecodeAlone(const std::string& bytes) {
     try {
         return UserDataDecoder::Decode(NrbfReader::Read(bytes));
     } catch (const std::exception&) {
@@ -54,7 +55,7 @@ protected:
 }  // namespace
 
 TEST_F(SerializerPreviousCopy, NoSingleDamagedByteLosesProgressOrLosesItSilently) {
-    const UserData progress = ProgressStates::ThreeThemes();
+    const SavedProgress progress = ProgressStates::ThreeThemes();
     ASSERT_TRUE(Serializer::Save(SaveFile(), progress));
     ASSERT_TRUE(Serializer::Save(SaveFile(), progress));
     const std::string bytes = ReadFileBytes(SaveFile());
@@ -71,10 +72,10 @@ TEST_F(SerializerPreviousCopy, NoSingleDamagedByteLosesProgressOrLosesItSilently
             std::filesystem::remove(SaveFile());
             WriteFileBytes(SaveFile(), damaged);
             Log::Clear();
-            const std::optional<UserData> loaded = Serializer::Load(SaveFile());
+            const std::optional<SavedProgress> loaded = Serializer::Load(SaveFile());
             ASSERT_TRUE(loaded.has_value()) << offset;
             EXPECT_TRUE(HoldsAtLeast(*loaded, progress)) << "byte " << offset << " set to " << int{changed};
-            const std::optional<UserData> alone = DecodeAlone(damaged);
+            const std::optional<SavedProgress> alone = DecodeAlone(damaged);
             if (alone && !HoldsAtLeast(*alone, progress)) {
                 ++lessOnItsOwn;
                 EXPECT_TRUE(Log::Contains("holds less progress than")) << "byte " << offset;
@@ -86,8 +87,7 @@ TEST_F(SerializerPreviousCopy, NoSingleDamagedByteLosesProgressOrLosesItSilently
 
 TEST_F(SerializerPreviousCopy, ProgressRestoredFromThePreviousCopyIsSavedAgain) {
     Platform::SetDataFolder(folder.Path());
-    UserData::ResetForTests();
-    UserData progress;
+    UserData& progress = UserData::Instance();
     for (int level = 0; level < 5; ++level) {
         progress.SetStarsForLevel("Classic", level, 3);
         progress.UnlockLevel("Classic", level);
@@ -102,11 +102,10 @@ TEST_F(SerializerPreviousCopy, ProgressRestoredFromThePreviousCopyIsSavedAgain) 
     EXPECT_EQ(progress.GetNextAvailableLevel("Classic"), 5);
     progress.UnlockLevel("Classic", 5);
     std::filesystem::remove(Serializer::PreviousPath(SaveFile()));
-    const std::optional<UserData> saved = Serializer::Load(SaveFile());
+    const std::optional<SavedProgress> saved = Serializer::Load(SaveFile());
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->GetNextAvailableLevel("Classic"), 6);
     EXPECT_EQ(saved->GetLevelStars("Classic", 4), 3);
-    UserData::ResetForTests();
 }
 
 TEST_F(SerializerPreviousCopy, AnEntryCutOffByADamagedLengthIsRefused) {
@@ -128,7 +127,7 @@ TEST_F(SerializerPreviousCopy, AnEntryCutOffByADamagedLengthIsRefused) {
 TEST_F(SerializerPreviousCopy, PlatformSavesLoadExactlyAsBeforeBesideAnOlderCopy) {
     std::filesystem::copy_file(GoldenFile("three-themes.dat"), SaveFile());
     std::filesystem::copy_file(GoldenFile("one-theme.dat"), Serializer::PreviousPath(SaveFile()));
-    const std::optional<UserData> loaded = Serializer::Load(SaveFile());
+    const std::optional<SavedProgress> loaded = Serializer::Load(SaveFile());
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(*loaded, ProgressStates::ThreeThemes());
     EXPECT_EQ(loaded->unlockedLevels.Version(), ProgressStates::ThreeThemes().unlockedLevels.Version());

@@ -36,11 +36,11 @@ TEST(SerializerRoundTrip, ManyRandomProgressStatesSurviveSaveAndLoad) {
     const TempFolder folder;
     Random::Seed(90210);
     for (int round = 0; round < 300; ++round) {
-        const UserData saved(RandomTable(1), RandomTable(3));
+        const SavedProgress saved(RandomTable(1), RandomTable(3));
         ASSERT_TRUE(Serializer::Save(folder / "UserData.dat", saved));
         // The round trip of one file: the copy kept from the round before would raise it.
         std::filesystem::remove(Serializer::PreviousPath(folder / "UserData.dat"));
-        const std::optional<UserData> loaded = Serializer::Load(folder / "UserData.dat");
+        const std::optional<SavedProgress> loaded = Serializer::Load(folder / "UserData.dat");
         ASSERT_TRUE(loaded.has_value()) << round;
         ASSERT_EQ(*loaded, saved) << round;
     }

@@ -70,14 +70,11 @@ class UnwritableData : public MazeSceneFixture {
 protected:
     std::filesystem::path SaveFile() const { return app->DataFolder() / "UserData.dat"; }
 
-    // Completion and stars of a Classic level in the save file (a record's own getters read
-    // the shared instance, so the tables are read directly).
+    // Completion and stars of a Classic level in the save file.
     std::pair<int, int> SavedLevel(int level) const {
-        const std::optional<UserData> saved = Serializer::Load(SaveFile());
+        const std::optional<SavedProgress> saved = Serializer::Load(SaveFile());
         if (!saved) return {-1, -1};
-        const LevelTable::Levels* unlocked = saved->unlockedLevels.Find("Classic");
-        const LevelTable::Levels* stars = saved->starsLevels.Find("Classic");
-        return {unlocked != nullptr ? (*unlocked)[level] : 0, stars != nullptr ? (*stars)[level] : 0};
+        return {saved->GetLevelStatus("Classic", level), saved->GetLevelStars("Classic", level)};
     }
 
     // Level 1 of Classic was saved before; level 2 and its stars are won while nothing can
@@ -85,8 +82,7 @@ protected:
     void PlayWhileUnwritable(const std::function<void()>& makeUnwritable,
                              const std::function<void()>& restore) {
         OpenLevel("Classic", 1);
-        // The fixture starts without a record; the first one made is the game's.
-        UserData progress;
+        UserData& progress = UserData::Instance();
         progress.UnlockLevel("Classic", 0);
         const std::string oldSave = ReadFileBytes(SaveFile());
         {

@@ -18,20 +18,16 @@ protected:
     Engine engine;
     void SetUp() override {
         Platform::SetDataFolder(folder.Path());
-        UserData::ResetForTests();
         Log::Clear();
     }
-    void TearDown() override {
-        AtomicFile::FailAtStepForTests(AtomicFile::eStep::NONE);
-        UserData::ResetForTests();
-    }
+    void TearDown() override { AtomicFile::FailAtStepForTests(AtomicFile::eStep::NONE); }
     std::filesystem::path SaveFile() const { return folder / "UserData.dat"; }
     // Marks the save file so a test can tell whether anything wrote it since.
     void MarkSaveFile() const { WriteFileBytes(SaveFile(), "marker"); }
     bool SaveFileIsMarked() const {
         return std::filesystem::exists(SaveFile()) && ReadFileBytes(SaveFile()) == "marker";
     }
-    std::optional<UserData> Saved() const { return Serializer::Load(SaveFile()); }
+    std::optional<SavedProgress> Saved() const { return Serializer::Load(SaveFile()); }
 
     TempFolder folder;
 };
@@ -42,31 +38,17 @@ std::size_t CountLines(const std::string& text) {
                       [&text](const LogLine& line) { return line.text == text; }));
 }
 
-TEST_F(UserDataTest, TheFirstRecordBecomesTheInstanceAndSaysSo) {
-    EXPECT_EQ(UserData::Instance(), nullptr);
-    const UserData first;
-    ASSERT_NE(UserData::Instance(), nullptr);
-    EXPECT_TRUE(UserData::Instance()->unlockedLevels.Entries().empty());
-    EXPECT_TRUE(UserData::Instance()->starsLevels.Entries().empty());
-    const UserData* instance = UserData::Instance();
-    const UserData second;
-    EXPECT_EQ(UserData::Instance(), instance);
+TEST_F(UserDataTest, TheInstanceIsMadeEmptyOnFirstUseAndSaysSo) {
+    EXPECT_EQ(CountLines("UserData Instance created"), 0u);
+    const UserData& first = UserData::Instance();
+    EXPECT_TRUE(first.unlockedLevels.Entries().empty());
+    EXPECT_TRUE(first.starsLevels.Entries().empty());
+    EXPECT_EQ(&UserData::Instance(), &first);
     EXPECT_EQ(CountLines("UserData Instance created"), 1u);
 }
 
-TEST_F(UserDataTest, EveryRecordActsOnTheInstance) {
-    const UserData menu;
-    UserData levelSelect;
-    levelSelect.UnlockLevel("Classic", 4);
-    levelSelect.SetStarsForLevel("Classic", 4, 2);
-    EXPECT_EQ(menu.GetLevelStatus("Classic", 4), 1);
-    EXPECT_EQ(menu.GetLevelStars("Classic", 4), 2);
-    EXPECT_TRUE(levelSelect.unlockedLevels.Entries().empty());
-    EXPECT_EQ(UserData::Instance()->unlockedLevels.Find("Classic")->at(4), 1);
-}
-
 TEST_F(UserDataTest, AFreshInstallReadsEveryLevelAsNotCompleted) {
-    const UserData data;
+    UserData& data = UserData::Instance();
     data.LoadConfiguration();
     for (const char* theme : {"Classic", "Enemies", "Traps"}) {
         EXPECT_EQ(data.GetNextAvailableLevel(theme), 0);
@@ -78,18 +60,18 @@ TEST_F(UserDataTest, AFreshInstallReadsEveryLevelAsNotCompleted) {
 }
 
 TEST_F(UserDataTest, NextAvailableLevelFollowsTheHighestCompletedOne) {
-    UserData data;
+    UserData& data = UserData::Instance();
     for (int level = 0; level < 5; ++level) data.UnlockLevel("Classic", level);
     EXPECT_EQ(data.GetNextAvailableLevel("Classic"), 5);
     data.UnlockLevel("Enemies", 9);
     EXPECT_EQ(data.GetNextAvailableLevel("Enemies"), 10);
     // A theme whose completion array exists but holds no completed level.
-    UserData::Instance()->unlockedLevels.FindOrAdd("Traps");
+    UserData::Instance().unlockedLevels.FindOrAdd("Traps");
     EXPECT_EQ(data.GetNextAvailableLevel("Traps"), 0);
 }
 
 TEST_F(UserDataTest, FewerOrEqualStarsChangeNothingAndWriteNothing) {
-    UserData data;
+    UserData& data = UserData::Instance();
     data.SetStarsForLevel("Classic", 2, 2);
     MarkSaveFile();
     data.SetStarsForLevel("Classic", 2, 1);
@@ -99,7 +81,7 @@ TEST_F(UserDataTest, FewerOrEqualStarsChangeNothingAndWriteNothing) {
 }
 
 TEST_F(UserDataTest, MoreStarsRaiseTheEntryAndSave) {
-    UserData data;
+    UserData& data = UserData::Instance();
     data.SetStarsForLevel("Classic", 2, 2);
     MarkSaveFile();
     data.SetStarsForLevel("Classic", 2, 3);
@@ -109,16 +91,16 @@ TEST_F(UserDataTest, MoreStarsRaiseTheEntryAndSave) {
 }
 
 TEST_F(UserDataTest, ZeroStarsOnANewThemeCreateItsArrayWithoutSaving) {
-    UserData data;
+    UserData& data = UserData::Instance();
     data.SetStarsForLevel("Traps", 0, 0);
-    const LevelTable::Levels* stars = UserData::Instance()->starsLevels.Find("Traps");
+    const LevelTable::Levels* stars = UserData::Instance().starsLevels.Find("Traps");
     ASSERT_NE(stars, nullptr);
     EXPECT_EQ(*stars, LevelTable::Levels{});
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
 }
 
 TEST_F(UserDataTest, CompletingACompletedLevelAgainSaves) {
-    UserData data;
+    UserData& data = UserData::Instance();
     data.UnlockLevel("Enemies", 7);
     MarkSaveFile();
     data.UnlockLevel("Enemies", 7);
@@ -129,25 +111,24 @@ TEST_F(UserDataTest, CompletingACompletedLevelAgainSaves) {
 
 TEST_F(UserDataTest, SavesGoToTheDataFolder) {
     EXPECT_EQ(UserData::SavePath(), folder / "UserData.dat");
-    UserData data;
+    UserData& data = UserData::Instance();
     data.UnlockLevel("Classic", 0);
-    EXPECT_EQ(*Saved(), *UserData::Instance());
+    EXPECT_EQ(*Saved(), UserData::Instance());
 }
 
 TEST_F(UserDataTest, LoadingReplacesTheInstanceWithTheStoredRecord) {
     ASSERT_TRUE(Serializer::Save(SaveFile(), ProgressStates::ThreeThemes()));
-    const UserData menu;
-    menu.LoadConfiguration();
-    EXPECT_EQ(*UserData::Instance(), ProgressStates::ThreeThemes());
-    // A later screen makes its own record and reloads the same content.
-    const UserData levelSelect;
-    levelSelect.LoadConfiguration();
-    EXPECT_EQ(levelSelect.GetLevelStars("Enemies", 2), 3);
-    EXPECT_EQ(levelSelect.GetNextAvailableLevel("Classic"), 12);
+    UserData& progress = UserData::Instance();
+    progress.LoadConfiguration();
+    EXPECT_EQ(progress, ProgressStates::ThreeThemes());
+    // A later screen reloads the same content.
+    progress.LoadConfiguration();
+    EXPECT_EQ(progress.GetLevelStars("Enemies", 2), 3);
+    EXPECT_EQ(progress.GetNextAvailableLevel("Classic"), 12);
 }
 
 TEST_F(UserDataTest, AnUnreadableFileKeepsTheProgressInMemory) {
-    UserData data;
+    UserData& data = UserData::Instance();
     data.UnlockLevel("Classic", 3);
     WriteFileBytes(SaveFile(), std::string("\x00\x01\x00\x00\x00", 5));
     data.LoadConfiguration();
@@ -161,7 +142,7 @@ TEST_F(UserDataTest, AnUnreadableFileKeepsTheProgressInMemory) {
 TEST_F(UserDataTest, AThemeMissingFromTheFileReadsAsAllZero) {
     CopyGolden(folder, "one-theme.dat");
     std::filesystem::rename(folder / "one-theme.dat", SaveFile());
-    const UserData data;
+    UserData& data = UserData::Instance();
     data.LoadConfiguration();
     EXPECT_EQ(data.GetLevelStars("Classic", 0), 3);
     for (int level = 0; level < LevelTable::LevelCount; ++level) {
@@ -171,7 +152,7 @@ TEST_F(UserDataTest, AThemeMissingFromTheFileReadsAsAllZero) {
 }
 
 TEST_F(UserDataTest, AFailedSaveLeavesTheGameGoingWithProgressInMemory) {
-    UserData data;
+    UserData& data = UserData::Instance();
     data.UnlockLevel("Classic", 0);
     AtomicFile::FailAtStepForTests(AtomicFile::eStep::WRITE);
     data.SetStarsForLevel("Classic", 1, 3);
@@ -183,7 +164,7 @@ TEST_F(UserDataTest, AFailedSaveLeavesTheGameGoingWithProgressInMemory) {
 }
 
 TEST_F(UserDataTest, LevelNumbersOutsideTheThemeAreRefused) {
-    UserData data;
+    UserData& data = UserData::Instance();
     for (int level : {-1, 30, 1000}) {
         data.UnlockLevel("Classic", level);
         data.SetStarsForLevel("Classic", level, 3);
@@ -191,7 +172,22 @@ TEST_F(UserDataTest, LevelNumbersOutsideTheThemeAreRefused) {
         EXPECT_EQ(data.GetLevelStars("Classic", level), 0);
     }
     EXPECT_TRUE(Log::Contains("UserData.UnlockLevel: no level 30"));
-    EXPECT_TRUE(UserData::Instance()->unlockedLevels.Entries().empty());
+    EXPECT_TRUE(UserData::Instance().unlockedLevels.Entries().empty());
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+}
+// Each engine, a run of the game or a test, starts from no progress, whatever the one before
+// held; nothing resets it by hand.
+TEST(UserDataInstance, DiesWithItsEngine) {
+    const TempFolder folder;
+    {
+        const Engine engine;
+        Platform::SetDataFolder(folder.Path());
+        UserData::Instance().UnlockLevel("Classic", 0);
+        EXPECT_EQ(UserData::Instance().GetLevelStatus("Classic", 0), 1);
+    }
+    const Engine engine;
+    EXPECT_FALSE(Log::Contains("UserData Instance created"));
+    EXPECT_TRUE(UserData::Instance().unlockedLevels.Entries().empty());
+    EXPECT_TRUE(Log::Contains("UserData Instance created"));
 }
 }  // namespace

@@ -50,8 +50,8 @@ inline std::string Bytes() {
     return out.Bytes();
 }
 
-inline UserData Content() {
-    UserData data{LevelTable(), LevelTable()};
+inline SavedProgress Content() {
+    SavedProgress data;
     data.unlockedLevels.FindOrAdd("Classic")[0] = 1;
     data.unlockedLevels.FindOrAdd("Classic")[1] = 1;
     data.starsLevels.FindOrAdd("Classic")[0] = 3;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/save/UserData.h"
+#include "game/services/save/SavedProgress.h"
 
 #include <algorithm>
 #include <string>
@@ -11,24 +11,24 @@
 // same sequence of plays.
 namespace ProgressStates {
 
-inline UserData Blank() { return UserData(LevelTable(), LevelTable()); }
+inline SavedProgress Blank() { return SavedProgress{}; }
 
 // The level-complete panel: best stars first, then the completion.
-inline void Complete(UserData& data, std::string_view theme, int level, int stars) {
+inline void Complete(SavedProgress& data, std::string_view theme, int level, int stars) {
     std::int32_t& best = data.starsLevels.FindOrAdd(theme)[level];
     best = std::max(best, stars);
     data.unlockedLevels.FindOrAdd(theme)[level] = 1;
 }
 
-inline UserData OneTheme() {
-    UserData data = Blank();
+inline SavedProgress OneTheme() {
+    SavedProgress data = Blank();
     const int stars[] = {3, 2, 1, 3, 3};
     for (int level = 0; level < 5; ++level) Complete(data, "Classic", level, stars[level]);
     return data;
 }
 
-inline UserData ThreeThemes() {
-    UserData data = Blank();
+inline SavedProgress ThreeThemes() {
+    SavedProgress data = Blank();
     for (int level = 0; level < 30; ++level) Complete(data, "Enemies", level, 1 + level % 3);
     for (int level = 0; level < 12; ++level) Complete(data, "Classic", level, 3 - level % 4);
     Complete(data, "Traps", 0, 2);
@@ -37,14 +37,14 @@ inline UserData ThreeThemes() {
 }
 
 // Zero stars on a new theme: its array exists, nothing was raised.
-inline UserData CreatedNotRaised() {
-    UserData data = Blank();
+inline SavedProgress CreatedNotRaised() {
+    SavedProgress data = Blank();
     data.starsLevels.FindOrAdd("Traps");
     return data;
 }
 
-inline UserData UnicodeKey() {
-    UserData data = Blank();
+inline SavedProgress UnicodeKey() {
+    SavedProgress data = Blank();
     Complete(data, "Cl\u00e1ssico \u2713", 2, 2);
     return data;
 }
@@ -54,7 +54,7 @@ inline UserData UnicodeKey() {
 namespace ProgressStates {
 
 // What the platform's checker prints for a record (UserDataTool.cs, Describe).
-inline std::string Describe(const std::string& file, const UserData& data) {
+inline std::string Describe(const std::string& file, const SavedProgress& data) {
     std::string text = "file " + file + "\n";
     const std::pair<const char*, const LevelTable*> tables[] = {{"unlockedLevels", &data.unlockedLevels},
                                                                 {"starsLevels", &data.starsLevels}};
