@@ -82,29 +82,29 @@ std::string BoardWithWinner(std::mt19937& generator, int marks) {
     return text;
 }
 
-enum class Kind { Empty, Quiet, Threat, NearFull, Winner };
+enum class ePosition { EMPTY, QUIET, THREAT, NEAR_FULL, WINNER };
 
-std::vector<std::string> GeneratedPositions(Kind kind) {
+std::vector<std::string> GeneratedPositions(ePosition kind) {
     std::mt19937 generator(1234567U + static_cast<unsigned>(kind));
     const auto between = [&generator](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(generator);
     };
     std::vector<std::string> positions;
     switch (kind) {
-        case Kind::Empty:
+        case ePosition::EMPTY:
             positions.emplace_back(Squares, '.');
             break;
-        case Kind::Quiet:
-        case Kind::Threat:
+        case ePosition::QUIET:
+        case ePosition::THREAT:
             while (positions.size() < 24) {
                 const std::string text = RandomGame(generator, between(1, 14));
-                if (HasThreat(text) == (kind == Kind::Threat)) positions.push_back(text);
+                if (HasThreat(text) == (kind == ePosition::THREAT)) positions.push_back(text);
             }
             break;
-        case Kind::NearFull:
+        case ePosition::NEAR_FULL:
             while (positions.size() < 24) positions.push_back(RandomGame(generator, between(17, 25)));
             break;
-        case Kind::Winner:
+        case ePosition::WINNER:
             while (positions.size() < 16) positions.push_back(BoardWithWinner(generator, between(4, 20)));
             break;
     }
@@ -138,7 +138,7 @@ Mark MarkToMove(const std::string& text) {
                                                                                                  : Mark::X;
 }
 
-using Case = std::tuple<Difficulty, Kind>;
+using Case = std::tuple<Difficulty, ePosition>;
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
     static const std::array<std::string, 4> difficulties{"Easy", "Normal", "Hard", "Impossible"};
@@ -174,18 +174,19 @@ TEST_P(AiAgainstReference, SameBestMovesAndScoresOnGeneratedPositions) {
             ++compared;
         }
     }
-    EXPECT_GE(compared, kind == Kind::Empty ? 1 : 8);
+    EXPECT_GE(compared, kind == ePosition::EMPTY ? 1 : 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Depths, AiAgainstReference,
     testing::Combine(testing::Values(Difficulty::EASY, Difficulty::NORMAL, Difficulty::HARD),
-                     testing::Values(Kind::Empty, Kind::Quiet, Kind::Threat, Kind::NearFull, Kind::Winner)),
+                     testing::Values(ePosition::EMPTY, ePosition::QUIET, ePosition::THREAT,
+                                     ePosition::NEAR_FULL, ePosition::WINNER)),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(ToTheEnd, AiAgainstReference,
                          testing::Combine(testing::Values(Difficulty::IMPOSSIBLE),
-                                          testing::Values(Kind::NearFull, Kind::Winner)),
+                                          testing::Values(ePosition::NEAR_FULL, ePosition::WINNER)),
                          CaseName);
 
 TEST(AiAgainstReference, SameNodeValuesBelowTheTopLevel) {
