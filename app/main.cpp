@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/CommandLineHelp.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.showHelp) {
-        std::cout << UsageText();
+        std::cout << HelpText();
         return 0;
     }
     if (options.showVersion) {

@@ -14,10 +14,13 @@ if [ "${1:-}" = "--package" ]; then
 fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev mono-runtime mono-mcs sox libsox-fmt-base python3 xvfb
-    desktop-file-utils appstream clang-format clang-tidy-16)
+    desktop-file-utils appstream clang-format clang-tidy-16 man-db)
 fi
 if [ "${1:-}" = "--memory" ]; then
   packages+=(xvfb xauth time libgl1-mesa-dri)
+fi
+if [ "${1:-}" = "--content" ]; then
+  packages+=(python3 sox libsox-fmt-base espeak-ng)
 fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-16 libclang-rt-16-dev)

@@ -1,12 +1,19 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/CommandLineFlags.h"
+#include "app/CommandLineHelp.h"
 #include "engine/core/Prefs.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 TEST(CommandLine, ReadsEveryFlag) {
@@ -131,4 +138,48 @@ TEST(CommandLine, BootRefusesABadPreferenceValueAndAnUnknownScene) {
     EXPECT_FALSE(App::Boot(options, error));
     EXPECT_NE(error.find("Nowhere"), std::string::npos);
     App::Shutdown();
+}
+
+TEST(CommandLineFlags, ReadmeListsTheFlagsAsTheTableHasThem) {
+    std::ifstream file(std::filesystem::path(SNOUT_TESTS_DIR) / ".." / "README.md", std::ios::binary);
+    std::stringstream read;
+    read << file.rdbuf();
+    const std::string readme = read.str();
+    const std::string_view last = "<!-- end of flags -->\n";
+    const std::size_t begin = readme.find("<!-- flags:");
+    const std::size_t end = readme.find(last);
+    ASSERT_TRUE(begin != std::string::npos && end != std::string::npos && begin < end) << "no list of flags";
+    EXPECT_EQ(readme.substr(begin, end + last.size() - begin), ReadmeFlagList())
+        << "build-test/tools/flagdocs/flagdocs readme README.md writes the list afresh";
+}
+
+TEST(CommandLineFlags, HelpGivesEachFlagALineUnderItsGroupAndTheParserKnowsIt) {
+    const std::string help = HelpText();
+    const std::size_t testing = help.find("\n" + std::string(FlagGroupHeading(eFlagGroup::TESTING)) + ":\n");
+    ASSERT_NE(testing, std::string::npos) << help;
+    std::set<std::string_view> spellings;
+    for (const CommandLineFlag& flag : CommandLineFlags()) {
+        const std::size_t line = help.find("\n  " + std::string(flag.name) + (flag.alias.empty() ? "" : ","));
+        ASSERT_NE(line, std::string::npos) << flag.name << "\n" << help;
+        EXPECT_EQ(line < testing, flag.group == eFlagGroup::FAMILY) << flag.name;
+        const std::size_t lineEnd = help.find('\n', line + 1);
+        EXPECT_EQ(help.substr(lineEnd - flag.description.size(), flag.description.size()), flag.description);
+        EXPECT_LE(lineEnd - line - 1, 80U) << flag.name;
+        EXPECT_TRUE(spellings.insert(flag.name).second) << flag.name;
+        if (!flag.alias.empty()) {
+            EXPECT_TRUE(spellings.insert(flag.alias).second) << flag.alias;
+        }
+
+        LaunchOptions options;
+        std::string error;
+        std::vector<std::string> arguments{std::string(flag.name)};
+        // A value each flag's parser accepts: the first choice of a list, a number, or a name.
+        if (!flag.value.empty()) {
+            arguments.emplace_back(flag.name == "--store"  ? "Google"
+                                   : flag.name == "--size" ? "540x960"
+                                   : flag.name == "--pref" ? "Key=1"
+                                                           : "1");
+        }
+        EXPECT_TRUE(ParseCommandLine(arguments, options, error)) << flag.name << ": " << error;
+    }
 }

@@ -1,6 +1,10 @@
+#include "app/CommandLineFlags.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +18,18 @@ namespace fs = std::filesystem;
 const char* kAppId = "com.meadowpixel.snoutabout";
 
 int RunQuietly(const std::string& command) { return std::system((command + " > /dev/null 2>&1").c_str()); }
+
+// What a shell command writes to its standard output.
+std::string Output(const std::string& command) {
+    std::string text;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return text;
+    std::array<char, 4096> buffer{};
+    for (std::size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        text.append(buffer.data(), read);
+    ::pclose(pipe);
+    return text;
+}
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream input(file);
@@ -68,5 +84,19 @@ TEST_F(InstalledGame, DesktopEntryMetainfoAndIconsAreWhereDesktopsLookAndValid) 
         EXPECT_TRUE(fs::exists(icons / size / "apps" / (std::string(kAppId) + ".png"))) << size;
     }
     EXPECT_NE(ReadFile(desktop).find("Icon=" + std::string(kAppId) + "\n"), std::string::npos);
+}
+
+TEST_F(InstalledGame, ManualPageIsWhereManLooksAndRendersEveryFlagWithoutWarnings) {
+    ASSERT_TRUE(installed);
+    const fs::path page = prefix / "share" / "man" / "man6" / "snoutabout.6";
+    ASSERT_TRUE(fs::exists(page));
+    const std::string man = "MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -l '" + page.string() + "'";
+    const std::string shown = Output(man + " 2>/dev/null");
+    ASSERT_EQ(shown.rfind("SNOUTABOUT(6)", 0), 0U) << shown;
+    EXPECT_EQ(Output(man + " 2>&1 >/dev/null"), "");
+    for (const CommandLineFlag& flag : CommandLineFlags()) {
+        EXPECT_NE(shown.find("       " + std::string(flag.name)), std::string::npos) << flag.name << "\n"
+                                                                                     << shown;
+    }
 }
 }  // namespace
