@@ -17,33 +17,33 @@ constexpr int kMaxSide = 16384;
 using Field = bool LaunchOptions::*;
 using TextField = std::string LaunchOptions::*;
 
-template <Field field>
+template <Field Target>
 bool Switch(std::string_view /*flag*/, const std::string& /*value*/, LaunchOptions& options,
             std::string& /*error*/) {
-    options.*field = true;
+    options.*Target = true;
     return true;
 }
 
 // A name or path given as "" would read as the flag left out.
-template <TextField field>
+template <TextField Target>
 bool NonEmptyText(std::string_view flag, const std::string& value, LaunchOptions& options,
                   std::string& error) {
     if (value.empty()) {
         error = fmt::format("{0} needs a value, not an empty one", flag);
         return false;
     }
-    options.*field = value;
+    options.*Target = value;
     return true;
 }
 
-template <bool fullscreen>
+template <bool Fullscreen>
 bool Window(std::string_view /*flag*/, const std::string& /*value*/, LaunchOptions& options,
             std::string& error) {
-    if (options.fullscreen && *options.fullscreen != fullscreen) {
+    if (options.fullscreen && *options.fullscreen != Fullscreen) {
         error = "--fullscreen and --windowed cannot be used together";
         return false;
     }
-    options.fullscreen = fullscreen;
+    options.fullscreen = Fullscreen;
     return true;
 }
 
