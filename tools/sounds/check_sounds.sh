@@ -63,15 +63,31 @@ while IFS= read -r path; do
         fail "$file" "unreadable: $info"
         continue
     fi
-    rate=$(sox --i -r "$path")
-    channels=$(sox --i -c "$path")
-    encoding=$(sox --i -e "$path")
-    samples=$(sox --i -s "$path")
     stat=$(sox "$path" -n stat 2>&1)
-    max=$(awk '/^Maximum amplitude/ { print $3 }' <<<"$stat")
-    min=$(awk '/^Minimum amplitude/ { print $3 }' <<<"$stat")
-    rms=$(awk '/^RMS +amplitude/ { print $3 }' <<<"$stat")
-    seconds=$(awk '/^Length/ { print $3 }' <<<"$stat")
+    # One pass over both reports: a process per figure made the check slow.
+    read -r rate channels samples encoding max min rms seconds < <(
+        awk -v info="$info" '
+            BEGIN {
+                n = split(info, lines, "\n")
+                for (i = 1; i <= n; i++) {
+                    line = lines[i]
+                    if (line ~ /^Channels/) { split(line, f, ": *"); channels = f[2] }
+                    if (line ~ /^Sample Rate/) { split(line, f, ": *"); rate = f[2] }
+                    if (line ~ /^Duration/ && match(line, /= [0-9]+ samples/)) samples = substr(line, RSTART + 2, RLENGTH - 10)
+                    if (line ~ /^Sample Encoding/) { sub(/^Sample Encoding: */, "", line); gsub(/ /, "_", line); encoding = line }
+                }
+            }
+            /^Maximum amplitude/ { max = $3 }
+            /^Minimum amplitude/ { min = $3 }
+            /^RMS +amplitude/ { rms = $3 }
+            /^Length/ { seconds = $3 }
+            END { print (rate == "" ? "-" : rate), (channels == "" ? "-" : channels), (samples == "" ? "-" : samples),
+                        (encoding == "" ? "-" : encoding), (max == "" ? "-" : max), (min == "" ? "-" : min),
+                        (rms == "" ? "-" : rms), (seconds == "" ? "0" : seconds) }' <<<"$stat"
+    )
+    [[ $max == - ]] && max=""
+    [[ $min == - ]] && min=""
+    [[ $rms == - ]] && rms=""
 
     if [[ ! $samples =~ ^[0-9]+$ ]] || ((samples == 0)); then
         fail "$file" "no samples"
@@ -83,14 +99,14 @@ while IFS= read -r path; do
     fi
     case $path in
     *.wav)
-        if [[ $channels != 1 || $encoding != "Signed Integer PCM" || $(sox --i -b "$path") != 16 ]]; then
-            fail "$file" "not 16-bit mono PCM ($channels ch, $encoding)"
+        if [[ $channels != 1 || $encoding != 16-bit_Signed_Integer_PCM ]]; then
+            fail "$file" "not 16-bit mono PCM ($channels ch, ${encoding//_/ })"
             ok=0
         fi
         ;;
     *.ogg)
         if [[ $encoding != Vorbis ]]; then
-            fail "$file" "not Vorbis ($encoding)"
+            fail "$file" "not Vorbis (${encoding//_/ })"
             ok=0
         fi
         ;;
