@@ -12,7 +12,12 @@ Game4JumpCameraController::Fit Game4JumpCameraController::FitToAspect(float aspe
     if (aspect > kSlimBelow && aspect < kNarrowBelow) {
         return {kNarrowSize, sceneXOffset - 2.0F * (1.0F - aspect)};
     }
-    if (aspect < kSlimBelow) return {kNarrowSize, sceneXOffset - (2.0F * (1.0F - aspect) + aspect)};
+    if (aspect < kSlimBelow) {
+        // Slimmer than 1:2, the view keeps a 1:2 screen's width and lead, and grows taller
+        // instead: narrower, it would cut off the course ahead at the right edge.
+        const float slim = std::max(aspect, kSlimmestView);
+        return {kNarrowSize * slim / aspect, sceneXOffset - (2.0F * (1.0F - slim) + slim)};
+    }
     // 3:4 and wider, and exactly kSlimBelow, keep the scene's view.
     return {sceneSize, sceneXOffset};
 }

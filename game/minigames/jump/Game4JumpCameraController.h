@@ -13,6 +13,8 @@ public:
     static constexpr float kNarrowSize = 6.0F;
     static constexpr float kNarrowBelow = 0.75F;
     static constexpr float kSlimBelow = 0.57F;
+    // The slimmest view's aspect: slimmer screens see as far across as a 1:2 screen.
+    static constexpr float kSlimmestView = 0.5F;
 
     Transform* player = nullptr;
     // Follow rate, and the climbing speed of yPos in units per second.

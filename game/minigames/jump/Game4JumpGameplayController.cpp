@@ -172,6 +172,8 @@ Routine Game4JumpGameplayController::StartUp() {
     co_await NextFrame();
     SetProgressFraction(0.0F);
     co_await WaitSeconds(1.0F);
+    // The words show as the voice says them.
+    if (countdownText != nullptr) countdownText->SetActive(true);
     PlaySound(&SoundManagerGame4Jump::PlayGetReadySound);
     co_await WaitSeconds(2.0F);
     if (countdownText != nullptr) {

@@ -68,7 +68,8 @@ void AddSky(GameObject& camera) {
     sky.moon = &AddSkyPicture(camera, "Moon", kMoonSize, 1);
 }
 
-// "Get ready!" until the trigger "Start", then 3, 2, 1 and "Go!", a second each.
+// "Get ready!" from when it is shown until the trigger "Start", then 3, 2, 1 and "Go!", a
+// second each.
 std::shared_ptr<const AnimatorController> CountdownController() {
     auto ready = std::make_shared<AnimationClip>("Ready");
     ready->Active("getReady", {{0.0F, true}});
@@ -101,6 +102,8 @@ GameObject& AddCountdown(GameObject& canvas) {
                             {900.0F, 400.0F});
     }
     WorldBuilder::AddAnimator(countdown, CountdownController());
+    // Hidden until "Get ready!" is said, so that the words and the voice come together.
+    countdown.SetActive(false);
     return countdown;
 }
 

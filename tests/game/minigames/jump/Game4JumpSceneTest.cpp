@@ -1,4 +1,6 @@
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,6 +97,20 @@ protected:
 };
 
 TEST_F(JumpScene, CountsDownThenHopsOneBlockOnTheShortButton) {
+    Boot();
+    Open(Game4JumpScene::kName, Course({kThree}));
+    const double opened = Time::Now();
+    // "Get ready!" shows in the frame its voice starts, not before.
+    for (int frame = 0; frame < 90 && PlayTimes("getReadySound", kSounds).empty(); ++frame) {
+        EXPECT_FALSE(Shows("getReady")) << "frame " << frame;
+        app->StepFrames(1);
+    }
+    ASSERT_EQ(PlayTimes("getReadySound", kSounds).size(), 1U);
+    EXPECT_NEAR(PlayTimes("getReadySound", kSounds)[0] - opened, 1.0, 2.5 / 60.0);
+    EXPECT_TRUE(Shows("getReady"));
+    app->StepSeconds(2.1);
+    EXPECT_FALSE(Shows("getReady"));
+    EXPECT_TRUE(Shows("countdownText"));
     Boot();
     Open(Game4JumpScene::kName, Course({kThree}));
     app->StepSeconds(1.0);
@@ -311,6 +328,22 @@ TEST_F(JumpScene, CameraFitsItsSizeAndLeadToTheScreen) {
         const Vector3 pig = Climb().player->position();
         EXPECT_NEAR(Camera::Main()->transform().position().x, pig.x + screen.xOffset, 1e-4F);
         EXPECT_NEAR(Camera::Main()->transform().position().y, pig.y + 0.75F, 1e-4F);
+    }
+}
+
+// However slim the screen, the view reaches as far ahead of the pig as a 1:2 screen's: on a
+// slimmer one the course ahead would be cut off at the right edge.
+TEST_F(JumpScene, TheViewReachesAsFarAheadOnEverySlimScreen) {
+    constexpr float kOneByTwoReach = 1.5F + 6.0F * 0.5F;
+    for (const auto& [width, height] : {std::pair{540, 720}, std::pair{540, 960}, std::pair{540, 1080},
+                                        std::pair{540, 1260}, std::pair{400, 1200}}) {
+        LaunchOptions options;
+        options.width = width;
+        options.height = height;
+        OpenClimb({kThree}, options);
+        const Camera& camera = *Camera::Main();
+        const float right = camera.transform().position().x + camera.orthographicSize * camera.aspect();
+        EXPECT_GE(right - Climb().player->position().x, kOneByTwoReach - 1e-3F) << width << "x" << height;
     }
 }
 
