@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 using eGameState = Game5TicTacToeBoard::eGameState;
@@ -90,4 +92,25 @@ TEST_F(TicTacToeJourney, ChildPlaysAWholeMatchByTapsFromThePageToTheEndPanelAndB
     EXPECT_EQ(sounds.backgroundMusicPlayer->clip, sounds.bgMusic[3]);
     EXPECT_EQ(EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
     EXPECT_EQ(events->Events().size(), 1U);
+}
+
+// Played by autoplay, the child wins some matches, draws some and loses some, so that seeded
+// journeys reach every end panel.
+TEST_F(TicTacToeJourney, AutoplayWinsDrawsAndLosesOverTenSeeds) {
+    std::map<std::string, std::vector<unsigned>> ends;
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        BootAt(seed, true);
+        Open(Game5TicTacToeScene::kName);
+        for (int second = 0; second < 180 && !EndPanelShows(); ++second) app->StepSeconds(1.0);
+        ASSERT_TRUE(EndPanelShows()) << "seed " << seed;
+        const Game5TicTacToeBoard& match = *Match();
+        const eGameState childWins =
+            match.playerOne.is_ai ? eGameState::PLAYER_TWO_WIN : eGameState::PLAYER_ONE_WIN;
+        const std::string end = match.gameState == eGameState::DRAW ? "drew"
+                                : match.gameState == childWins      ? "won"
+                                                                    : "lost";
+        ends[end].push_back(seed);
+    }
+    for (const char* end : {"won", "drew", "lost"})
+        EXPECT_FALSE(ends[end].empty()) << "never " << end << ": " << ::testing::PrintToString(ends);
 }

@@ -13,6 +13,7 @@
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
 #include "game/services/SoundManager.h"
 
+#include <optional>
 #include <utility>
 
 ClassWide<bool> Game5TicTacToeBoard::hasTutorialShown = false;
@@ -30,6 +31,11 @@ constexpr float kBlinkFadedAlpha = 0.2F;
 constexpr int kBlinkCount = 3;
 constexpr float kAutoplayThinkSeconds = 0.8F;
 constexpr float kAutoplayRulesSeconds = 1.5F;
+// From a careless child to one as careful as the computer, drawn once a match, so that seeded
+// runs reach every end: a win, a draw and a loss.
+constexpr float kAutoplayLeastCare = 0.3F;
+// A careful move looks one ply further than the computer does, so that care can win.
+constexpr std::int32_t kAutoplayLookAhead = 4;
 
 Game5TicTacToeSoundManager* Sounds() { return Game5TicTacToeSoundManager::instance; }
 
@@ -326,16 +332,29 @@ Routine Game5TicTacToeBoard::ShowEndPanel() {
 BoardPosition Game5TicTacToeBoard::AutoplayChoice() const {
     std::vector<BoardPosition> empty;
     board.GetEmptyPositions(empty);
-    const Player& child = ChildPlayer();
-    for (const BoardPosition& position : empty) {
-        Board trial(board);
-        trial.ApplyMove(position, child.mark);
-        if (trial.GetScore(child.mark) == 1) return position;
+    const Board::eBoardMark child = ChildPlayer().mark;
+    const Board::eBoardMark computer =
+        child == Board::eBoardMark::X ? Board::eBoardMark::O : Board::eBoardMark::X;
+    const auto completingLine = [&](Board::eBoardMark mark) -> std::optional<BoardPosition> {
+        for (const BoardPosition& position : empty) {
+            Board trial(board);
+            trial.ApplyMove(position, mark);
+            if (trial.GetScore(mark) == 1) return position;
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<BoardPosition> win = completingLine(child)) return *win;
+    if (Random::Range(0.0F, 1.0F) < autoplayCare) {
+        if (const std::optional<BoardPosition> block = completingLine(computer)) return *block;
+        Ai lookAhead;
+        lookAhead.maxDepth = kAutoplayLookAhead;
+        if (const std::optional<BoardPosition> move = lookAhead.MakeMove(child, board)) return *move;
     }
     return empty[static_cast<std::size_t>(Random::Range(0, static_cast<int>(empty.size())))];
 }
 
 Routine Game5TicTacToeBoard::Autoplay() {
+    autoplayCare = Random::Range(kAutoplayLeastCare, 1.0F);
     if (HelpPanel != nullptr && HelpPanel->gameObject().activeSelf()) {
         co_await WaitSeconds(kAutoplayRulesSeconds);
         if (HelpPanel->gameObject().activeSelf()) CloseHelpPanel();

@@ -121,4 +121,7 @@ private:
     BoardPosition AutoplayChoice() const;
 
     RoutineHandle turnChange;
+    // How carefully the autoplayed child plays this match: the share of its moves that see
+    // the computer's threat and look ahead as the computer does; the others are at random.
+    float autoplayCare = 1.0F;
 };
