@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptPlayer.h"
+#include "engine/platform/EndSignals.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
@@ -85,6 +86,7 @@ void App::StepFrame(float seconds) {
     ScriptPlayer::Feed(Time::UnscaledNow() + seconds);
     World::Tick(seconds);
     Platform::ReapOpeners();
+    EndSignals::QuitWhenReceived();
 }
 
 int App::Run(const LaunchOptions& options) {

@@ -1,6 +1,8 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineHelp.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/EndSignals.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     // middle of a save, leaving its temporary file behind and the session's progress lost;
     // ignored, the write fails with EFBIG and the save is retried at the next scene.
     std::signal(SIGXFSZ, SIG_IGN);
+    EndSignals::Install();
     LaunchOptions options;
     std::string error;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -37,6 +40,11 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         std::cout << "snoutabout " << SNOUT_VERSION << "\n";
         return 0;
+    }
+    if (const auto content = Resources::DefaultContentFolder(); !Resources::IsContentFolder(content)) {
+        std::cerr << "snoutabout: the game's pictures, sounds and levels are not installed (no "
+                  << content.string() << "); install the snoutabout-data package\n";
+        return 1;
     }
     if (!App::Boot(options, error)) {
         App::Shutdown();

@@ -10,7 +10,7 @@ packages=(
   fonts-comic-neue fonts-dejavu-core
 )
 if [ "${1:-}" = "--package" ]; then
-  packages+=(dpkg-dev desktop-file-utils appstream)
+  packages+=(dpkg-dev debhelper desktop-file-utils appstream lintian man-db)
 fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev mono-runtime mono-mcs sox libsox-fmt-base python3 xvfb
@@ -41,5 +41,8 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+# Another install running at the same time (a second script, the desktop's updater) holds
+# the package manager's lock: wait for it rather than fail at once.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${wait_for_lock[@]}" update -q
+$sudo apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends "${missing[@]}" </dev/null

@@ -11,22 +11,21 @@
 
 namespace {
 // An installed game keeps its content at a fixed place relative to its executable, wherever
-// the prefix is; a game run from its build finds the source tree's content.
-std::filesystem::path DefaultContentFolder() {
+// the prefix is; a game run from its build finds the source tree's content, and a packaged
+// one never does, so that a missing data package is said rather than papered over.
+std::filesystem::path DefaultFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        std::filesystem::path installed =
-            (executable.parent_path() / SNOUT_INSTALLED_CONTENT_DIR).lexically_normal();
-        if (std::filesystem::is_directory(installed / "sprites", error)) return installed;
-    }
+    std::filesystem::path installed;
+    if (!error) installed = (executable.parent_path() / SNOUT_INSTALLED_CONTENT_DIR).lexically_normal();
+    if (!SNOUT_SOURCE_CONTENT || Resources::IsContentFolder(installed)) return installed;
     return SNOUT_CONTENT_DIR;
 }
 
 struct ResourcesState {
     std::map<std::string, Template, std::less<>> templates;
     std::vector<std::pair<std::string, Resources::TemplateFamily>> families;
-    std::filesystem::path contentFolder = DefaultContentFolder();
+    std::filesystem::path contentFolder = DefaultFolder();
 };
 EngineState<ResourcesState> resources;
 }  // namespace
@@ -48,6 +47,13 @@ std::optional<Template> Resources::LoadTemplate(std::string_view path) {
     }
     Log::Error("Resource not found: " + std::string(path));
     return std::nullopt;
+}
+
+std::filesystem::path Resources::DefaultContentFolder() { return DefaultFolder(); }
+
+bool Resources::IsContentFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(folder / "sprites", error);
 }
 
 const std::filesystem::path& Resources::ContentFolder() { return resources->contentFolder; }

@@ -19,8 +19,12 @@ public:
     // The template at the path, or nothing (with a log line) when none is known.
     static std::optional<Template> LoadTemplate(std::string_view path);
 
-    // The content folder: the installed one beside the executable, else the source tree's
-    // content/, unless set.
+    // The installed content folder beside the executable; else, in a build that allows it,
+    // the source tree's content/. Needs no engine.
+    static std::filesystem::path DefaultContentFolder();
+    // Whether the folder holds the game's content (its pictures at least).
+    static bool IsContentFolder(const std::filesystem::path& folder);
+    // The content folder: DefaultContentFolder() unless set.
     static const std::filesystem::path& ContentFolder();
     static void SetContentFolder(std::filesystem::path folder);
     static std::filesystem::path ContentPath(std::string_view relative);

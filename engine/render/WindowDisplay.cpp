@@ -1,6 +1,7 @@
 #include "engine/render/WindowDisplay.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/LostDisplay.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
@@ -15,6 +16,7 @@ WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
         openError = SDL_GetError();
         return;
     }
+    LostDisplay::Watch();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window =
