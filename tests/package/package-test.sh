@@ -73,11 +73,7 @@ fi
 desktop="$root/usr/share/applications/com.meadowpixel.snoutabout.desktop"
 check "the desktop entry names the window class" grep -qx 'StartupWMClass=com.meadowpixel.snoutabout' "$desktop"
 
-manual="$(ls "$root"/usr/share/man/man6/snoutabout.6* 2>/dev/null || true)"
-if [ -n "$manual" ]; then
-  check "the manual page renders" man -l "$manual"
-  echo "Manual page renders: $(basename "$manual")"
-else
-  echo "No manual page in the package yet"
-fi
+manual="$root/usr/share/man/man6/snoutabout.6.gz"
+check "the manual page renders" man -l "$manual"
+check "the manual page says how a kiosk ends" bash -c "man -l '$manual' | grep -qi kiosk"
 echo "Package test passed"
