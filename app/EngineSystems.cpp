@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/ScriptPlayer.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -32,6 +33,7 @@ void BindAnimationToDrawing() {
 }  // namespace
 
 void InstallEngineSystems(const LaunchOptions& options) {
+    World::AddSystem(InputSystem::Instance());
     World::AddSystem(PhysicsSystem::Instance());
     World::AddSystem(TweenSystem::Instance());
     World::AddSystem(AnimationSystem::Instance());

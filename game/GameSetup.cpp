@@ -52,8 +52,7 @@ void GameSetup::RegisterScenes() {
     RegisterScene<Game6AirHockeyScene>();
 
     PanelLoadingTemplate::Register();
-    MazeLevelTemplate::Register();
-    HazardTemplates::Register();
+    MazeLevelTemplate::Register(&HazardTemplates::AddHazards);
     PlayerTemplate::Register();
     Game1RacingTemplates::Register();
     Game2MagicianTemplates::Register();

@@ -7,6 +7,9 @@ class GameObject;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // First in every frame, after the clock moves (input turns its queued events into the
+    // frame's state here).
+    virtual void FrameStart() {}
     // After the behaviours' FixedUpdate, once per fixed step.
     virtual void FixedStep(float /*dt*/) {}
     // After the fixed steps, before the behaviours' Update (the interface reads pointers here).

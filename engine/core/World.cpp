@@ -34,16 +34,11 @@ EngineState<WorldState> world;
 // Fixed steps are counted with a little slack so that three frames of 1/60 s reliably
 // hold two and a half steps, whatever the rounding of the sum.
 constexpr double kStepSlack = 1e-6;
-
-// A binding made once as the program loads, not state of a run.
-World::FrameStart frameStart = nullptr;
 }  // namespace
-
-void World::SetFrameStart(FrameStart start) { frameStart = start; }
 
 void World::Tick(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
-    if (frameStart != nullptr) frameStart();
+    for (EngineSystem* system : world->systems) system->FrameStart();
     RunStarts();
     RunFixedSteps();
     for (EngineSystem* system : world->systems) system->BeforeUpdate();

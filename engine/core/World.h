@@ -17,10 +17,6 @@ public:
     static void Tick(float unscaledDelta);
 
     static void AddSystem(EngineSystem& system);
-    // What every frame does first, after the clock moves: the input module binds its own
-    // frame start here when the program is loaded, so that the core needs no input.
-    using FrameStart = void (*)();
-    static void SetFrameStart(FrameStart start);
     static const std::vector<EngineSystem*>& Systems();
 
     // While at least one scope is open, new components wait for the scope to close.

@@ -1,7 +1,6 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
@@ -40,8 +39,6 @@ struct InputState {
     std::function<bool(eKey)> keyCatcher;
 };
 EngineState<InputState> input;
-// Every frame starts the input's frame; bound as the program loads.
-const bool kFrameStartBound = (World::SetFrameStart(&Input::BeginFrame), true);
 const Touch kNoTouch{};
 
 void Queue(Event event) {

@@ -69,7 +69,7 @@ public:
     // or up by anyone. An empty catcher lets every key through.
     static void SetKeyCatcher(std::function<bool(eKey)> catcher);
 
-    // Engine only: turns the queued events into this frame's state.
+    // Engine only (InputSystem): turns the queued events into this frame's state.
     static void BeginFrame();
 
 private:

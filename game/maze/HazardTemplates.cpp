@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/maze/Bullet.h"
 #include "game/maze/EnemyController.h"
-#include "game/maze/MazeLevelTemplate.h"
 #include "game/maze/Trap.h"
 #include "game/ui/WorldBuilder.h"
 
@@ -112,8 +111,6 @@ ParticleSystem& AddSmoke(GameObject& volcano) {
     return particles;
 }
 }  // namespace
-
-void HazardTemplates::Register() { MazeLevelTemplate::SetHazardBuilder(&AddHazards); }
 
 void HazardTemplates::AddHazards(GameObject& mazeRoot, const LevelData& level, std::string_view /*theme*/) {
     for (const EnemyData& enemy : level.enemies) BuildEnemy(enemy, &mazeRoot);

@@ -7,9 +7,9 @@
 class GameObject;
 
 // The hazards of a maze level with their art, animations and colliders: bat enemies and
-// volcanoes with their smoke and projectile. Register() hands them to the level templates.
+// volcanoes with their smoke and projectile; the level templates are registered with
+// AddHazards.
 namespace HazardTemplates {
-void Register();
 // Adds the level's enemies and traps under its root, on their cells.
 void AddHazards(GameObject& mazeRoot, const LevelData& level, std::string_view theme);
 GameObject& BuildEnemy(const EnemyData& enemy, GameObject* parent);

@@ -34,11 +34,6 @@ constexpr Vector2 kFloorSize = WorldBuilder::TileSize(Vector2::One());
 constexpr int kWallOrder = 2;
 constexpr int kGoalOrder = 3;
 
-MazeLevelTemplate::HazardBuilder& Hazards() {
-    static MazeLevelTemplate::HazardBuilder builder;
-    return builder;
-}
-
 bool IsTheme(std::string_view theme) { return theme == "Classic" || theme == "Enemies" || theme == "Traps"; }
 
 void AddWall(GameObject& parent, std::string_view theme, Vector2 centre, bool vertical) {
@@ -95,11 +90,12 @@ void AddGoal(GameObject& parent, GridCell cell) {
 }
 }  // namespace
 
-void MazeLevelTemplate::Register() { Resources::RegisterTemplateFamily("Mazes/", &ForPath); }
+void MazeLevelTemplate::Register(HazardBuilder hazards) {
+    Resources::RegisterTemplateFamily(
+        "Mazes/", [hazards = std::move(hazards)](std::string_view rest) { return ForPath(rest, hazards); });
+}
 
-void MazeLevelTemplate::SetHazardBuilder(HazardBuilder builder) { Hazards() = std::move(builder); }
-
-std::optional<Template> MazeLevelTemplate::ForPath(std::string_view rest) {
+std::optional<Template> MazeLevelTemplate::ForPath(std::string_view rest, const HazardBuilder& hazards) {
     const std::size_t split = rest.find("-R/");
     if (split == std::string_view::npos) return std::nullopt;
     const std::string theme(rest.substr(0, split));
@@ -109,12 +105,13 @@ std::optional<Template> MazeLevelTemplate::ForPath(std::string_view rest) {
     if (!IsTheme(theme) || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     std::optional<LevelData> level = LevelData::LoadShipped(theme, number);
     if (!level) return std::nullopt;
-    return Template([level = std::move(*level), theme](GameObject* parent) -> GameObject& {
-        return Build(level, theme, parent);
+    return Template([level = std::move(*level), theme, hazards](GameObject* parent) -> GameObject& {
+        return Build(level, theme, parent, hazards);
     });
 }
 
-GameObject& MazeLevelTemplate::Build(const LevelData& level, std::string_view theme, GameObject* parent) {
+GameObject& MazeLevelTemplate::Build(const LevelData& level, std::string_view theme, GameObject* parent,
+                                     const HazardBuilder& hazards) {
     const SwipeRoute route(level);
     GameObject& root = GameObject::Create("Maze", parent);
     auto& holder = root.AddComponent<MazeHolder>();
@@ -144,6 +141,6 @@ GameObject& MazeLevelTemplate::Build(const LevelData& level, std::string_view th
         }
     }
     AddGoal(root, level.goal);
-    if (Hazards()) Hazards()(root, level, theme);
+    if (hazards) hazards(root, level, theme);
     return root;
 }
