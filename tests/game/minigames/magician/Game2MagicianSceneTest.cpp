@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,36 @@ TEST_F(MagicianGame, AFakeSwapLeavesEveryHatWithItsLayerARealOneExchangesBoth) {
                 EXPECT_EQ(SpriteOf(hat->GetChild(0)).sortingLayer, SpriteOf(*hat).sortingLayer) << what;
                 EXPECT_EQ(SpriteOf(hat->GetChild(0)).sortingOrder, 2) << what;
             }
+        }
+    }
+}
+
+// Whatever the swap's duration and however the frames fall (a windowed game's frames vary),
+// a fake swap ends with both hats exactly where they started, never exchanged or between.
+TEST_F(MagicianGame, AFakeSwapAtAnyPaceEndsWithTheHatsExactlyInTheirPlaces) {
+    OpenGame();
+    ASSERT_TRUE(WaitForPick());
+    Controller& game = Game();
+    std::vector<float> durations{game.speed1, game.speed2, game.speed3};
+    for (int hundredths = 20; hundredths <= 120; hundredths += 7)
+        durations.push_back(0.01F * static_cast<float>(hundredths));
+    const std::pair<int, int> pairs[] = {{0, 1}, {0, 2}, {1, 2}};
+    std::mt19937 frames(7);
+    std::uniform_real_distribution<double> frameSeconds(1.0 / 144.0, 1.0 / 24.0);
+    for (const float duration : durations) {
+        for (const auto& [first, second] : pairs) {
+            GameObject& a = *game.currentHats[static_cast<std::size_t>(first)];
+            GameObject& b = *game.currentHats[static_cast<std::size_t>(second)];
+            const Vector3 placeA = a.transform().position();
+            const Vector3 placeB = b.transform().position();
+            game.StartRoutine(game.SwitchCupsFake(&a, &b, duration));
+            for (double passed = 0.0; passed < 1.25 * duration + 0.1;) {
+                const double frame = frameSeconds(frames);
+                App::StepFrame(static_cast<float>(frame));
+                passed += frame;
+            }
+            EXPECT_EQ(a.transform().position(), placeA) << duration << " s, hats " << first << second;
+            EXPECT_EQ(b.transform().position(), placeB) << duration << " s, hats " << first << second;
         }
     }
 }
