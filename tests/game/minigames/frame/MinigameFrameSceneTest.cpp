@@ -80,6 +80,9 @@ void BuildProbeScene(const MinigameFrameSettings& settings, bool withPausePanel)
     probe.endPanel = &MinigamePanels::BuildEndPanel(canvas, settings);
 }
 
+constexpr const char* kMinigameScenes[] = {"Game1RacingScene", "Game2MagicianScene",  "Game3PlanetsScene",
+                                           "Game4JumpScene",   "Game5TicTacToeScene", "Game6AirHockeyScene"};
+
 std::vector<MinigameFrameSettings> AllMinigames() {
     return {MinigameFrameSettings::Racing(),    MinigameFrameSettings::Magician(),
             MinigameFrameSettings::Planets(),   MinigameFrameSettings::Jump(),
@@ -100,6 +103,22 @@ protected:
         SceneManager::Register(sceneName,
                                [settings, withPausePanel] { BuildProbeScene(settings, withPausePanel); });
         Open(sceneName);
+    }
+
+    // Opens one of the six real minigames, with steerable advert networks, and returns its
+    // controller. Four in a row starts without its rules panel, which would cover the card.
+    MinigameFrame& OpenMinigame(std::string_view scene) {
+        Boot();
+        networks = std::make_unique<TestAdNetworks>();
+        ads = &CreateAds(*app, *networks);
+        app->StepFrames(1);
+        Game5TicTacToeBoard::hasTutorialShown = true;
+        sceneName = std::string(scene);
+        Open(scene);
+        app->StepFrames(2);
+        auto* frame = GameObject::FindObjectOfType<MinigameFrame>();
+        EXPECT_NE(frame, nullptr) << scene;
+        return *frame;
     }
 
     void MakeAdvertReady() {
@@ -204,44 +223,44 @@ TEST_F(MinigameFrameTest, BackKeyOnTheEndPanelGoesStraightToThePageWithoutAnAdve
 }
 
 TEST_F(MinigameFrameTest, ExitsGoThroughTheLoadingPanelAndItsAdvertWhenOneIsReady) {
-    struct Case {
-        const char* button;
-        bool fromPause;
-    };
-    for (const Case& test : {Case{"endPanelExit", false}, Case{"pausePanelExit", true}}) {
-        OpenProbe();
-        app->StepFrames(1);
-        MakeAdvertReady();
-        if (test.fromPause) {
-            Probe().ShowPausePanel();
-        } else {
-            OpenEndPanel();
+    for (const char* scene : kMinigameScenes) {
+        for (const bool fromPause : {false, true}) {
+            const std::string button = fromPause ? "pausePanelExit" : "endPanelExit";
+            const std::string what = std::string(scene) + " " + button;
+            MinigameFrame& frame = OpenMinigame(scene);
+            MakeAdvertReady();
+            if (fromPause) {
+                frame.ShowPausePanel();
+            } else {
+                frame.endPanel->SetActive(true);
+                app->StepFrames(1);
+            }
+            const std::size_t eventsBefore = events->Events().size();
+            TapObject(button);
+            // The game stands still behind the panel, which covers the whole screen and counts
+            // real time, so that the advert and the way out are not held.
+            EXPECT_EQ(Time::TimeScale(), 0.0F) << what;
+            ASSERT_TRUE(Shows(frame.panelLoading)) << what;
+            const Rect covered = frame.panelLoading->GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_EQ(covered.x, 0.0F) << what;
+            EXPECT_EQ(covered.y, 0.0F) << what;
+            EXPECT_EQ(covered.width, static_cast<float>(Screen::Width())) << what;
+            EXPECT_EQ(covered.height, static_cast<float>(Screen::Height())) << what;
+            const double gameTime = Time::Now();
+            app->StepSeconds(0.55);
+            EXPECT_EQ(AdvertsShown(), 1) << what;
+            const bool pausedBefore = Shows(frame.pausePanel);
+            app->PressKey(eKey::ESCAPE);
+            EXPECT_EQ(Shows(frame.pausePanel), pausedBefore) << "the back key waits for the way out taken";
+            EXPECT_EQ(Time::TimeScale(), 0.0F) << what;
+            app->StepSeconds(1.3);
+            EXPECT_EQ(Time::Now(), gameTime) << what;
+            EXPECT_EQ(SceneManager::ActiveSceneName(), scene) << what;
+            app->StepSeconds(0.2);
+            EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage") << what;
+            EXPECT_EQ(Time::TimeScale(), 1.0F) << what;
+            EXPECT_EQ(events->Events().size(), eventsBefore) << "exits send no event";
         }
-        TapObject(test.button);
-        // The game stands still behind the panel, which covers the whole screen and counts
-        // real time, so that the advert and the way out are not held.
-        EXPECT_EQ(Time::TimeScale(), 0.0F) << test.button;
-        EXPECT_TRUE(Shows(Probe().panelLoading)) << test.button;
-        const Rect covered = Probe().panelLoading->GetComponent<RectTransform>()->ScreenRect();
-        EXPECT_EQ(covered.x, 0.0F);
-        EXPECT_EQ(covered.y, 0.0F);
-        EXPECT_EQ(covered.width, static_cast<float>(Screen::Width()));
-        EXPECT_EQ(covered.height, static_cast<float>(Screen::Height()));
-        EXPECT_EQ(Probe().leavingFromPause, test.fromPause ? 1 : 0);
-        const double gameTime = Time::Now();
-        app->StepSeconds(0.55);
-        EXPECT_EQ(AdvertsShown(), 1) << test.button;
-        const bool pausedBefore = Shows(Probe().pausePanel);
-        app->PressKey(eKey::ESCAPE);
-        EXPECT_EQ(Shows(Probe().pausePanel), pausedBefore) << "the back key waits for the way out taken";
-        EXPECT_EQ(Time::TimeScale(), 0.0F) << test.button;
-        app->StepSeconds(1.3);
-        EXPECT_EQ(Time::Now(), gameTime) << test.button;
-        EXPECT_EQ(SceneManager::ActiveSceneName(), sceneName) << test.button;
-        app->StepSeconds(0.2);
-        EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage") << test.button;
-        EXPECT_EQ(Time::TimeScale(), 1.0F) << test.button;
-        EXPECT_TRUE(events->Events().empty()) << "exits send no event";
     }
 }
 
@@ -280,6 +299,8 @@ TEST_F(MinigameFrameTest, ReplaySendsTheMinigamesEventBeforeTheSceneReloads) {
     }
 }
 
+// A replay from each real minigame's end card sends that minigame's own event and loads its
+// own scene again, fresh.
 TEST_F(MinigameFrameTest, EveryMinigameReplaysItsOwnSceneUnderItsOwnKey) {
     const std::pair<const char*, const char*> expected[] = {
         {"Game1RacingScene", "completed_panel_game1racing_button_clicked"},
@@ -289,10 +310,23 @@ TEST_F(MinigameFrameTest, EveryMinigameReplaysItsOwnSceneUnderItsOwnKey) {
         {"Game5TicTacToeScene", "completed_panel_game5tictactoe_button_clicked"},
         {"Game6AirHockeyScene", "completed_panel_game6airhockey_button_clicked"},
     };
-    const std::vector<MinigameFrameSettings> all = AllMinigames();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        EXPECT_EQ(all[i].sceneName, expected[i].first);
-        EXPECT_EQ(all[i].replayEventKey, expected[i].second);
+    for (const auto& [scene, key] : expected) {
+        MinigameFrame& frame = OpenMinigame(scene);
+        frame.endPanel->SetActive(true);
+        app->StepFrames(1);
+        bool reloaded = false;
+        SceneManager::AddSceneLoadedListener([&reloaded, scene](const std::string& loaded) {
+            if (loaded == scene) reloaded = true;
+        });
+        TapObject("endPanelReplay");
+        app->StepFrames(2);
+        EXPECT_TRUE(reloaded) << scene;
+        EXPECT_EQ(SceneManager::ActiveSceneName(), scene);
+        EXPECT_EQ(EventCount(key, "replay_button"), 1) << scene;
+        ASSERT_EQ(events->Events().size(), 1U) << scene;
+        auto* fresh = GameObject::FindObjectOfType<MinigameFrame>();
+        ASSERT_NE(fresh, nullptr) << scene;
+        EXPECT_FALSE(Shows(fresh->endPanel)) << scene;
     }
 }
 
