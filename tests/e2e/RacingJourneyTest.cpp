@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -37,15 +38,33 @@ protected:
         }
     }
 
-    // The headline and the stars agree with the clock, which stopped at the line.
-    static int CheckEndPanel(unsigned seed) {
+    // The stars a time earns: three up to 1:23 on the clock, two up to 1:26, then one.
+    static int StarsEarned(float seconds) {
+        const int whole = static_cast<int>(std::floor(seconds));
+        return whole <= 83 ? 3 : whole <= 86 ? 2 : 1;
+    }
+
+    // The headline and the stars the card shows agree with the clock, which stopped at the
+    // line. Returns the stars shown.
+    int CheckEndPanel(unsigned seed) {
         const Game1RacingPlayerController& race = *Race();
         EXPECT_TRUE(race.finishLineCrossed) << "seed " << seed;
         EXPECT_EQ(CardText(3), "Your Time: " + Game1RacingPlayerController::TimeText(race.timePlayed))
             << "seed " << seed;
         EXPECT_EQ(CardText(4), "3 Stars at: 1:23");
         EXPECT_GT(race.timePlayed, 75.0F) << "seed " << seed;
-        return Game1RacingPlayerController::StarsForTime(race.timePlayed);
+        // Every star the card will show has landed by then.
+        app->StepSeconds(3.0);
+        const GameObject& row = Race()->endPanel->GetChild(0).GetChild(0);
+        int shown = 0;
+        for (int star = 1; star <= 3; ++star) {
+            const GameObject* full =
+                row.GetChild(star - 1).childCount() > 0 ? &row.GetChild(star - 1).GetChild(0) : nullptr;
+            if (full != nullptr && full->activeSelf()) ++shown;
+        }
+        EXPECT_EQ(shown, StarsEarned(race.timePlayed))
+            << "seed " << seed << " at " << race.timePlayed << " s";
+        return shown;
     }
 };
 
@@ -72,11 +91,10 @@ TEST_F(RacingJourney, AChildRacesWithTheMouseAndTheKeysReplaysAndLeaves) {
     }
     StepUntilTheEndPanel(60.0);
     ASSERT_TRUE(EndPanelShows());
-    const int stars = CheckEndPanel(1234);
-    EXPECT_GE(stars, 1);
+    EXPECT_GE(CheckEndPanel(1234), 1);
     EXPECT_FALSE(Race()->moveLeft || Race()->moveRight);
 
-    app->StepSeconds(4.5);
+    app->StepSeconds(1.5);
     TapObject("endPanelReplay");
     app->StepFrames(2);
     ASSERT_EQ(SceneManager::ActiveSceneName(), Game1RacingScene::kName);
