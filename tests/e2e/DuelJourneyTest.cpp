@@ -90,4 +90,5 @@ TEST_P(DuelAutoplay, PlaysTheDuelAndGoesOnToTheNextLevel) {
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeThemes, DuelAutoplay, ::testing::Values("Classic", "Enemies", "Traps"));
+INSTANTIATE_TEST_SUITE_P(ThreeThemes, DuelAutoplay, ::testing::Values("Classic", "Enemies", "Traps"),
+                         [](const auto& testCase) { return std::string(testCase.param); });

@@ -44,7 +44,11 @@ TEST_P(TriggerContact, MovedPieceEntersAndLeavesATriggerOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BodyTypes, TriggerContact,
-                         ::testing::Values(eBodyType::DYNAMIC, eBodyType::KINEMATIC));
+                         ::testing::Values(eBodyType::DYNAMIC, eBodyType::KINEMATIC),
+                         [](const ::testing::TestParamInfo<eBodyType>& testCase) {
+                             return std::string(testCase.param == eBodyType::DYNAMIC ? "Dynamic"
+                                                                                     : "Kinematic");
+                         });
 
 TEST(TriggerContact, ScalingAColliderInsideATriggerIsNoExitAndEnter) {
     TestApp app;

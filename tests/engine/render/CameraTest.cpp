@@ -61,7 +61,11 @@ TEST_P(CameraOnScreen, WorldAndScreenPointsRoundTrip) {
 INSTANTIATE_TEST_SUITE_P(PortraitScreens, CameraOnScreen,
                          ::testing::Values(ScreenShape{768, 1024, 0.75F}, ScreenShape{540, 960, 9.0F / 16.0F},
                                            ScreenShape{540, 1080, 0.5F},
-                                           ScreenShape{540, 1260, 9.0F / 21.0F}));
+                                           ScreenShape{540, 1260, 9.0F / 21.0F}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& testCase) {
+                             return std::to_string(testCase.param.width) + "x" +
+                                    std::to_string(testCase.param.height);
+                         });
 
 TEST(Camera, ViewportRectangleSetsAspectAndConversions) {
     TestApp app("MainMenu", 1, ScreenOfSize(600, 1000));

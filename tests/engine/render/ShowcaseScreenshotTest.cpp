@@ -96,7 +96,11 @@ TEST_P(ShowcaseAtSize, EveryDrawableShowsItsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindows, ShowcaseAtSize,
-                         ::testing::Values(std::make_pair(540, 960), std::make_pair(768, 1024)));
+                         ::testing::Values(std::make_pair(540, 960), std::make_pair(768, 1024)),
+                         [](const auto& testCase) {
+                             return std::to_string(testCase.param.first) + "x" +
+                                    std::to_string(testCase.param.second);
+                         });
 
 TEST(ScreenLocator, ScriptedTapsFindControlsAndSpritesByName) {
     TestApp app;

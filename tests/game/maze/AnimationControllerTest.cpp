@@ -81,7 +81,10 @@ TEST_P(ThirdTapWins, WhateverTheDraws) {
     EXPECT_EQ(EnemyReveal(), "Scissors");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ThirdTapWins, ::testing::Range(1U, 13U));
+INSTANTIATE_TEST_SUITE_P(Seeds, ThirdTapWins, ::testing::Range(1U, 13U),
+                         [](const ::testing::TestParamInfo<unsigned>& testCase) {
+                             return "Seed" + std::to_string(testCase.param);
+                         });
 
 struct ScriptedDuel {
     std::vector<int> taps;
@@ -117,7 +120,16 @@ INSTANTIATE_TEST_SUITE_P(Draws, ScriptedDraws,
                              // A loss, then a win on the second tap.
                              ScriptedDuel{{kPaper, kPaper}, {kScissors, kRock}, 2},
                              // A first-round win.
-                             ScriptedDuel{{kScissors}, {kPaper}, 1}));
+                             ScriptedDuel{{kScissors}, {kPaper}, 1}),
+                         [](const ::testing::TestParamInfo<ScriptedDuel>& testCase) {
+                             // The child's signs, then the enemy's: "RPSvsPSR".
+                             const auto signs = [](const std::vector<int>& list) {
+                                 std::string text;
+                                 for (const int sign : list) text += "RPS"[sign];
+                                 return text;
+                             };
+                             return signs(testCase.param.taps) + "vs" + signs(testCase.param.draws);
+                         });
 
 TEST_F(DuelRounds, FirstRoundWinSkipsTheOtherRounds) {
     Random::ScriptNextInts({kScissors});
@@ -318,7 +330,10 @@ TEST_P(DuelThemes, OnlyTheThemesPartsAreShownAndChosen) {
 INSTANTIATE_TEST_SUITE_P(ThreeThemes, DuelThemes,
                          ::testing::Values(ThemeCase{"Classic", 0, "wolfEasy"},
                                            ThemeCase{"Enemies", 1, "tazMedium"},
-                                           ThemeCase{"Traps", 2, "dragonHard"}));
+                                           ThemeCase{"Traps", 2, "dragonHard"}),
+                         [](const ::testing::TestParamInfo<ThemeCase>& testCase) {
+                             return std::string(testCase.param.theme);
+                         });
 
 TEST_F(DuelStory, ThemeOutsideTheThreeShowsNothingOfItsOwnAndEndsOnThePanel) {
     OpenDuel("Desert");
@@ -384,4 +399,5 @@ TEST_P(DuelEnding, StoneFallEggsPrincessThenThePanel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeThemes, DuelEnding, ::testing::Values("Classic", "Enemies", "Traps"));
+INSTANTIATE_TEST_SUITE_P(ThreeThemes, DuelEnding, ::testing::Values("Classic", "Enemies", "Traps"),
+                         [](const auto& testCase) { return std::string(testCase.param); });

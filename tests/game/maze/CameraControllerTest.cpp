@@ -56,7 +56,11 @@ TEST_P(CameraFit, HalfHeightHoldsTheRowsAndTheScreensMargin) {
 INSTANTIATE_TEST_SUITE_P(Aspects, CameraFit,
                          ::testing::Values(ScreenCase{450, 1000, 9.5F}, ScreenCase{560, 1000, 8.5F},
                                            ScreenCase{750, 1000, 7.0F}, ScreenCase{600, 1000, 7.0F},
-                                           ScreenCase{500, 1000, 9.5F}, ScreenCase{540, 960, 8.5F}));
+                                           ScreenCase{500, 1000, 9.5F}, ScreenCase{540, 960, 8.5F}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& testCase) {
+                             return std::to_string(testCase.param.width) + "x" +
+                                    std::to_string(testCase.param.height);
+                         });
 
 TEST(CameraFitMargins, BoundariesOfTheAspectBands) {
     EXPECT_EQ(CameraController::MarginFor(0.6F), 2.0F);

@@ -56,7 +56,11 @@ TEST_P(DuelStars, PanelAfterTheDuelRatesAndStoresTheLevelAsInTheMaze) {
 INSTANTIATE_TEST_SUITE_P(ThreeThemes, DuelStars,
                          ::testing::Values(StarCase{"Classic", 9, 3}, StarCase{"Classic", 13, 1},
                                            StarCase{"Enemies", 11, 2}, StarCase{"Traps", 8, 3},
-                                           StarCase{"Traps", 10, 1}));
+                                           StarCase{"Traps", 10, 1}),
+                         [](const ::testing::TestParamInfo<StarCase>& testCase) {
+                             return std::string(testCase.param.theme) + std::to_string(testCase.param.moves) +
+                                    "Moves";
+                         });
 
 TEST_F(DuelPanels, BackKeyOnThePanelGoesToTheLevelSelect) {
     OpenDuel("Classic");

@@ -163,7 +163,8 @@ TEST_P(EnemyContact, OnlyAPieceTaggedPlayerIsHit) {
 
 INSTANTIATE_TEST_SUITE_P(Tags, EnemyContact,
                          ::testing::Values(std::pair{"Player", true}, std::pair{"Untagged", false},
-                                           std::pair{"GroundTile", false}, std::pair{"Enemy", false}));
+                                           std::pair{"GroundTile", false}, std::pair{"Enemy", false}),
+                         [](const auto& testCase) { return std::string(testCase.param.first); });
 
 class EnemyInLevel : public MazeSceneFixture {};
 

@@ -48,13 +48,15 @@ TEST_P(StarTable, SwipesAgainstTheBestGiveTheThemesStars) {
     EXPECT_EQ(Panel().starRight->activeSelf(), star.stars == 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeThemes, StarTable,
-                         ::testing::Values(StarCase{"Classic", 3, 3}, StarCase{"Classic", 9, 3},
-                                           StarCase{"Classic", 10, 2}, StarCase{"Classic", 12, 2},
-                                           StarCase{"Classic", 13, 1}, StarCase{"Enemies", 10, 3},
-                                           StarCase{"Enemies", 11, 2}, StarCase{"Enemies", 12, 2},
-                                           StarCase{"Enemies", 13, 1}, StarCase{"Traps", 8, 3},
-                                           StarCase{"Traps", 9, 2}, StarCase{"Traps", 10, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    ThreeThemes, StarTable,
+    ::testing::Values(StarCase{"Classic", 3, 3}, StarCase{"Classic", 9, 3}, StarCase{"Classic", 10, 2},
+                      StarCase{"Classic", 12, 2}, StarCase{"Classic", 13, 1}, StarCase{"Enemies", 10, 3},
+                      StarCase{"Enemies", 11, 2}, StarCase{"Enemies", 12, 2}, StarCase{"Enemies", 13, 1},
+                      StarCase{"Traps", 8, 3}, StarCase{"Traps", 9, 2}, StarCase{"Traps", 10, 1}),
+    [](const ::testing::TestParamInfo<StarCase>& testCase) {
+        return std::string(testCase.param.theme) + std::to_string(testCase.param.moves) + "Moves";
+    });
 
 TEST_F(LevelComplete, EditedCountsNeverOverflowTheStarMargins) {
     // Without a best count the swipes made are the best; stored counts at the integer limits
@@ -157,7 +159,11 @@ TEST_P(WinDraw, HalfOfTheWinsGoToTheDuel) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, WinDraw,
                          ::testing::Values(DrawCase{0.0F, true}, DrawCase{0.5F, true},
-                                           DrawCase{0.5001F, false}, DrawCase{1.0F, false}));
+                                           DrawCase{0.5001F, false}, DrawCase{1.0F, false}),
+                         [](const ::testing::TestParamInfo<DrawCase>& testCase) {
+                             // The draw in ten-thousandths: 0.5001 is "Draw5001".
+                             return "Draw" + std::to_string(std::lround(testCase.param.draw * 10000.0F));
+                         });
 
 TEST_F(LevelComplete, LossRestartsTheLevelWithANewCount) {
     OpenLevel("Classic", 1);

@@ -16,7 +16,11 @@ TEST_P(MissingLevel, GoesBackToTheLevelList) {
 
 INSTANTIATE_TEST_SUITE_P(StoredChoices, MissingLevel,
                          ::testing::Values(std::make_pair("Classic", 99), std::make_pair("Classic", 0),
-                                           std::make_pair("Nope", 1)));
+                                           std::make_pair("Nope", 1)),
+                         [](const auto& testCase) {
+                             return std::string(testCase.param.first) + "Level" +
+                                    std::to_string(testCase.param.second);
+                         });
 
 TEST_F(MazeSceneFixture, TrailMarksWithoutAChosenThemeAreClassicOnes) {
     OpenLevel("Classic", 1);

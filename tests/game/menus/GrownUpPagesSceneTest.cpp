@@ -111,7 +111,12 @@ std::vector<LinkCase> ButtonLinks() {
             LinkCase{"Google", {}, "buttonMail", PublisherLinks::ContactMail()}};
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ParentsPageLinks, testing::ValuesIn(ButtonLinks()));
+INSTANTIATE_TEST_SUITE_P(Buttons, ParentsPageLinks, testing::ValuesIn(ButtonLinks()),
+                         [](const testing::TestParamInfo<LinkCase>& testCase) {
+                             const LinkCase& link = testCase.param;
+                             return std::string(link.button) + "On" + link.store +
+                                    (link.installed.empty() ? "" : "WithAppsInstalled");
+                         });
 
 TEST(ParentsPage, MailHasTheSubjectHiAndAnEmptyBodyAndAmazonShowsItsOtherAppsPicture) {
     TestApp app;

@@ -167,4 +167,7 @@ TEST_P(LevelSelectHome, HomeButtonAndBackKeyGoHomeWithoutStoringTheList) {
     EXPECT_TRUE(PlaysOf("landingPageSounds_0").empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, LevelSelectHome, testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(Ways, LevelSelectHome, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& testCase) {
+                             return std::string(testCase.param ? "BackKey" : "HomeButton");
+                         });

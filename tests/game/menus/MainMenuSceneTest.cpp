@@ -92,7 +92,10 @@ TEST_P(MainMenuThemes, ThemeButtonStoresTheThemeStartsItsMusicAndOpensTheLevelSe
 INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuThemes,
                          testing::Values(ThemeCase{"buttonEasy", "Classic", "easy_classic", "bgMusic_0"},
                                          ThemeCase{"buttonMedium", "Enemies", "medium_enemies", "bgMusic_1"},
-                                         ThemeCase{"buttonHard", "Traps", "hard_traps", "bgMusic_2"}));
+                                         ThemeCase{"buttonHard", "Traps", "hard_traps", "bgMusic_2"}),
+                         [](const testing::TestParamInfo<ThemeCase>& testCase) {
+                             return std::string(testCase.param.theme);
+                         });
 
 TEST(MainMenu, ChoosingAThemeDuringTheLandingDropsTheRemainingSounds) {
     TestApp app;
@@ -143,7 +146,10 @@ TEST_P(MainMenuStores, RateLinkAndGateTargetFollowTheStore) {
 INSTANTIATE_TEST_SUITE_P(Stores, MainMenuStores,
                          testing::Values(StoreCase{"Google", false, "MoreApps"},
                                          StoreCase{"Amazon", true, "MoreAppsAmazon"},
-                                         StoreCase{"Huawei", false, "MoreApps"}));
+                                         StoreCase{"Huawei", false, "MoreApps"}),
+                         [](const testing::TestParamInfo<StoreCase>& testCase) {
+                             return std::string(testCase.param.store);
+                         });
 
 struct PageCase {
     const char* button;
@@ -167,7 +173,10 @@ TEST_P(MainMenuPages, ButtonSendsItsEventAndOpensItsPage) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuPages,
                          testing::Values(PageCase{"buttonInfo", "info_button", "ParentsPage"},
-                                         PageCase{"buttonMinigames", "game_icon", "MinigamesPage"}));
+                                         PageCase{"buttonMinigames", "game_icon", "MinigamesPage"}),
+                         [](const testing::TestParamInfo<PageCase>& testCase) {
+                             return std::string(testCase.param.scene);
+                         });
 
 TEST(MainMenu, MinigamesButtonRemembersTheMenuAsTheWayBack) {
     TestApp app;
