@@ -22,7 +22,7 @@ constexpr MinigameEntry kMinigames[] = {
     {MinigameSceneNames::kMagician, "Minigames/ButtonMagician", "Magician"},
     {MinigameSceneNames::kPlanets, "Minigames/ButtonPlanets", "Planets"},
     {MinigameSceneNames::kJump, "Minigames/ButtonJump", "Jump"},
-    {MinigameSceneNames::kTicTacToe, "Minigames/ButtonTicTacToe", "Tic-Tac-Toe"},
+    {MinigameSceneNames::kTicTacToe, "Minigames/ButtonTicTacToe", "Four in a row"},
     {MinigameSceneNames::kAirHockey, "Minigames/ButtonAirHockey", "Air Hockey"},
 };
 constexpr float kButtonSide = 340.0F;

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/ui/Text.h"
 #include "game/menus/MinigamesButton.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -34,6 +36,19 @@ TEST_F(MinigamesPage, HasSixButtonsNamedAfterTheScenesTheyOpen) {
         EXPECT_EQ(button->targetScene, scene);
     }
     EXPECT_EQ(GameObject::FindObjectsOfType<MinigamesButton>().size(), 6U);
+}
+
+// Each tile says the game's name as the game itself says it.
+TEST_F(MinigamesPage, EveryTileIsLabelledWithItsGamesName) {
+    Open("MinigamesPage");
+    const char* const names[] = {"Racing", "Magician", "Planets", "Jump", "Four in a row", "Air Hockey"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const GameObject& tile = Object(kMinigameScenes[i]);
+        ASSERT_GT(tile.childCount(), 0) << kMinigameScenes[i];
+        EXPECT_EQ(tile.GetChild(0).GetComponent<Text>()->text, names[i]) << kMinigameScenes[i];
+    }
+    Open("Game5TicTacToeScene");
+    EXPECT_EQ(Object("rulesTitle").GetComponent<Text>()->text, std::string(names[4]) + "!");
 }
 
 TEST_F(MinigamesPage, MinigameButtonSendsOneEventThenOpensItsScene) {
