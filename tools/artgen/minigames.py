@@ -4,10 +4,11 @@ import random
 
 from svg import INK, Canvas, cloud_path, num, vgrad
 import faces
+import racing as racing_art
 
 TILE = 460
 BUTTONS = {  # name: (dark, main, window, what it shows)
-    "Racing": ("#e84a4a", "#ff6b6b", "#bfeaff", "a red racing car on a road with a chequered flag"),
+    "Racing": ("#e84a4a", "#ff6b6b", "#8fdc6a", "the piggy running up a three-lane road to the chequered line"),
     "Magician": ("#7d55d6", "#a77bff", "#4a3f7a", "a magician's top hat with the piggy's ears, a wand"),
     "Planets": ("#2f3ca8", "#4a5bd6", "#1e2452", "planets in space, the piggy on a small one"),
     "Jump": ("#d9740a", "#ff9f43", "#bfeaff", "the piggy jumping over floating blocks"),
@@ -23,28 +24,32 @@ def pig_mini(c, cx, cy, s, mood="normal"):
 
 
 def racing(c):
-    c.rect(60, 300, 340, 100, "#8a8f99", stroke=False)
-    c.line(60, 300, 400, 300, sw=8)
-    for x in (80, 170, 260, 350):
-        c.rect(x, 344, 50, 12, "#ffffff", rx=6, stroke=False)
-    c.line(92, 80, 92, 250, sw=8)
+    # Seen from above as the race is: the piggy running up its road towards the finish line.
+    c.rect(150, 50, 160, 348, "#8a8f99", stroke=False)
+    for x in (202, 258):
+        for y in (60, 160, 260, 360):
+            c.rect(x - 5, y, 10, 40, "#ffffff", rx=5, stroke=False)
+    for i in range(8):
+        for j in range(2):
+            c.rect(150 + i * 20, 92 + j * 18, 20, 18, "#ffffff" if (i + j) % 2 == 0 else INK, stroke=False)
+    c.line(150, 92, 310, 92, sw=5)
+    c.line(150, 128, 310, 128, sw=5)
+    for x in (150, 310):
+        c.line(x, 50, x, 398, sw=8)
+    for cx, cy, r in ((96, 140, 30), (364, 250, 26), (92, 330, 22)):
+        c.rect(cx - 6, cy + r - 8, 12, 24, "#a0683a", rx=4, sw=5)
+        c.circle(cx, cy, r, "#3fae3a", sw=6)
+        c.circle(cx - r * 0.35, cy - r * 0.35, r * 0.3, "#7ddc5a", stroke=False)
+    c.line(340, 80, 340, 170, sw=7)
     for i in range(3):
-        for j in range(4):
-            c.rect(96 + i * 26, 82 + j * 22, 26, 22, "#ffffff" if (i + j) % 2 == 0 else INK, stroke=False)
-    c.rect(96, 82, 78, 88, "none", sw=6)
-    for y in (220, 250, 280):
-        c.line(100, y, 160, y, stroke="#ffffff", sw=10)
-    c.group("translate(-26 0)")
-    c.path("M150 300 L160 250 Q170 226 200 222 L250 220 L278 180 Q290 168 312 168 L340 168 Q362 170 366 196"
-           " L372 222 Q404 228 408 262 L410 300 Z", "#ff5a4a")
-    c.path("M262 218 L284 186 Q292 178 306 178 L332 178 Q348 180 350 196 L354 218 Z", "#bfeaff", sw=6)
-    c.circle(214, 262, 22, "#ffffff", sw=6)
-    c.circle(214, 262, 8, "#ff5a4a", stroke=False)
-    for x in (200, 350):
-        c.circle(x, 304, 36, "#3b3b46")
-        c.circle(x, 304, 14, "#d6d9de", sw=5)
-    c.ellipse(210, 240, 30, 8, "#ffffff", stroke=False, opacity=0.5, rot=-6)
+        for j in range(2):
+            c.rect(343 + i * 16, 82 + j * 16, 16, 16, "#ffffff" if (i + j) % 2 == 0 else INK, stroke=False)
+    c.rect(343, 82, 48, 32, "none", sw=5)
+    c.group("translate(230 262) scale(0.78) translate(-100 -120)")
+    racing_art.pig_back(c, -1)
     c.end()
+    # The window's frame again over the road's ends.
+    c.rect(48, 46, 364, 356, "none", rx=52, sw=8)
 
 
 def magician(c):
