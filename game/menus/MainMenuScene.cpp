@@ -21,12 +21,17 @@ constexpr Vector2 kCentre{0.5F, 0.5F};
 constexpr Vector2 kThemeButtonSize{820.0F, 273.0F};
 constexpr Vector2 kRoundButtonSize{190.0F, 190.0F};
 
-Button& AddThemeButton(GameObject& canvas, const char* name, const char* theme, float y) {
+// difficulty: 1 easy to 3 hard.
+Button& AddThemeButton(GameObject& canvas, const char* name, const char* theme, float y, int difficulty) {
     Button& button = UiBuilder::AddButton(name, canvas, std::string("Menu/Button") + theme, kCentre,
                                           {0.0F, y}, kThemeButtonSize);
     // The label sits in the plain part of the picture, right of its window.
     UiBuilder::AddLabel("label", button.gameObject(), theme, 96, UiBuilder::kInk, {122.0F, 23.0F},
                         {480.0F, 140.0F});
+    // Rising bars below the label: how hard the world is, not stars already earned.
+    UiBuilder::AddPicture("difficulty", button.gameObject(), "Menu/Difficulty" + std::to_string(difficulty),
+                          kCentre, {228.0F, -68.0F}, {190.0F, 76.0F})
+        .raycastTarget = false;
     return button;
 }
 
@@ -58,9 +63,9 @@ void MainMenuScene::Build() {
 
     auto& menu = GameObject::Create("MenuManager").AddComponent<MenuManager>();
     menu.gameObject().SetTag("MenuManager");
-    menu.buttonEasy = &AddThemeButton(canvas, "buttonEasy", "Classic", 130.0F);
-    menu.buttonMedium = &AddThemeButton(canvas, "buttonMedium", "Enemies", -170.0F);
-    menu.buttonHard = &AddThemeButton(canvas, "buttonHard", "Traps", -470.0F);
+    menu.buttonEasy = &AddThemeButton(canvas, "buttonEasy", "Classic", 130.0F, 1);
+    menu.buttonMedium = &AddThemeButton(canvas, "buttonMedium", "Enemies", -170.0F, 2);
+    menu.buttonHard = &AddThemeButton(canvas, "buttonHard", "Traps", -470.0F, 3);
 
     const float roundY = -780.0F;
     // A kiosk shows no way out of the game: no store page, no other apps; the two buttons

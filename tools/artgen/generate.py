@@ -19,6 +19,7 @@ import duel  # noqa: E402
 import levelselect  # noqa: E402
 import jump  # noqa: E402
 import magician  # noqa: E402
+import menu  # noqa: E402
 import minigames  # noqa: E402
 import planets  # noqa: E402
 import racing  # noqa: E402
@@ -42,6 +43,7 @@ def main():
     airhockey.save_all(cat)
     magician.save_all(cat)
     appicon.save_all(cat)
+    menu.save_all(cat)
     readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
         print(f"{folder}/: {len(rows)} files")

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/menus/MenuLandingAnimation.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/ParentalGate.h"
@@ -96,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuThemes,
                          [](const testing::TestParamInfo<ThemeCase>& testCase) {
                              return std::string(testCase.param.theme);
                          });
+
+// The marks on the world buttons grow with the world's difficulty; they are not the stars a
+// child earns on levels.
+TEST(MainMenu, EachWorldButtonShowsItsDifficultyAsRisingBars) {
+    TestApp app;
+    OpenMenuShown();
+    const std::pair<const char*, const char*> marks[] = {{"buttonEasy", "Menu/Difficulty1"},
+                                                         {"buttonMedium", "Menu/Difficulty2"},
+                                                         {"buttonHard", "Menu/Difficulty3"}};
+    for (const auto& [button, mark] : marks) {
+        const GameObject* object = GameObject::Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        const Image* shown = nullptr;
+        for (int child = 0; child < object->childCount(); ++child) {
+            if (object->GetChild(child).name() == "difficulty")
+                shown = object->GetChild(child).GetComponent<Image>();
+        }
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_EQ(shown->sprite, mark) << button;
+    }
+}
 
 TEST(MainMenu, ChoosingAThemeDuringTheLandingDropsTheRemainingSounds) {
     TestApp app;
