@@ -183,6 +183,10 @@ def save_frame(cat):
     board(c, 900, 1200)
     cat.save("Minigames/EndPanel", 900, 1200, "Minigame end panel card with a bunting trim", c, "860 × 1147 px")
     c = Canvas(10)
+    board(c, 900, 960)
+    cat.save("Minigames/EndPanelShort", 900, 960, "Minigame end panel card for a headline and stars only, with a"
+             " bunting trim", c, "860 × 917 px")
+    c = Canvas(10)
     board(c, 900, 800)
     cat.save("Minigames/PausePanel", 900, 800, "Minigame pause panel card with a bunting trim", c, "860 × 764 px")
 

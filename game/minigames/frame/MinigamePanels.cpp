@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/frame/EndCardPlacement.h"
 #include "game/ui/UiBuilder.h"
 #include "game/ui/WorldBuilder.h"
 
@@ -20,6 +21,8 @@ namespace {
 constexpr float kHudBarHeight = 220.0F;
 constexpr Vector2 kCentre = UiBuilder::kCentre;
 constexpr Vector2 kCardSize{900.0F, 1200.0F};
+constexpr Vector2 kShortCardSize{900.0F, 960.0F};
+constexpr Vector2 kCardRestingPosition{0.0F, 20.0F};
 constexpr Vector2 kPanelButtonSize{220.0F, 220.0F};
 constexpr int kStarCount = 3;
 
@@ -102,13 +105,19 @@ void AddSparkle(const char* name, GameObject& card, Vector2 position) {
 
 GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFrameSettings& settings) {
     GameObject& panel = AddCover("endPanel", canvas);
+    // A headline over the stars needs no more: a shorter card, with no empty band between the
+    // stars and the buttons.
+    const bool headlineOnly = settings.endCardLayout == eEndCardLayout::HEADLINE;
+    const Vector2 cardSize = headlineOnly ? kShortCardSize : kCardSize;
     Image& card =
-        UiBuilder::AddPicture("card", panel, "Minigames/EndPanel", kCentre, {0.0F, 20.0F}, kCardSize);
+        UiBuilder::AddPicture("card", panel, headlineOnly ? "Minigames/EndPanelShort" : "Minigames/EndPanel",
+                              kCentre, kCardRestingPosition, cardSize);
     GameObject& cardObject = card.gameObject();
-    WorldBuilder::AddAnimator(cardObject, StarController(settings.booleanStarParameters));
+    cardObject.AddComponent<Animator>().SetController(StarController(settings.booleanStarParameters));
+    cardObject.AddComponent<EndCardPlacement>().restingPosition = kCardRestingPosition;
 
     const bool withFace = settings.endCardLayout == eEndCardLayout::FACE_AND_HEADLINE;
-    const float starsY = withFace ? -120.0F : 90.0F;
+    const float starsY = withFace ? -120.0F : headlineOnly ? 40.0F : 90.0F;
     AddStarRow(cardObject, starsY);
     AddSparkle("sparkleLeft", cardObject, {-350.0F, starsY + 170.0F});
     AddSparkle("sparkleRight", cardObject, {350.0F, starsY + 170.0F});
@@ -120,14 +129,14 @@ GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFram
         UiBuilder::AddLabel("headline", cardObject, "Try Again !", 130, UiBuilder::kInk, {0.0F, 430.0F},
                             {780.0F, 180.0F});
     } else {
-        UiBuilder::AddLabel("headline", cardObject, "", 130, UiBuilder::kInk, {0.0F, 380.0F},
-                            {780.0F, 200.0F});
+        UiBuilder::AddLabel("headline", cardObject, "", 130, UiBuilder::kInk,
+                            {0.0F, headlineOnly ? 295.0F : 380.0F}, {780.0F, 200.0F});
         if (settings.endCardLayout == eEndCardLayout::HEADLINE_AND_SECOND_LINE) {
             UiBuilder::AddLabel("secondLine", cardObject, "", 70, UiBuilder::kInk, {0.0F, -160.0F},
                                 {780.0F, 120.0F});
         }
     }
-    const float buttonsY = -420.0F;
+    const float buttonsY = headlineOnly ? -290.0F : -420.0F;
     UiBuilder::AddButton("endPanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, buttonsY},
                          kPanelButtonSize);
     UiBuilder::AddButton("endPanelReplay", cardObject, "UI/ButtonReplay", kCentre, {170.0F, buttonsY},

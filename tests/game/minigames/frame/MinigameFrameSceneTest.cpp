@@ -5,6 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -488,4 +489,38 @@ TEST_F(MinigameFrameTest, MissingButtonsAreLoggedAndTheOthersStillWork) {
     OpenEndPanel();
     TapObject("endPanelReplay");
     EXPECT_EQ(EventCount("completed_panel_game2magician_button_clicked", "replay_button"), 1);
+}
+
+// On a short screen with a banner, each minigame's end card sits below its hearts, progress
+// bar and the rest of its heads-up display, and wholly on the screen.
+TEST_F(MinigameFrameTest, EveryEndCardStaysClearOfTheHeadsUpDisplay) {
+    for (const auto& [width, height] : {std::pair{540, 720}, std::pair{540, 960}, std::pair{540, 1260}}) {
+        for (const char* scene : kMinigameScenes) {
+            LaunchOptions options;
+            options.width = width;
+            options.height = height;
+            options.demoAds = true;
+            Boot(options);
+            app->StepSeconds(2.0);
+            Game5TicTacToeBoard::hasTutorialShown = true;
+            Open(scene);
+            app->StepSeconds(2.0);
+            const std::string what =
+                std::string(scene) + " at " + std::to_string(width) + "x" + std::to_string(height);
+            auto* frame = GameObject::FindObjectOfType<MinigameFrame>();
+            ASSERT_NE(frame, nullptr) << what;
+            frame->endPanel->SetActive(true);
+            // Past the card's pop-in, at its full size.
+            app->StepSeconds(1.0);
+            const Rect card = frame->endPanel->GetChild(0).GetComponent<RectTransform>()->ScreenRect();
+            EXPECT_GE(card.y, 0.0F) << what;
+            EXPECT_LE(card.y + card.height, static_cast<float>(Screen::Height())) << what;
+            GameObject* hud = GameObject::FindWithTag("TopHUD");
+            ASSERT_NE(hud, nullptr) << what;
+            for (Graphic* piece : hud->GetComponentsInChildren<Graphic>()) {
+                const Rect shown = piece->rectTransform()->ScreenRect();
+                EXPECT_GE(shown.y, card.y + card.height) << what << ": " << piece->gameObject().name();
+            }
+        }
+    }
 }
