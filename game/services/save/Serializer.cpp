@@ -23,20 +23,39 @@ bool Serializer::Save(const std::filesystem::path& filename, const SavedProgress
 }
 
 std::optional<SavedProgress> Serializer::Load(const std::filesystem::path& filename) {
-    std::optional<SavedProgress> current = LoadOne(filename);
+    std::optional<SavedProgress> loaded = LoadOne(filename);
     const std::filesystem::path previousPath = PreviousPath(filename);
     std::optional<SavedProgress> previous = LoadOne(previousPath);
-    if (!previous) return current;
-    if (!current) return previous;
-    // Progress only grows, so a copy holding more than the newer file shows the newer one
-    // damaged: each entry keeps the greater of the two.
-    const bool unlockedRose = current->unlockedLevels.RaiseTo(previous->unlockedLevels);
-    const bool starsRose = current->starsLevels.RaiseTo(previous->starsLevels);
-    if (unlockedRose || starsRose) {
-        Log::Error("Save file " + filename.string() + " holds less progress than " + previousPath.string() +
-                   "; the greater value of each level is kept");
+    if (loaded && previous) {
+        // Progress only grows, so a copy holding more than the newer file shows the newer one
+        // damaged: each entry keeps the greater of the two.
+        const bool unlockedRose = loaded->unlockedLevels.RaiseTo(previous->unlockedLevels);
+        const bool starsRose = loaded->starsLevels.RaiseTo(previous->starsLevels);
+        if (unlockedRose || starsRose) {
+            Log::Error("Save file " + filename.string() + " holds less progress than " +
+                       previousPath.string() + "; the greater value of each level is kept");
+        }
+    } else if (!loaded) {
+        loaded = std::move(previous);
     }
-    return current;
+    if (loaded) MarkStarredLevelsCompleted(*loaded, filename);
+    return loaded;
+}
+
+void Serializer::MarkStarredLevelsCompleted(SavedProgress& data, const std::filesystem::path& filename) {
+    // A level's end saves its stars and then its completed mark, so the previous copy can hold
+    // the stars alone, and a damaged mark would then lose the level even after the merge.
+    for (const LevelTable::Entry& stars : data.starsLevels.Entries()) {
+        for (int level = 0; level < LevelTable::LevelCount; ++level) {
+            const auto index = static_cast<std::size_t>(level);
+            if (stars.levels.at(index) <= 0) continue;
+            const LevelTable::Levels* unlocked = data.unlockedLevels.Find(stars.theme);
+            if (unlocked != nullptr && unlocked->at(index) != 0) continue;
+            data.unlockedLevels.FindOrAdd(stars.theme).at(index) = 1;
+            Log::Error("Save file " + filename.string() + ": level " + std::to_string(level + 1) + " of " +
+                       stars.theme + " has stars but no completed mark; it is taken as completed");
+        }
+    }
 }
 
 void Serializer::KeepAsPrevious(const std::filesystem::path& filename) {

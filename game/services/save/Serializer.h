@@ -23,12 +23,14 @@ public:
     // Nothing when neither the file nor its previous copy exists. An unreadable file is
     // logged, counts as absent and is kept aside (AtomicFile::KeepAside) so that the next
     // save does not destroy it. When both read, each entry is the greater of the two, with a
-    // log line when the previous copy held more.
+    // log line when the previous copy held more. A level with stars and no completed mark is
+    // taken as completed (with a log line).
     static std::optional<SavedProgress> Load(const std::filesystem::path& filename);
 
     static std::filesystem::path PreviousPath(const std::filesystem::path& filename);
 
 private:
+    static void MarkStarredLevelsCompleted(SavedProgress& data, const std::filesystem::path& filename);
     static void KeepAsPrevious(const std::filesystem::path& filename);
     static std::optional<SavedProgress> LoadOne(const std::filesystem::path& filename);
 };

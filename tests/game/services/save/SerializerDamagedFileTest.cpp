@@ -290,7 +290,7 @@ TEST_F(SerializerDamagedFile, StoredValuesOutOfRangeAreClamped) {
     const LevelTable::Levels& unlocked = *loaded->unlockedLevels.Find("Classic");
     const LevelTable::Levels& best = *loaded->starsLevels.Find("Classic");
     EXPECT_EQ(unlocked[0], 1);
-    EXPECT_EQ(unlocked[1], 0);
+    EXPECT_EQ(unlocked[1], 1) << "-3 clamped to 0, then completed for its 2 stars";
     EXPECT_EQ(unlocked[2], 1);
     EXPECT_EQ(best[0], 3);
     EXPECT_EQ(best[1], 2);
@@ -305,9 +305,16 @@ TEST_F(SerializerDamagedFile, AMapWithoutBucketsDropsItsEntriesAsThePlatformDoes
     WriteFileBytes(SaveFile(), bytes);
     const std::optional<SavedProgress> loaded = Serializer::Load(SaveFile());
     ASSERT_TRUE(loaded.has_value());
-    EXPECT_TRUE(loaded->unlockedLevels.Entries().empty());
     EXPECT_EQ(loaded->starsLevels, BaseState().starsLevels);
     EXPECT_TRUE(Log::Contains("unlockedLevels has no buckets; its entries are ignored"));
+    // Every level with stars comes back as completed all the same.
+    for (const LevelTable::Entry& stars : loaded->starsLevels.Entries()) {
+        const LevelTable::Levels* unlocked = loaded->unlockedLevels.Find(stars.theme);
+        ASSERT_NE(unlocked, nullptr);
+        for (std::size_t level = 0; level < stars.levels.size(); ++level) {
+            EXPECT_EQ(unlocked->at(level), stars.levels.at(level) > 0 ? 1 : 0);
+        }
+    }
 }
 
 bool InRange(const LevelTable& table, std::int32_t maxValue) {

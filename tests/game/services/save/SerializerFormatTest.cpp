@@ -1,6 +1,9 @@
+#include "engine/core/Engine.h"
 #include "game/services/save/NrbfNames.h"
+#include "game/services/save/NrbfReader.h"
 #include "game/services/save/NrbfWriter.h"
 #include "game/services/save/Serializer.h"
+#include "game/services/save/UserDataDecoder.h"
 #include "tests/game/services/save/nrbf/NrbfListing.h"
 #include "tests/game/services/save/nrbf/ProgressStates.h"
 #include "tests/game/services/save/nrbf/SaveFileTestSupport.h"
@@ -125,12 +128,15 @@ TEST(SerializerFormat, TheSamePlayGivesThePlatformsBytes) {
     }
 }
 
+// Read as the format holds it: a load also marks starred levels completed, which
+// many-keys.dat (Theme4's level 5) needs.
 TEST(SerializerFormat, APlatformFileSavedAgainKeepsItsBytes) {
-    const TempFolder folder;
+    const Engine engine;
     for (const char* name : {"empty.dat", "one-theme.dat", "three-themes.dat", "created-not-raised.dat",
                              "unicode-key.dat", "many-keys.dat", "removed-all.dat"}) {
         SCOPED_TRACE(name);
-        const std::optional<SavedProgress> loaded = Serializer::Load(CopyGolden(folder, name));
+        const std::optional<SavedProgress> loaded =
+            UserDataDecoder::Decode(NrbfReader::Read(ReadFileBytes(GoldenFile(name))));
         ASSERT_TRUE(loaded.has_value());
         EXPECT_EQ(NrbfWriter::Write(*loaded), ReadFileBytes(GoldenFile(name)));
     }

@@ -48,7 +48,13 @@ TEST_F(SerializerGolden, PlatformFilesLoadWithTheirContentAndBookkeeping) {
         {"three-themes.dat", ProgressStates::ThreeThemes},
         {"created-not-raised.dat", ProgressStates::CreatedNotRaised},
         {"unicode-key.dat", ProgressStates::UnicodeKey},
-        {"many-keys.dat", ManyKeys},
+        // Theme4 has stars on level 5 and no completed levels: a load takes it as completed.
+        {"many-keys.dat",
+         [] {
+             SavedProgress data = ManyKeys();
+             data.unlockedLevels.FindOrAdd("Theme4")[4] = 1;
+             return data;
+         }},
         {"removed-all.dat",
          [] { return SavedProgress(LevelTable::Restored(2, 3, {}), LevelTable::Restored(2, 3, {})); }},
     };

@@ -36,7 +36,13 @@ TEST(SerializerRoundTrip, ManyRandomProgressStatesSurviveSaveAndLoad) {
     const TempFolder folder;
     Random::Seed(90210);
     for (int round = 0; round < 300; ++round) {
-        const SavedProgress saved(RandomTable(1), RandomTable(3));
+        SavedProgress saved(RandomTable(1), RandomTable(3));
+        // As the game saves them, and as a load repairs them: a level with stars is completed.
+        for (const LevelTable::Entry& stars : saved.starsLevels.Entries()) {
+            for (std::size_t level = 0; level < stars.levels.size(); ++level) {
+                if (stars.levels.at(level) > 0) saved.unlockedLevels.FindOrAdd(stars.theme).at(level) = 1;
+            }
+        }
         ASSERT_TRUE(Serializer::Save(folder / "UserData.dat", saved));
         // The round trip of one file: the copy kept from the round before would raise it.
         std::filesystem::remove(Serializer::PreviousPath(folder / "UserData.dat"));
