@@ -3,8 +3,19 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/platform/Platform.h"
 #include "fuzz/FuzzSupport.h"
 #include "game/menus/PublisherLinks.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+// A link the reader hands out is one the platform opens, or none.
+void CheckLink(const std::string& link) {
+    if (!link.empty() && !Platform::IsAllowedUrl(link)) std::abort();
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Engine engine;
@@ -14,15 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzSupport::WriteFile(content / "text" / "links.json", FuzzSupport::Text(data, size));
     Resources::SetContentFolder(content);
     for (const bool amazon : {false, true}) {
-        static_cast<void>(PublisherLinks::AppStorePage(amazon));
-        static_cast<void>(PublisherLinks::PublisherApps(amazon));
+        CheckLink(PublisherLinks::AppStorePage(amazon));
+        CheckLink(PublisherLinks::PublisherApps(amazon));
     }
     static_cast<void>(PublisherLinks::SocialAppPackage());
-    static_cast<void>(PublisherLinks::SocialAppPage());
-    static_cast<void>(PublisherLinks::SocialWebPage());
-    static_cast<void>(PublisherLinks::ContactMail());
+    CheckLink(PublisherLinks::SocialAppPage());
+    CheckLink(PublisherLinks::SocialWebPage());
+    CheckLink(PublisherLinks::ContactMail());
     for (int number = 0; number <= PublisherLinks::kOtherAppCount + 1; ++number) {
-        static_cast<void>(PublisherLinks::OtherApp(number));
+        CheckLink(PublisherLinks::OtherApp(number));
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 extern char** environ;
@@ -54,16 +55,31 @@ bool Platform::SetDataFolder(std::filesystem::path folder) {
     return !error;
 }
 
+bool Platform::HasOnlyUriCharacters(std::string_view url) {
+    // RFC 3986: unreserved, reserved and percent-encoded octets, nothing else. A space, a
+    // control character or a byte of UTF-8 (a bidirectional mark such as U+202E that shows
+    // a link other than the one opened) has no place in a link.
+    constexpr std::string_view kMarks = "-._~:/?#[]@!$&'()*+,;=";
+    const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = 0; at < url.size(); ++at) {
+        const char c = url[at];
+        if (c == '%') {
+            if (at + 2 >= url.size() || !isHex(url[at + 1]) || !isHex(url[at + 2])) return false;
+            at += 2;
+            continue;
+        }
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit && kMarks.find(c) == std::string_view::npos) return false;
+    }
+    return true;
+}
+
 bool Platform::IsAllowedUrl(std::string_view url) {
     static constexpr std::array<std::string_view, 6> schemes = {
         "https://", "http://", "mailto:", "market://", "amzn://", "itms-apps://"};
     const bool knownScheme = std::any_of(schemes.begin(), schemes.end(),
                                          [url](std::string_view scheme) { return url.starts_with(scheme); });
-    // A space or a control character has no place in a link and could be read as more
-    // than one by whatever the opener hands it to.
-    const bool hasBlank = std::any_of(
-        url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
-    return knownScheme && !hasBlank && url.size() <= kMaxUrlLength;
+    return knownScheme && url.size() <= kMaxUrlLength && HasOnlyUriCharacters(url);
 }
 
 bool Platform::OpenURL(std::string_view url) {

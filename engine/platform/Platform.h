@@ -16,11 +16,14 @@ public:
     static bool SetDataFolder(std::filesystem::path folder);
 
     // Opens a link with the desktop's opener. Only https, http, mailto and app-store schemes
-    // are accepted, without spaces or control characters and at most kMaxUrlLength long;
+    // are accepted, of RFC 3986's characters alone (no space, control character or
+    // bidirectional mark) and at most kMaxUrlLength long;
     // the link is passed as one argument, never through a shell.
     // Returns false (with a log line) for a refused link.
     static bool OpenURL(std::string_view url);
     static bool IsAllowedUrl(std::string_view url);
+    // Letters, digits, RFC 3986's marks and well-formed percent escapes only.
+    static bool HasOnlyUriCharacters(std::string_view url);
     static constexpr std::size_t kMaxUrlLength = 2048;
     // Collects the openers that have finished, so that none lingers as a zombie; the app
     // calls it once a frame.

@@ -43,6 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"Newline", "https://example.org/\nrm", false},
                       UrlCase{"Tab", "https://example.org/\t", false},
                       UrlCase{"Delete", std::string("https://example.org/") + '\x7f', false},
+                      UrlCase{"BidirectionalMark", "https://example.org/\u202egpj.exe", false},
+                      UrlCase{"NonAscii", "https://example.org/caf\u00e9", false},
+                      UrlCase{"Brace", "https://example.org/{0}", false},
+                      UrlCase{"Quote", "https://example.org/\"x", false},
+                      UrlCase{"PercentEscape", "https://example.org/a%20b%7E", true},
+                      UrlCase{"BrokenPercent", "https://example.org/a%2", false},
+                      UrlCase{"NotHexPercent", "https://example.org/a%zz", false},
+                      UrlCase{"EveryMark", "https://u:p@example.org:8/a-b._~!$&'()*+,;=/[::1]?q=1#f", true},
                       UrlCase{"TooLong", "https://" + std::string(Platform::kMaxUrlLength - 7, 'a'), false}),
     [](const auto& testCase) { return std::string(testCase.param.what); });
 
