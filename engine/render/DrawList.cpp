@@ -118,8 +118,8 @@ DrawList::Command& DrawList::AddCopy(eKind kind, SDL_Texture* texture, const SDL
 }
 
 void DrawList::Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, SDL_Color tint,
-                    bool blended) {
-    AddCopy(eKind::COPY, texture, source, target, tint, blended, target);
+                    bool blended, SDL_RendererFlip mirror) {
+    AddCopy(eKind::COPY, texture, source, target, tint, blended, target).flip = mirror;
 }
 
 void DrawList::CopyTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
@@ -215,7 +215,8 @@ bool DrawList::BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const C
     // A window's surface has the same layout without alpha, which blending leaves unread there.
     const bool frameLayout =
         frame.format->format == SDL_PIXELFORMAT_ARGB8888 || frame.format->format == SDL_PIXELFORMAT_RGB888;
-    if (!command.blended || !frameLayout) return false;
+    const bool mirrored = command.kind == eKind::COPY && command.flip != SDL_FLIP_NONE;
+    if ((!command.blended && !mirrored) || !frameLayout) return false;
     if (command.kind == eKind::FILL) {
         const SDL_Rect area = ToPixels(command.bounds);
         if (area.w <= 0 || area.h <= 0) return true;
@@ -227,7 +228,7 @@ bool DrawList::BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const C
     const bool ownSize = Whole(target.x) && Whole(target.y) &&
                          target.w == static_cast<float>(command.source.w) &&
                          target.h == static_cast<float>(command.source.h);
-    if (command.kind != eKind::COPY || IsWhite(command.color) || !ownSize) return false;
+    if (command.kind != eKind::COPY || (IsWhite(command.color) && !mirrored) || !ownSize) return false;
     Uint32 format = 0;
     int access = 0;
     if (SDL_QueryTexture(command.texture, &format, &access, nullptr, nullptr) != 0 ||
@@ -240,8 +241,17 @@ bool DrawList::BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const C
     SDL_RenderFlush(renderer);
     const SDL_Rect area = ToPixels(command.bounds);
     if (area.w > 0 && area.h > 0) {
-        FrameBlend::Copy(frame, area, pixels, pitch, command.source.x + area.x - static_cast<int>(target.x),
-                         command.source.y + area.y - static_cast<int>(target.y), command.color);
+        // The picture's pixel under the area's top-left corner; mirrored, counted from its far side.
+        const int intoX = area.x - static_cast<int>(target.x);
+        const int intoY = area.y - static_cast<int>(target.y);
+        const int sourceX = (command.flip & SDL_FLIP_HORIZONTAL) != 0
+                                ? command.source.x + command.source.w - 1 - intoX
+                                : command.source.x + intoX;
+        const int sourceY = (command.flip & SDL_FLIP_VERTICAL) != 0
+                                ? command.source.y + command.source.h - 1 - intoY
+                                : command.source.y + intoY;
+        FrameBlend::Copy(frame, area, pixels, pitch, sourceX, sourceY, command.color, command.flip,
+                         command.blended);
     }
     SDL_UnlockTexture(command.texture);
     return true;
@@ -262,6 +272,11 @@ void DrawList::Run(SDL_Renderer* renderer, const Command& command) {
             return;
         case eKind::COPY:
             Tint(command.texture, command.color, command.blended);
+            if (command.flip != SDL_FLIP_NONE) {
+                SDL_RenderCopyExF(renderer, command.texture, &command.source, &command.target, 0.0, nullptr,
+                                  command.flip);
+                return;
+            }
             SDL_RenderCopyF(renderer, command.texture, &command.source, &command.target);
             return;
         case eKind::COPY_TURNED:

@@ -16,9 +16,10 @@ public:
     void Clear(SDL_Color color);
     void SetClip(const SDL_Rect* clip);
     void Fill(const SDL_FRect& target, SDL_Color color);
-    // An upright copy; opaque when the texture covers every pixel and is not blended.
+    // An upright copy, perhaps mirrored; opaque when the texture covers every pixel and is
+    // not blended. With the frame in memory, a mirrored copy at its own size is drawn there.
     void Copy(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, SDL_Color tint,
-              bool blended);
+              bool blended, SDL_RendererFlip mirror = SDL_FLIP_NONE);
     // A copy turned about the target's centre or mirrored; bounds hold what it may touch.
     void CopyTurned(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, double angle,
                     SDL_RendererFlip flip, SDL_Color tint, bool blended, const SDL_FRect& bounds);

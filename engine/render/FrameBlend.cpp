@@ -1,6 +1,8 @@
 #include "engine/render/FrameBlend.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 constexpr std::uint32_t kPairMask = 0x00FF00FFU;
@@ -62,15 +64,30 @@ void FrameBlend::Fill(SDL_Surface& frame, const SDL_Rect& area, SDL_Color color)
 }
 
 void FrameBlend::Copy(SDL_Surface& frame, const SDL_Rect& area, const void* picture, int picturePitch,
-                      int sourceX, int sourceY, SDL_Color tint) {
+                      int sourceX, int sourceY, SDL_Color tint, SDL_RendererFlip mirror, bool blended) {
+    const bool mirrorX = (mirror & SDL_FLIP_HORIZONTAL) != 0;
+    const bool mirrorY = (mirror & SDL_FLIP_VERTICAL) != 0;
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255;
+    // A row read right to left is turned round here first, so that the loops stay simple.
+    thread_local std::vector<std::uint32_t> reversed;
+    if (mirrorX) reversed.resize(static_cast<std::size_t>(area.w));
     for (int line = 0; line < area.h; ++line) {
+        const int pictureRow = mirrorY ? sourceY - line : sourceY + line;
         const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture) +
-                                                                  (sourceY + line) * picturePitch);
-        std::uint32_t* row = RowOf(frame, area.y + line) + area.x;
-        if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
-            FadeRow(row, from + sourceX, area.w, tint.a);
+                                                                  pictureRow * picturePitch);
+        if (mirrorX) {
+            std::reverse_copy(from + sourceX - area.w + 1, from + sourceX + 1, reversed.begin());
+            from = reversed.data();
         } else {
-            CopyRow(row, from + sourceX, area.w, tint.r, tint.g, tint.b, tint.a);
+            from += sourceX;
+        }
+        std::uint32_t* row = RowOf(frame, area.y + line) + area.x;
+        if (!blended && white) {
+            std::copy(from, from + area.w, row);
+        } else if (white) {
+            FadeRow(row, from, area.w, tint.a);
+        } else {
+            CopyRow(row, from, area.w, tint.r, tint.g, tint.b, tint.a);
         }
     }
 }

@@ -13,8 +13,9 @@ namespace FrameBlend {
 void Fill(SDL_Surface& frame, const SDL_Rect& area, SDL_Color color);
 
 // Blends the picture's pixels, tinted, over the area of the frame; the picture's pixel for
-// the area's top-left corner is at (sourceX, sourceY).
+// the area's top-left corner is at (sourceX, sourceY). Mirrored, the picture is read from
+// there leftwards or upwards. Not blended, its pixels (every one opaque) replace the frame's.
 void Copy(SDL_Surface& frame, const SDL_Rect& area, const void* picture, int picturePitch, int sourceX,
-          int sourceY, SDL_Color tint);
+          int sourceY, SDL_Color tint, SDL_RendererFlip mirror = SDL_FLIP_NONE, bool blended = true);
 
 }  // namespace FrameBlend

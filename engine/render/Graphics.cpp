@@ -2,11 +2,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PreparedCopies.h"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace {
@@ -18,6 +21,7 @@ struct Target {
     int generation = 0;
     DrawList frame;
     PixelCount lastFrame;
+    PreparedCopies prepared;
 };
 EngineState<Target> drawing;
 
@@ -40,8 +44,15 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 void Graphics::SetRenderer(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame) {
     if (renderer != drawing->current) {
         ++drawing->generation;
-        // Whatever was recorded for a renderer that goes is dropped with it.
+        // Whatever was recorded for a renderer that goes is dropped with it. A display
+        // hands its renderer back (null) before destroying it; otherwise the textures went
+        // with it.
         drawing->frame = {};
+        if (renderer == nullptr) {
+            drawing->prepared.Release();
+        } else {
+            drawing->prepared.Forget();
+        }
     }
     drawing->current = renderer;
     drawing->frameInMemory = frame;
@@ -59,19 +70,35 @@ int Graphics::Height() { return drawing->targetHeight; }
 
 int Graphics::Generation() { return drawing->generation; }
 
-SDL_Texture* Graphics::MakeTexture(SDL_Surface& picture) {
-    if (drawing->current == nullptr) return nullptr;
-    if (drawing->frameInMemory == nullptr || picture.format->format != SDL_PIXELFORMAT_ARGB8888) {
-        return SDL_CreateTextureFromSurface(drawing->current, &picture);
-    }
+namespace {
+SDL_Texture* MakeTextureFor(SDL_Renderer* renderer, SDL_Surface& picture, bool inMemory) {
+    if (!inMemory || picture.format->format != SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(renderer, &picture);
     // A streaming texture of the software renderer is a surface whose pixels can be read.
-    SDL_Texture* texture = SDL_CreateTexture(drawing->current, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, picture.w, picture.h);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             picture.w, picture.h);
     if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, picture.pixels, picture.pitch) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
     return texture;
+}
+}  // namespace
+
+SDL_Texture* Graphics::MakeTexture(SDL_Surface& picture) {
+    if (drawing->current == nullptr) return nullptr;
+    SDL_Texture* texture = MakeTextureFor(drawing->current, picture, drawing->frameInMemory != nullptr);
+    if (texture == nullptr) return nullptr;
+    // Never repeated in the process, unlike the address of a texture made after another went.
+    // The user data carries the number and is never followed as a pointer.
+    static std::atomic<std::uint64_t> lastId{0};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<std::uintptr_t>(++lastId)));
+    return texture;
+}
+
+std::uint64_t Graphics::TextureId(SDL_Texture* texture) {
+    return texture != nullptr ? reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)) : 0U;
 }
 
 Vector2 Graphics::ToTarget(Vector2 screenPoint) {
@@ -87,7 +114,10 @@ void Graphics::EndFrame() {
     if (drawing->current == nullptr) return;
     drawing->lastFrame = drawing->frame.Replay(drawing->current, drawing->targetWidth, drawing->targetHeight,
                                                drawing->frameInMemory);
+    drawing->prepared.EndFrame();
 }
+
+std::size_t Graphics::PreparedCopyBytes() { return drawing->prepared.Bytes(); }
 
 PixelCount Graphics::PixelsDrawn() { return drawing->lastFrame; }
 
@@ -142,9 +172,46 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
         }
         const SDL_Rect source{region.x, region.y, region.width, region.height};
         const SDL_RendererFlip flip = Cross(axisX, axisY) > 0.0F ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        const bool upright = flip == SDL_FLIP_NONE && std::fabs(axisX.y) <= 1e-4F * width && axisX.x > 0.0F;
+        if (upright && target.w == regionWidth && target.h == regionHeight) {
+            drawing->frame.Copy(texture, source, target, c, blended);
+            return;
+        }
+        const bool level = std::fabs(axisX.y) <= 1e-4F * width;
+        const bool ownSize = target.w == regionWidth && target.h == regionHeight;
+        if (drawing->frameInMemory != nullptr && level && ownSize) {
+            // Mirrored (or half turned) at its own size: read backwards straight onto the frame.
+            const int mirror =
+                (axisX.x < 0.0F ? SDL_FLIP_HORIZONTAL : 0) | (axisY.y > 0.0F ? SDL_FLIP_VERTICAL : 0);
+            drawing->frame.Copy(texture, source, target, c, blended, static_cast<SDL_RendererFlip>(mirror));
+            return;
+        }
+        // Turned a quarter or squeezed: drawn from a copy made that way once.
+        const bool alongAxes = level || std::fabs(axisX.x) <= 1e-4F * width;
+        if (drawing->frameInMemory != nullptr && alongAxes) {
+            const auto step = [](Vector2 axis) {
+                return std::fabs(axis.x) >= std::fabs(axis.y) ? SDL_Point{axis.x > 0.0F ? 1 : -1, 0}
+                                                              : SDL_Point{0, axis.y > 0.0F ? 1 : -1};
+            };
+            const PreparedCopies::Shape shape{
+                source, ownSize ? region.width : std::max(1, static_cast<int>(std::lround(width))),
+                ownSize ? region.height : std::max(1, static_cast<int>(std::lround(height))), step(axisX),
+                step(axisY)};
+            int drawnWidth = 0;
+            int drawnHeight = 0;
+            if (SDL_Texture* copy =
+                    drawing->prepared.Get(texture, TextureId(texture), shape, drawnWidth, drawnHeight)) {
+                const auto w = static_cast<float>(drawnWidth);
+                const auto h = static_cast<float>(drawnHeight);
+                drawing->frame.Copy(copy, {0, 0, drawnWidth, drawnHeight},
+                                    {std::round(center.x - w * 0.5F), std::round(center.y - h * 0.5F), w, h},
+                                    c, blended);
+                return;
+            }
+        }
         // The software renderer turns or mirrors through temporary surfaces; an upright
         // picture is copied straight onto the frame.
-        if (flip == SDL_FLIP_NONE && std::fabs(axisX.y) <= 1e-4F * width && axisX.x > 0.0F) {
+        if (upright) {
             drawing->frame.Copy(texture, source, target, c, blended);
             return;
         }

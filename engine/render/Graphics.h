@@ -5,6 +5,8 @@
 #include "engine/render/PixelCount.h"
 #include "engine/render/Rect.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
@@ -48,6 +50,11 @@ public:
     // A texture of the picture for the current renderer (the caller frees both); its pixels
     // stay readable for blending when the frame is in memory.
     static SDL_Texture* MakeTexture(SDL_Surface& picture);
+    // A number naming a texture made by MakeTexture, never given to another in the process
+    // (a new texture may take the address of one that went); 0 for others.
+    static std::uint64_t TextureId(SDL_Texture* texture);
+    // What the copies of pictures prepared mirrored, turned or squeezed hold.
+    static std::size_t PreparedCopyBytes();
 
     static void Clear(Color color);
     // Draws the frame's recorded drawing onto the renderer.
