@@ -52,8 +52,13 @@ void InstallEngineSystems(const LaunchOptions& options) {
         } else {
             SpriteLibrary::BeginPreparingAhead();
         }
-        RenderSystem::PreparePictures(shownOnly);
+        // What a scene shows is asked for in the order it is drawn, the world first, so that
+        // the pictures drawn first are made first. Of what it hides, the interface goes first:
+        // it shows at a tap (a result banner, a panel), while hidden world pictures are mostly
+        // other themes' art.
+        if (shownOnly) RenderSystem::PreparePictures(true);
         UiSystem::PreparePictures(shownOnly);
+        if (!shownOnly) RenderSystem::PreparePictures(false);
         if (!shownOnly) SpriteLibrary::ForgetWhatTheSceneDoesNotUse();
     });
     SceneManager::AddSceneLoadedListener([](const std::string&) {
