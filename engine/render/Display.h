@@ -19,8 +19,9 @@ public:
     // Makes the frame's drawing surface current (at the screen's size); the drawing clears
     // it. False when there is nothing to draw on.
     virtual bool BeginFrame() = 0;
-    // Shows the drawn frame; nothing to do headless.
-    virtual void Present() = 0;
+    // Shows the drawn frame; false when nothing new was shown (headless, or a window whose
+    // frame did not change).
+    virtual bool Present() = 0;
     // Writes the last drawn frame as a PNG; false (with a log line) when it cannot.
     virtual bool WriteFrame(const std::filesystem::path& file) = 0;
 

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/render/FrameBlend.h"
+#include "engine/render/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,7 @@ DrawList::Command& DrawList::AddCopy(eKind kind, SDL_Texture* texture, const SDL
                                      const SDL_FRect& bounds) {
     Command& command = Add(kind, bounds);
     command.texture = texture;
+    command.textureId = Graphics::TextureId(texture);
     command.source = source;
     command.target = target;
     command.color = tint;
@@ -135,6 +137,7 @@ void DrawList::Triangles(SDL_Texture* texture, SDL_Color tint, std::span<const S
     const SDL_FRect box = BoundsOf(newVertices);
     Command& command = Add(eKind::TRIANGLES, box);
     command.texture = texture;
+    command.textureId = Graphics::TextureId(texture);
     command.color = tint;
     command.blended = true;
     command.area = FilledShare(newVertices, newIndices, box);
@@ -174,6 +177,51 @@ PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height, SDL_S
         command.cover = command.kind == eKind::CLEAR ? whole : WholePixelsInside(visible);
         covers.push_back(i);
     }
+    bool redrawWhole =
+        !targetKeepsFrames || !previousValid || width != previousWidth || height != previousHeight;
+    const std::vector<SDL_Rect> parts =
+        redrawWhole ? std::vector<SDL_Rect>{} : Differences(width, height, redrawWhole);
+    PixelCount pixels;
+    changedRects.clear();
+    if (redrawWhole) {
+        pixels = DrawAll(renderer, frame, covers);
+        lastChange = eChange::WHOLE;
+    } else if (parts.empty()) {
+        lastChange = eChange::NOTHING;
+    } else {
+        for (const SDL_Rect& part : parts) {
+            const PixelCount drawn = DrawWithin(renderer, frame, covers, part);
+            pixels.copied += drawn.copied;
+            pixels.blended += drawn.blended;
+        }
+        lastChange = eChange::PARTS;
+        changedRects = parts;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (targetKeepsFrames) {
+        previous.swap(commands);
+        previousVertices.swap(vertices);
+        previousIndices.swap(indices);
+        previousValid = true;
+        previousWidth = width;
+        previousHeight = height;
+    }
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    clipped = false;
+    return pixels;
+}
+
+void DrawList::SetTargetKeepsFrames(bool keeps) {
+    if (keeps == targetKeepsFrames) return;
+    targetKeepsFrames = keeps;
+    previousValid = false;
+    previous.clear();
+}
+
+PixelCount DrawList::DrawAll(SDL_Renderer* renderer, SDL_Surface* frame,
+                             const std::vector<std::size_t>& covers) {
     PixelCount pixels;
     bool clipSet = false;
     SDL_Rect clipInUse{};
@@ -190,12 +238,185 @@ PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height, SDL_S
         if (frame == nullptr || !BlendInMemory(renderer, *frame, command)) Run(renderer, command);
         (command.blended ? pixels.blended : pixels.copied) += command.area;
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    commands.clear();
-    vertices.clear();
-    indices.clear();
-    clipped = false;
     return pixels;
+}
+
+// The frame drawn again within one rectangle: each command clipped to it, the clear a fill of it.
+PixelCount DrawList::DrawWithin(SDL_Renderer* renderer, SDL_Surface* frame,
+                                const std::vector<std::size_t>& covers, const SDL_Rect& area) {
+    const SDL_FRect within{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                           static_cast<float>(area.h)};
+    PixelCount pixels;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].area <= 0.0 || Hidden(i, covers)) continue;
+        Command command = commands[i];
+        const SDL_FRect visible = Intersect(command.bounds, within);
+        SDL_Rect limit = area;
+        if (AreaOf(visible) <= 0.0 ||
+            (command.clipped && SDL_IntersectRect(&command.clip, &area, &limit) == SDL_FALSE)) {
+            continue;
+        }
+        if (command.kind == eKind::CLEAR) {
+            // A clear ignores the clip; a fill of the rectangle paints the same pixels.
+            command.kind = eKind::FILL;
+            command.target = within;
+            command.blended = false;
+        }
+        command.area *= AreaOf(visible) / AreaOf(command.bounds);
+        command.bounds = visible;
+        command.clipped = true;
+        command.clip = limit;
+        SDL_RenderSetClipRect(renderer, &limit);
+        if (frame == nullptr || !BlendInMemory(renderer, *frame, command)) Run(renderer, command);
+        (command.blended ? pixels.blended : pixels.copied) += command.area;
+    }
+    return pixels;
+}
+
+namespace {
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && SameColor(a.color, b.color) &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+// Whole pixels holding what a command may touch, with one more on each side for the renderer's
+// rounding of positions off whole pixels; empty when it touches nothing.
+SDL_Rect Outward(const SDL_FRect& bounds, int width, int height) {
+    if (bounds.w <= 0.0F || bounds.h <= 0.0F) return {};
+    const int left = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
+    const int right = std::min(width, static_cast<int>(std::ceil(bounds.x + bounds.w)) + 1);
+    const int bottom = std::min(height, static_cast<int>(std::ceil(bounds.y + bounds.h)) + 1);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+bool Touch(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{};
+    SDL_UnionRect(&a, &b, &both);
+    return both;
+}
+
+// A few rectangles apart from one another: those that meet are joined, and past a handful
+// they become one.
+void AddRect(std::vector<SDL_Rect>& rects, SDL_Rect rect) {
+    constexpr std::size_t kMostRects = 8;
+    if (rect.w <= 0 || rect.h <= 0) return;
+    for (auto other = rects.begin(); other != rects.end();) {
+        if (Touch(*other, rect)) {
+            rect = Union(*other, rect);
+            rects.erase(other);
+            other = rects.begin();
+        } else {
+            ++other;
+        }
+    }
+    rects.push_back(rect);
+    if (rects.size() > kMostRects) {
+        SDL_Rect all = rects.front();
+        for (const SDL_Rect& each : rects) all = Union(all, each);
+        rects.assign(1, all);
+    }
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+}  // namespace
+
+bool DrawList::SameAsBefore(const Command& now, const Command& before) const {
+    if (now.kind != before.kind || now.textureId != before.textureId || !SameColor(now.color, before.color) ||
+        now.blended != before.blended || now.clipped != before.clipped ||
+        (now.clipped && !SameRect(now.clip, before.clip))) {
+        return false;
+    }
+    // A texture Graphics did not make has no id that would tell a new one at its address.
+    if (now.texture != nullptr && (now.textureId == 0 || now.texture != before.texture)) return false;
+    switch (now.kind) {
+        case eKind::CLEAR:
+            return true;
+        case eKind::FILL:
+            return SameRect(now.target, before.target);
+        case eKind::COPY:
+        case eKind::COPY_TURNED:
+            return SameRect(now.source, before.source) && SameRect(now.target, before.target) &&
+                   now.angle == before.angle && now.flip == before.flip;
+        case eKind::TRIANGLES:
+            if (now.vertexCount != before.vertexCount || now.indexCount != before.indexCount) return false;
+            for (std::size_t i = 0; i < now.vertexCount; ++i) {
+                if (!SameVertex(vertices[now.firstVertex + i], previousVertices[before.firstVertex + i]))
+                    return false;
+            }
+            for (std::size_t i = 0; i < now.indexCount; ++i) {
+                if (indices[now.firstIndex + i] != previousIndices[before.firstIndex + i]) return false;
+            }
+            return true;
+    }
+    return false;
+}
+
+std::vector<SDL_Rect> DrawList::Differences(int width, int height, bool& whole) const {
+    std::vector<SDL_Rect> rects;
+    const auto mark = [&](const Command& command) { AddRect(rects, Outward(command.bounds, width, height)); };
+    const std::size_t count = commands.size();
+    const std::size_t before = previous.size();
+    std::size_t same = 0;
+    while (same < count && same < before && SameAsBefore(commands[same], previous[same])) ++same;
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < count - same && sameAtEnd < before - same &&
+           SameAsBefore(commands[count - 1 - sameAtEnd], previous[before - 1 - sameAtEnd])) {
+        ++sameAtEnd;
+    }
+    if (count == before) {
+        for (std::size_t i = same; i < count - sameAtEnd; ++i) {
+            if (SameAsBefore(commands[i], previous[i])) continue;
+            mark(commands[i]);
+            mark(previous[i]);
+        }
+    } else {
+        for (std::size_t i = same; i < count - sameAtEnd; ++i) mark(commands[i]);
+        for (std::size_t i = same; i < before - sameAtEnd; ++i) mark(previous[i]);
+    }
+    // Clipped to a part, a picture scaled, turned or in triangles may not match its whole
+    // drawing pixel for pixel: one that reaches into a part is drawn whole there.
+    for (bool grew = !rects.empty(); grew;) {
+        grew = false;
+        for (const Command& command : commands) {
+            const bool exact =
+                command.kind == eKind::CLEAR || command.kind == eKind::FILL ||
+                (command.kind == eKind::COPY && command.target.w == static_cast<float>(command.source.w) &&
+                 command.target.h == static_cast<float>(command.source.h));
+            if (exact) continue;
+            const SDL_Rect reach = Outward(command.bounds, width, height);
+            if (reach.w <= 0) continue;
+            const bool partly = std::any_of(rects.begin(), rects.end(), [&](const SDL_Rect& rect) {
+                return SDL_HasIntersection(&rect, &reach) == SDL_TRUE && !Contains(rect, reach);
+            });
+            if (!partly) continue;
+            AddRect(rects, reach);
+            grew = true;
+        }
+    }
+    double area = 0.0;
+    for (const SDL_Rect& rect : rects) area += static_cast<double>(rect.w) * rect.h;
+    // Mostly changed: drawn whole, which needs no clipping.
+    whole = area > 0.5 * static_cast<double>(width) * height;
+    return whole ? std::vector<SDL_Rect>{} : rects;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -29,15 +30,29 @@ public:
 
     // Draws everything still visible, in order, and forgets the frame. With the frame in
     // memory, translucent fills and tinted or faded pictures at their own size are blended
-    // there directly.
+    // there directly. On a target that keeps the last frame, only what differs from the last
+    // frame's drawing is drawn again (see LastChange).
     PixelCount Replay(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame = nullptr);
     bool Empty() const { return commands.empty(); }
+
+    // What the last Replay changed on the target.
+    enum class eChange { NOTHING, PARTS, WHOLE };
+    eChange LastChange() const { return lastChange; }
+    // With PARTS, the rectangles drawn again (whole pixels, apart from one another).
+    const std::vector<SDL_Rect>& ChangedRects() const { return changedRects; }
+    // Whether the target holds the last frame between replays, so that a frame can be drawn
+    // over it in part; off by default, when every replay draws the whole frame.
+    void SetTargetKeepsFrames(bool keeps);
+    // The target lost the last frame (a window uncovered or resized): the next replay draws it whole.
+    void ForgetLastFrame() { previousValid = false; }
 
 private:
     enum class eKind { CLEAR, FILL, COPY, COPY_TURNED, TRIANGLES };
     struct Command {
         eKind kind = eKind::CLEAR;
         SDL_Texture* texture = nullptr;
+        // The texture's id from Graphics, which a new texture at an old address does not share.
+        std::uint64_t textureId = 0;
         SDL_Color color{};
         bool blended = false;
         bool clipped = false;
@@ -63,10 +78,28 @@ private:
     bool Hidden(std::size_t index, const std::vector<std::size_t>& covers) const;
     void Run(SDL_Renderer* renderer, const Command& command);
     bool BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const Command& command);
+    // Whether the command draws exactly as the last frame's did.
+    bool SameAsBefore(const Command& now, const Command& before) const;
+    // The rectangles that differ from the last frame, or none when the whole must be drawn.
+    std::vector<SDL_Rect> Differences(int width, int height, bool& whole) const;
+    PixelCount DrawAll(SDL_Renderer* renderer, SDL_Surface* frame, const std::vector<std::size_t>& covers);
+    PixelCount DrawWithin(SDL_Renderer* renderer, SDL_Surface* frame, const std::vector<std::size_t>& covers,
+                          const SDL_Rect& area);
 
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     bool clipped = false;
     SDL_Rect clip{};
+
+    bool targetKeepsFrames = false;
+    // The last frame's drawing, as replayed.
+    std::vector<Command> previous;
+    std::vector<SDL_Vertex> previousVertices;
+    std::vector<int> previousIndices;
+    bool previousValid = false;
+    int previousWidth = 0;
+    int previousHeight = 0;
+    eChange lastChange = eChange::WHOLE;
+    std::vector<SDL_Rect> changedRects;
 };

@@ -119,6 +119,14 @@ void Graphics::EndFrame() {
 
 std::size_t Graphics::PreparedCopyBytes() { return drawing->prepared.Bytes(); }
 
+void Graphics::KeepFramesOnTarget(bool keeps) { drawing->frame.SetTargetKeepsFrames(keeps); }
+
+void Graphics::RedrawWhole() { drawing->frame.ForgetLastFrame(); }
+
+bool Graphics::LastFrameChanged() { return drawing->frame.LastChange() != DrawList::eChange::NOTHING; }
+
+const std::vector<SDL_Rect>& Graphics::LastFrameParts() { return drawing->frame.ChangedRects(); }
+
 PixelCount Graphics::PixelsDrawn() { return drawing->lastFrame; }
 
 void Graphics::FillRect(const Rect& screenRect, Color color) {

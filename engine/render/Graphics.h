@@ -14,6 +14,7 @@ struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Color;
+struct SDL_Rect;
 
 // A textured parallelogram in screen pixels (origin bottom left): the corner where the
 // picture's lower-left lies and its two edges from there. Mirroring is an edge pointing back.
@@ -59,6 +60,15 @@ public:
     static void Clear(Color color);
     // Draws the frame's recorded drawing onto the renderer.
     static void EndFrame();
+    // Set by a display whose target holds the last frame (a window's), so that a frame is
+    // drawn again only where it differs from the last one; called after SetRenderer.
+    static void KeepFramesOnTarget(bool keeps);
+    // The target lost the last frame (uncovered, resized): the next frame is drawn whole.
+    static void RedrawWhole();
+    // On a target that keeps frames, whether the last frame changed anything, and the
+    // rectangles it drew again (none when it drew the whole).
+    static bool LastFrameChanged();
+    static const std::vector<SDL_Rect>& LastFrameParts();
     // What the last frame wrote.
     static PixelCount PixelsDrawn();
     static void FillRect(const Rect& screenRect, Color color);

@@ -12,7 +12,7 @@ public:
 
     bool IsWindowed() const override { return false; }
     bool BeginFrame() override;
-    void Present() override {}
+    bool Present() override { return false; }
     bool WriteFrame(const std::filesystem::path& file) override;
 
 private:

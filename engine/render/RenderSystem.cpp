@@ -58,9 +58,7 @@ void RenderSystem::SetDisplay(std::unique_ptr<Display> newDisplay) {
     });
 }
 
-void RenderSystem::Present() {
-    if (currentDisplay) currentDisplay->Present();
-}
+bool RenderSystem::Present() { return currentDisplay && currentDisplay->Present(); }
 
 void RenderSystem::AfterLateUpdate() {
     // Hooks below may enable or disable renderers; objects stay in memory until the frame ends.

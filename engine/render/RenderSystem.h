@@ -24,8 +24,9 @@ public:
     Display* display() const { return currentDisplay.get(); }
     // Drawn after every camera, each frame.
     void SetOverlayPainter(std::function<void()> painter) { overlayPainter = std::move(painter); }
-    // Shows the frame drawn in this tick; the run loop calls it after World::Tick.
-    void Present();
+    // Shows the frame drawn in this tick; the run loop calls it after World::Tick. False when
+    // nothing new reached the screen.
+    bool Present();
     // Headless runs that nobody watches draw a frame only when it is captured, after the
     // tick that made it: software drawing costs milliseconds a frame.
     void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame = everyFrame; }

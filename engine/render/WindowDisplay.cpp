@@ -42,6 +42,8 @@ WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
 
 WindowDisplay::~WindowDisplay() {
     if (renderer != nullptr) {
+        Log::Info("Frames shown whole " + std::to_string(shownWhole) + ", in part " +
+                  std::to_string(shownInPart) + ", not shown as unchanged " + std::to_string(unchanged));
         if (Graphics::Renderer() == renderer) {
             SpriteLibrary::ReleaseTextures();
             Graphics::SetRenderer(nullptr, 0, 0);
@@ -110,6 +112,7 @@ bool WindowDisplay::BeginFrame() {
     const int height = Screen::Height();
     if (drawsOnWindowSurface) {
         Graphics::SetRenderer(renderer, width, height, SDL_GetWindowSurface(window));
+        Graphics::KeepFramesOnTarget(true);
         SDL_RenderSetClipRect(renderer, nullptr);
         return true;
     }
@@ -123,12 +126,30 @@ bool WindowDisplay::BeginFrame() {
     }
     SDL_SetRenderTarget(renderer, frame);
     Graphics::SetRenderer(renderer, width, height);
+    Graphics::KeepFramesOnTarget(frame != nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     return true;
 }
 
-void WindowDisplay::Present() {
-    if (renderer == nullptr) return;
+void WindowDisplay::RedrawWhole() {
+    if (renderer != nullptr && Graphics::Renderer() == renderer) Graphics::RedrawWhole();
+}
+
+bool WindowDisplay::Present() {
+    if (renderer == nullptr) return false;
+    if (!Graphics::LastFrameChanged()) {
+        ++unchanged;
+        return false;
+    }
+    const std::vector<SDL_Rect>& parts = Graphics::LastFrameParts();
+    if (drawsOnWindowSurface && !parts.empty()) {
+        // The software renderer's present would send the whole surface to the window.
+        SDL_RenderFlush(renderer);
+        SDL_UpdateWindowSurfaceRects(window, parts.data(), static_cast<int>(parts.size()));
+        ++shownInPart;
+        return true;
+    }
+    ++shownWhole;
     if (!drawsOnWindowSurface) {
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -136,6 +157,7 @@ void WindowDisplay::Present() {
         if (frame != nullptr) SDL_RenderCopy(renderer, frame, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer);
+    return true;
 }
 
 bool WindowDisplay::WriteFrame(const std::filesystem::path& file) {

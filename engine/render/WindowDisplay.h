@@ -24,7 +24,9 @@ public:
     const std::string& OpenError() const { return openError; }
     bool IsWindowed() const override { return true; }
     bool BeginFrame() override;
-    void Present() override;
+    // Only what changed reaches the window: nothing for a frame like the last, and in
+    // software only the rectangles drawn again.
+    bool Present() override;
     bool WriteFrame(const std::filesystem::path& file) override;
 
     // The window's icon, from a sprite (drawn at the size window managers ask most for).
@@ -36,6 +38,8 @@ public:
     float PixelsPerWindowUnitY() const;
     // The drawable size in pixels; Screen follows it.
     void SyncScreenSize();
+    // The window was uncovered or changed: the next frame is drawn and shown whole.
+    void RedrawWhole();
 
 private:
     SDL_Window* window = nullptr;
@@ -44,5 +48,9 @@ private:
     SDL_Texture* frame = nullptr;
     int frameWidth = 0;
     int frameHeight = 0;
+    // Frames shown whole, shown in part, and not shown for being like the last.
+    long shownWhole = 0;
+    long shownInPart = 0;
+    long unchanged = 0;
     std::string openError;
 };

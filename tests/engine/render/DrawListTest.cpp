@@ -191,4 +191,123 @@ TEST_F(DrawListTest, AMirroredCopyInMemoryMatchesTheRenderersFlip) {
     }
 }
 
+// A picture of its own colour under an id, as Graphics names the textures it makes.
+SDL_Texture* NamedPicture(SDL_Renderer* renderer, std::uint32_t argb, std::uintptr_t id, int size = kSize) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, argb);
+    for (int y = 0; y < size; y += 3) {
+        // A pattern, so that a picture placed a pixel off is told apart.
+        SDL_Rect dot{(y * 7) % size, y, 1, 1};
+        SDL_FillRect(surface, &dot, argb ^ 0x00A05020U);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the user data carries a number, as Graphics's does.
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(id));
+    return texture;
+}
+
+// Two frames drawn one after the other on a target that keeps the last: what the second
+// changes is drawn again, and only that, and the result is the frame drawn whole.
+TEST_F(DrawListTest, AFrameDrawnInPartsEqualsTheFrameDrawnWhole) {
+    SDL_Texture* sky = NamedPicture(renderer, 0xFF2080C0U, 101);
+    SDL_Texture* pig = NamedPicture(renderer, 0xFFFFB0C0U, 102, 20);
+    SDL_Texture* word = NamedPicture(renderer, 0xFFFFFFFFU, 103, 10);
+    SDL_Texture* newWord = NamedPicture(renderer, 0xFFFFFFFFU, 104, 10);
+    textures.insert(textures.end(), {sky, pig, word, newWord});
+    struct Frame {
+        SDL_Color pigTint = kWhite;
+        float pigX = 20.0F;
+        SDL_Texture* label = nullptr;
+        SDL_Rect clip{0, 0, kSize, kSize};
+        float spin = 0.0F;
+        SDL_Color fill{0, 0, 0, 90};
+    };
+    const auto record = [&](DrawList& into, const Frame& frame) {
+        into.Clear(kRed);
+        into.Copy(sky, {0, 0, kSize, kSize / 2}, {0.0F, 0.0F, kSize, kSize / 2.0F}, kWhite, false);
+        into.Copy(pig, {0, 0, 20, 20}, {frame.pigX, 60.0F, 20.0F, 20.0F}, frame.pigTint, true);
+        into.SetClip(&frame.clip);
+        into.Copy(frame.label != nullptr ? frame.label : word, {0, 0, 10, 10}, {70.0F, 10.0F, 10.0F, 10.0F},
+                  kWhite, true);
+        into.SetClip(nullptr);
+        into.CopyTurned(pig, {0, 0, 20, 20}, {50.0F, 70.0F, 30.0F, 20.0F}, frame.spin, SDL_FLIP_NONE, kWhite,
+                        true, {45.0F, 65.0F, 40.0F, 30.0F});
+        into.Fill({5.0F, 85.0F, 30.0F, 10.0F}, frame.fill);
+    };
+    struct Case {
+        const char* name;
+        Frame next;
+        DrawList::eChange change;
+    };
+    const Case cases[] = {
+        {"nothing", {}, DrawList::eChange::NOTHING},
+        {"a tint", {.pigTint = {255, 128, 128, 255}}, DrawList::eChange::PARTS},
+        {"an alpha", {.pigTint = {255, 255, 255, 100}}, DrawList::eChange::PARTS},
+        {"a move", {.pigX = 23.5F}, DrawList::eChange::PARTS},
+        {"a new text at the same place", {.label = newWord}, DrawList::eChange::PARTS},
+        {"a clip", {.clip = {0, 0, kSize, 15}}, DrawList::eChange::PARTS},
+        {"a turn", {.spin = 20.0F}, DrawList::eChange::PARTS},
+        {"a fill's alpha", {.fill = {0, 0, 0, 91}}, DrawList::eChange::PARTS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList whole;
+        record(whole, c.next);
+        whole.Replay(renderer, kSize, kSize, target);
+        std::vector<std::uint32_t> expected;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) expected.push_back(At(x, y));
+        }
+        SDL_FillRect(target, nullptr, 0);
+        DrawList kept;
+        kept.SetTargetKeepsFrames(true);
+        record(kept, {});
+        kept.Replay(renderer, kSize, kSize, target);
+        EXPECT_EQ(kept.LastChange(), DrawList::eChange::WHOLE) << "the first frame";
+        record(kept, c.next);
+        kept.Replay(renderer, kSize, kSize, target);
+        EXPECT_EQ(kept.LastChange(), c.change);
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x)
+                wrong +=
+                    At(x, y) != expected[static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)];
+        }
+        EXPECT_EQ(wrong, 0) << "pixels unlike the frame drawn whole";
+        if (c.change == DrawList::eChange::PARTS) {
+            double changed = 0.0;
+            for (const SDL_Rect& rect : kept.ChangedRects()) changed += rect.w * rect.h;
+            EXPECT_LT(changed, kSize * kSize / 2.0) << "more than the change was drawn";
+        }
+    }
+}
+
+TEST_F(DrawListTest, ATargetThatLostItsFrameOrChangedSizeIsDrawnWhole) {
+    SDL_Texture* sky = NamedPicture(renderer, 0xFF2080C0U, 201);
+    textures.push_back(sky);
+    DrawList kept;
+    kept.SetTargetKeepsFrames(true);
+    const auto frame = [&](int width, int height) {
+        kept.Clear(kRed);
+        kept.Copy(sky, {0, 0, 40, 40}, {10.0F, 10.0F, 40.0F, 40.0F}, kWhite, false);
+        kept.Replay(renderer, width, height, target);
+        return kept.LastChange();
+    };
+    EXPECT_EQ(frame(kSize, kSize), DrawList::eChange::WHOLE);
+    EXPECT_EQ(frame(kSize, kSize), DrawList::eChange::NOTHING);
+    kept.ForgetLastFrame();
+    EXPECT_EQ(frame(kSize, kSize), DrawList::eChange::WHOLE) << "uncovered";
+    EXPECT_EQ(frame(kSize, kSize - 10), DrawList::eChange::WHOLE) << "resized";
+    EXPECT_EQ(frame(kSize, kSize - 10), DrawList::eChange::NOTHING);
+    // A picture Graphics did not name could be a new one at an old address.
+    SDL_Texture* unnamed = Picture(0xFF00FF00U);
+    for (int i = 0; i < 2; ++i) {
+        kept.Clear(kRed);
+        kept.Copy(unnamed, {0, 0, 40, 40}, {10.0F, 10.0F, 40.0F, 40.0F}, kWhite, false);
+        kept.Replay(renderer, kSize, kSize, target);
+        EXPECT_NE(kept.LastChange(), DrawList::eChange::NOTHING);
+    }
+}
+
 }  // namespace
