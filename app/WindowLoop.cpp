@@ -81,6 +81,10 @@ public:
                     display.SyncScreenSize();
                     RememberWindowSize(event.window.data1, event.window.data2);
                 }
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    display.RedrawWhole();
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -195,6 +199,8 @@ struct Running {
     Uint64 previous = SDL_GetPerformanceCounter();
     float delta = App::kFrameSeconds;
     long frame = 0;
+    // Frames in a row that showed nothing new.
+    long stillFrames = 0;
 };
 std::optional<Running> running;
 }  // namespace
@@ -232,9 +238,13 @@ bool WindowLoop::Step() {
     while (SDL_PollEvent(&event) != 0) run.feed.Handle(event);
     if (Platform::QuitRequested()) return false;
     App::StepFrame(run.delta);
-    RenderSystem::Instance().Present();
+    run.stillFrames = RenderSystem::Instance().Present() ? 0 : run.stillFrames + 1;
 #if !defined(__EMSCRIPTEN__)
-    if (const int frameRate = Platform::TargetFrameRate(); frameRate > 0) {
+    if (run.stillFrames >= kStillFramesBeforeWaiting && options.script.empty()) {
+        // Nothing moves: wait for input, looking again a few times a second for a timed
+        // change. A scripted run keeps its frames on time.
+        if (SDL_WaitEventTimeout(&event, kStillWaitMilliseconds) != 0) run.feed.Handle(event);
+    } else if (const int frameRate = Platform::TargetFrameRate(); frameRate > 0) {
         // Vsync usually paces the frames; this holds the rate where there is none.
         const double wanted = 1.0 / frameRate;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - run.previous) /

@@ -19,4 +19,8 @@ public:
 
     // The longest real frame the game is told about, so that a stall is not a leap.
     static constexpr float kMaxFrameSeconds = 0.1F;
+    // After this many frames that showed nothing new, the loop waits for input, stepping the
+    // game at most every kStillWaitMilliseconds until a frame changes again.
+    static constexpr long kStillFramesBeforeWaiting = 3;
+    static constexpr int kStillWaitMilliseconds = 90;
 };
