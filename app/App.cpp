@@ -16,6 +16,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/GameSetup.h"
 #include "game/scenenames/MenuSceneNames.h"
 #include "game/services/GameSettings.h"
@@ -57,6 +58,13 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
         return false;
     }
     Log::OpenFile(Platform::DataFolder() / "snoutabout.log");
+#if !defined(__EMSCRIPTEN__)
+    // --data-dir holds everything of the run, the kept pictures too.
+    if (options.keepPictures) {
+        SpriteLibrary::KeepPicturesIn(
+            (options.dataDir.empty() ? Platform::CacheFolder() : Platform::DataFolder()) / "pictures");
+    }
+#endif
     if (options.seed) {
         Random::Seed(*options.seed);
     } else {

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
                   << content.string() << "); install the snoutabout-data package\n";
         return 1;
     }
+    options.keepPictures = true;
     if (!App::Boot(options, error)) {
         App::Shutdown();
         std::cerr << "snoutabout: " << error << "\n";

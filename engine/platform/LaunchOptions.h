@@ -33,6 +33,9 @@ struct LaunchOptions {
     bool demoAds = false;
     bool showVersion = false;
     bool showHelp = false;
+    // Rasterised pictures are kept on disk for the next start (the game program's runs; tests
+    // and benchmarks that boot the engine leave it off).
+    bool keepPictures = false;
 
     // The options of the running engine (defaults until the app sets them at start-up).
     static LaunchOptions& Current();

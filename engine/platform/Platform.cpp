@@ -37,6 +37,16 @@ std::filesystem::path DefaultDataFolder() {
 }
 }  // namespace
 
+std::filesystem::path Platform::CacheFolder() {
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "snoutabout";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".cache" / "snoutabout";
+    }
+    return std::filesystem::temp_directory_path() / "snoutabout-cache";
+}
+
 const std::filesystem::path& Platform::DataFolder() {
     if (platform->dataFolder.empty()) SetDataFolder(DefaultDataFolder());
     return platform->dataFolder;

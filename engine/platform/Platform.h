@@ -14,6 +14,8 @@ public:
     // Creates the folder when missing; false (with a log line) when it cannot be made or is
     // not a folder, and the game then cannot save.
     static bool SetDataFolder(std::filesystem::path folder);
+    // $XDG_CACHE_HOME/snoutabout (or ~/.cache/snoutabout): what the game can make again.
+    static std::filesystem::path CacheFolder();
 
     // Opens a link with the desktop's opener. Only https, http, mailto and app-store schemes
     // are accepted, of RFC 3986's characters alone (no space, control character or

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/SvgSize.h"
 
 #include <SDL2/SDL.h>
@@ -88,6 +89,8 @@ struct SpriteCache {
     CachedTexture disc;
     int textureGeneration = -1;
     long frame = 0;
+    // Pictures made in earlier runs, when the run keeps them.
+    std::optional<PictureCache> disk;
 };
 EngineState<SpriteCache> sprites;
 
@@ -151,6 +154,23 @@ Rasterised Prepare(SDL_Surface* rasterised) {
     SDL_FreeSurface(rasterised);
     if (surface == nullptr) return {};
     return {surface, IsOpaque(*surface)};
+}
+
+// The picture at the size, read from the disk cache when an earlier run kept it, else
+// rasterised (and kept). Any thread.
+Rasterised MakePicture(const std::optional<PictureCache>& disk, const std::filesystem::path& file, int width,
+                       int height) {
+    if (!disk) return Prepare(Rasterise(file, width, height));
+    const PictureCache::Source source = PictureCache::Read(file);
+    if (!source.read) return {};
+    bool opaque = false;
+    if (SDL_Surface* kept = disk->Load(source, width, height, opaque)) return {kept, opaque};
+    SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
+    if (stream == nullptr) return {};
+    Rasterised made = Prepare(IMG_LoadSizedSVG_RW(stream, width, height));
+    SDL_RWclose(stream);
+    if (made.surface != nullptr) disk->Store(source, width, height, *made.surface, made.opaque);
+    return made;
 }
 
 SpriteTexture MakeTexture(Rasterised rasterised) {
@@ -230,10 +250,10 @@ void StartJob(const std::string& path, Vector2 natural, int size, bool forScene 
     if (sprites->jobs.contains(path)) return;
     const auto [width, height] = PixelSize(natural, size);
     sprites->jobs.emplace(
-        path, Job{size, forScene,
-                  std::async(std::launch::async, [file = SpriteLibrary::FileOf(path), width, height] {
-                      return Prepare(Rasterise(file, width, height));
-                  })});
+        path,
+        Job{size, forScene,
+            std::async(std::launch::async, [disk = sprites->disk, file = SpriteLibrary::FileOf(path), width,
+                                            height] { return MakePicture(disk, file, width, height); })});
 }
 
 // Prepared sizes start as running ones leave room.
@@ -321,7 +341,8 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
         }
         const auto [width, height] = PixelSize(*natural, exact);
         ++sprites->rasterisedWhileDrawing;
-        CachedTexture cached{MakeTexture(Rasterise(FileOf(path), width, height)), sprites->frame};
+        CachedTexture cached{MakeTexture(MakePicture(sprites->disk, FileOf(path), width, height)),
+                             sprites->frame};
         if (cached.sprite.texture == nullptr) {
             Log::Error("Sprite could not be drawn: " + key.first);
             sprites->missing.insert(key.first);
@@ -335,6 +356,14 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
 }
 
 void SpriteLibrary::SetRasteriseInBackground(bool inBackground) { sprites->inBackground = inBackground; }
+
+void SpriteLibrary::KeepPicturesIn(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        sprites->disk.reset();
+    } else {
+        sprites->disk.emplace(folder);
+    }
+}
 
 bool SpriteLibrary::RasterisesInBackground() { return sprites->inBackground; }
 

@@ -41,6 +41,9 @@ public:
     static std::filesystem::path FileOf(std::string_view path);
 
     static void SetRasteriseInBackground(bool inBackground);
+    // Keeps rasterised pictures in the folder for later runs and reads them from there (see
+    // PictureCache); an empty path keeps none, as by default.
+    static void KeepPicturesIn(const std::filesystem::path& folder);
     static bool RasterisesInBackground();
     // How many pictures a frame's drawing has waited to rasterise so far.
     static long RasterisedWhileDrawing();
