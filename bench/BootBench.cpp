@@ -1,6 +1,8 @@
 // Start-up of the game program as a user meets it, each run a fresh process: printing its
 // version (the cost of starting any process with the game's libraries, the unit the others
-// read in), a headless boot of one frame, and the first drawn main-menu frame at 540 x 960.
+// read in), a headless boot of one frame, and the first drawn main-menu frame at 540 x 960
+// (after the first run, with the pictures an earlier run kept); a scene's first frame on a
+// first and on a second start.
 // Peak memory is the largest resident size of twenty drawn seconds of the duel at 1080 x 1920.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -86,6 +88,42 @@ void BM_Boot_FirstDrawnMainMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Boot_FirstDrawnMainMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A scene's first drawn frame at 1080 x 1920 as a fresh process, on a first start (nothing
+// kept from earlier runs) and on a second (the pictures the first kept read back).
+std::vector<std::string> FirstFrameOf(const std::string& scene, const std::filesystem::path& data) {
+    return {"--headless", "--seed", "7",      "--data-dir", data.string(), "--scene",    scene,
+            "--frames",   "1",      "--size", "1080x1920",  "--script",    EmptyScript()};
+}
+
+void RunStart(benchmark::State& state, const std::string& scene, bool second) {
+    const std::filesystem::path data = DataFolder() / ("start-" + scene);
+    if (second) RunGame(FirstFrameOf(scene, data));
+    for (auto _ : state) {
+        if (!second) {
+            state.PauseTiming();
+            std::filesystem::remove_all(data / "pictures");
+            state.ResumeTiming();
+        }
+        if (RunGame(FirstFrameOf(scene, data)) < 0.0) {
+            state.SkipWithError("the game did not run");
+            return;
+        }
+    }
+}
+
+void RegisterStarts() {
+    for (const char* scene : {"MainMenu", "GameplayRPS", "Game5TicTacToeScene"}) {
+        for (const bool second : {false, true}) {
+            const std::string name =
+                std::string("BM_Boot_FirstFrame_") + scene + (second ? "_SecondStart" : "_FirstStart");
+            benchmark::RegisterBenchmark(
+                name.c_str(), [scene, second](benchmark::State& state) { RunStart(state, scene, second); })
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
+}
+
 void BM_PeakMemory_GameplayRPS(benchmark::State& state) {
     RunProgram(state, Headless({"--scene", "GameplayRPS", "--autoplay", "--seconds", "20", "--size",
                                 "1080x1920", "--script", EmptyScript()}));
@@ -94,4 +132,11 @@ BENCHMARK(BM_PeakMemory_GameplayRPS)->Unit(benchmark::kSecond)->UseRealTime()->I
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterStarts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
