@@ -26,8 +26,6 @@ const std::array<const char*, 3> kPiggyHandAnimations{"animation-rock", "animati
 const std::array<const char*, 3> kEnemyHandAnimations{"animation-rock", "animation-paper",
                                                       "animation-scissors"};
 
-SoundManager* Sounds() { return SoundManager::instance; }
-
 void Trigger(Animator* animator, const std::string& trigger) {
     if (animator != nullptr) animator->SetTrigger(trigger);
 }
@@ -155,10 +153,8 @@ void AnimationController::WalkIn() {
         Trigger(enemyAnimator, "Move");
         PlaySkeleton(piggySkeleton, "animation");
         PlaySkeleton(enemySkeleton, "walk");
-        if (Sounds() != nullptr) {
-            Sounds()->PlayEndPiggyWalk();
-            Sounds()->PlayEndEnemyWalk();
-        }
+        SoundManager::Get().PlayEndPiggyWalk();
+        SoundManager::Get().PlayEndEnemyWalk();
     }
     if (IsNear(enemyTransform, targetEnemy)) enemyAtTarget = true;
     if (IsNear(piggyTransform, targetPiggy)) piggyAtTarget = true;
@@ -175,23 +171,23 @@ Routine AnimationController::AnimateCameras() {
     Trigger(camera1Animator, "Animate");
     Trigger(camera2Animator, "Animate");
     Trigger(duelControlsAnimator, "Animate");
-    if (Sounds() != nullptr) Sounds()->PlayCameraSlideSound();
+    SoundManager::Get().PlayCameraSlideSound();
     if (LaunchOptions::Current().autoplay)
         Invoke(&AnimationController::AutoplayTap, kCameraSlideSeconds + kAutoplayPause);
 }
 
 void AnimationController::RockClicked() {
-    if (Sounds() != nullptr) Sounds()->PlayRockSound();
+    SoundManager::Get().PlayRockSound();
     SignClicked(0);
 }
 
 void AnimationController::PaperClicked() {
-    if (Sounds() != nullptr) Sounds()->PlayPaperSound();
+    SoundManager::Get().PlayPaperSound();
     SignClicked(1);
 }
 
 void AnimationController::ScissorsClicked() {
-    if (Sounds() != nullptr) Sounds()->PlayScissorsSound();
+    SoundManager::Get().PlayScissorsSound();
     SignClicked(2);
 }
 
@@ -238,7 +234,7 @@ void AnimationController::EnemyRPS() {
 Routine AnimationController::playRPSAnimation(std::int32_t characterID, std::string animName) {
     const bool piggy = characterID == 0;
     co_await WaitSeconds(0.3F);
-    if (piggy && Sounds() != nullptr) Sounds()->PlayRPSHandsSound();
+    if (piggy) SoundManager::Get().PlayRPSHandsSound();
     co_await WaitSeconds(0.7F);
     if (!piggy) {
         Trigger(rpsAnimatorEnemy, animName);
@@ -246,17 +242,17 @@ Routine AnimationController::playRPSAnimation(std::int32_t characterID, std::str
     }
     Trigger(rpsAnimatorPiggy, animName);
     co_await WaitSeconds(0.3F);
-    if (Sounds() != nullptr) Sounds()->PlayRPSSound(animName);
+    SoundManager::Get().PlayRPSSound(animName);
     co_await WaitSeconds(1.0F);
     if (win) {
         Trigger(rpsAnimatorWinLose, "Win");
-        if (Sounds() != nullptr) Sounds()->PlayYouWinSound();
+        SoundManager::Get().PlayYouWinSound();
         co_return;
     }
     Trigger(rpsAnimatorWinLose, "Lose");
-    if (Sounds() != nullptr) Sounds()->PlayOopsSound();
+    SoundManager::Get().PlayOopsSound();
     co_await WaitSeconds(1.2F);
-    if (Sounds() != nullptr) Sounds()->PlayTryAgainSound();
+    SoundManager::Get().PlayTryAgainSound();
     PlaySkeleton(piggyHandSkeleton, "default");
     PlaySkeleton(enemyHandSkeleton, "default");
 }
@@ -265,14 +261,14 @@ void AnimationController::AnimateCamerasBack() {
     Trigger(camera1Animator, "AnimateBack");
     Trigger(camera2Animator, "AnimateBack");
     Trigger(duelControlsAnimator, "AnimateBack");
-    if (Sounds() != nullptr) Sounds()->PlayCameraSlideSound();
+    SoundManager::Get().PlayCameraSlideSound();
     StartRoutine(EnemyDies());
 }
 
 Routine AnimationController::EnemyDies() {
     co_await WaitSeconds(2.0F);
     if (Ads::instance != nullptr) Ads::instance->RequestBanner();
-    if (Sounds() != nullptr) Sounds()->PlayStoneFallSound();
+    SoundManager::Get().PlayStoneFallSound();
     Trigger(stoneAnimator, "Rock" + theme);
     co_await WaitSeconds(0.25F);
     if (smashAnimator != nullptr) {
@@ -280,10 +276,10 @@ Routine AnimationController::EnemyDies() {
         smashAnimator->SetTrigger("Smash");
     }
     co_await WaitSeconds(0.25F);
-    if (Sounds() != nullptr) Sounds()->PlayStoneHitSound();
+    SoundManager::Get().PlayStoneHitSound();
     PlaySkeleton(enemySkeleton, "fall");
     co_await WaitSeconds(0.5F);
-    if (Sounds() != nullptr) Sounds()->PlayEnemyFallSound();
+    SoundManager::Get().PlayEnemyFallSound();
     co_await WaitSeconds(1.0F);
     Show(eggGroup, true);
     StartRoutine(PiggyMoveToPrincess());
@@ -291,14 +287,14 @@ Routine AnimationController::EnemyDies() {
 
 Routine AnimationController::PiggyMoveToPrincess() {
     co_await WaitSeconds(2.0F);
-    if (Sounds() != nullptr) Sounds()->PlayPiggyWinWalkSound();
+    SoundManager::Get().PlayPiggyWinWalkSound();
     Trigger(piggyAnimator, "MoveToPrincess");
     Trigger(terrainAnimator, "MoveTerrain");
     PlaySkeleton(piggySkeleton, "animation");
     co_await WaitSeconds(2.0F);
     PlaySkeleton(piggySkeleton, "animation");
     co_await WaitSeconds(1.0F);
-    if (Sounds() != nullptr) Sounds()->PlayPiggyReachPrincessSound();
+    SoundManager::Get().PlayPiggyReachPrincessSound();
     co_await WaitSeconds(4.0F);
     Show(piggyPrincessParticles, false);
     if (auto* end = GameObject::FindObjectOfType<EndLevelRPS>()) end->LevelWon();

@@ -39,8 +39,8 @@ void EndLevelRPS::LevelWon() {
 void EndLevelRPS::LoadScene(std::string_view sceneName) {
     Time::SetTimeScale(1.0F);
     // Every way out of a level to the level list brings the music back to full volume.
-    if (sceneName == MenuSceneNames::kLevelSelect && SoundManager::instance != nullptr) {
-        SoundManager::instance->RaiseBgMusicVolume();
+    if (sceneName == MenuSceneNames::kLevelSelect) {
+        SoundManager::Get().RaiseBgMusicVolume();
     }
     SceneManager::LoadScene(sceneName);
 }

@@ -15,12 +15,12 @@ void EndPoint::OnCreate() {
 
 void EndPoint::PopIn() {
     if (animator != nullptr) animator->SetTrigger("Animate");
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayEnemyPopInSound();
+    SoundManager::Get().PlayEnemyPopInSound();
 }
 
 void EndPoint::OnTriggerEnter(Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return;
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayEndReachSound();
+    SoundManager::Get().PlayEndReachSound();
     StartRoutine(EndWithDelay());
 }
 

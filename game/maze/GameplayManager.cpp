@@ -68,7 +68,7 @@ void GameplayManager::SpawnPlayer() {
     if (playerGO == nullptr) {
         if (const auto playerTemplate = Resources::LoadTemplate("Players/Player1")) {
             playerGO = &GameObject::Instantiate(*playerTemplate);
-            if (SoundManager::instance != nullptr) SoundManager::instance->PlayPiggyPopInSound();
+            SoundManager::Get().PlayPiggyPopInSound();
         }
     }
     if (mazeHolder != nullptr && playerGO != nullptr) {
@@ -185,7 +185,7 @@ void GameplayManager::MoveToNextIntersection(Vector3 direction) {
         const auto* tile = cell->GetComponent<MazeTileThinMaze>();
         isAtDestination = tile != nullptr && tile->isIntersection;
     } else {
-        if (SoundManager::instance != nullptr) SoundManager::instance->PlayPiggyTurnSound();
+        SoundManager::Get().PlayPiggyTurnSound();
         GetAvailableDirections();
         movementDirection = MazeRules::DirectionOf(MazeRules::TurnAtCorner(OpenSidesHere(), heading));
     }
@@ -258,8 +258,8 @@ void GameplayManager::ReloadScene() {
 
 void GameplayManager::LoadScene(std::string_view sceneName) {
     Time::SetTimeScale(1.0F);
-    if (sceneName == MenuSceneNames::kLevelSelect && SoundManager::instance != nullptr) {
-        SoundManager::instance->RaiseBgMusicVolume();
+    if (sceneName == MenuSceneNames::kLevelSelect) {
+        SoundManager::Get().RaiseBgMusicVolume();
     }
     SceneManager::LoadScene(sceneName);
 }
@@ -270,7 +270,7 @@ void GameplayManager::LoadScene(int sceneNo) {
 }
 
 void GameplayManager::TogglePausedScreen() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     if (pausedScreen == nullptr) return;
     if (pausedScreen->activeSelf()) {
         // A level that has ended stays frozen under its panel, so that nothing can still

@@ -9,7 +9,7 @@
 bool HazardHit::OnContact(const Collider2D& other) {
     if (!other.gameObject().CompareTag("Player")) return false;
     Log::Info("Player Hit");
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayPiggyHitSounds();
+    SoundManager::Get().PlayPiggyHitSounds();
     if (auto* manager = GameObject::FindObjectOfType<GameplayManager>()) manager->GameOver(false);
     return true;
 }

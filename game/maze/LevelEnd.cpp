@@ -56,8 +56,6 @@ std::optional<int> ParseCount(std::string_view text) {
     return value;
 }
 
-SoundManager* Sounds() { return SoundManager::instance; }
-
 void FlyIn(GameObject* star) {
     if (star == nullptr) return;
     star->transform().SetLocalScale(Vector3::Zero());
@@ -102,7 +100,7 @@ void LevelEnd::OnStart() {
     threeStarsMoves = bestMovesCurrentLevel + ThreeStarMargin(themeName);
     twoStarsMoves = bestMovesCurrentLevel + TwoStarMargin(themeName);
     if (banner != nullptr) banner->sprite = bannerSprites[static_cast<std::size_t>(section)];
-    if (Sounds() != nullptr) Sounds()->PlayCameraSlideSound();
+    SoundManager::Get().PlayCameraSlideSound();
 
     const int moves = StoredMoves();
     const int stars = StarsFor(moves, threeStarsMoves, twoStarsMoves);
@@ -167,21 +165,21 @@ Routine LevelEnd::Fanfare(int stars) {
         if (star != nullptr) star->transform().SetLocalScale(Vector3::Zero());
     }
     co_await WaitRealSeconds(1.0F);
-    if (Sounds() != nullptr) Sounds()->PlayClappingSound();
+    SoundManager::Get().PlayClappingSound();
     co_await WaitRealSeconds(1.33F);
     for (int star = 0; star < stars; ++star) {
         if (star > 0) co_await WaitRealSeconds(0.15F);
-        if (Sounds() != nullptr) Sounds()->PlayStarComingSound();
+        SoundManager::Get().PlayStarComingSound();
         FlyIn(shown[static_cast<std::size_t>(star)]);
         co_await WaitRealSeconds(0.15F);
-        if (Sounds() != nullptr) Sounds()->PlayStarSparkleSound();
+        SoundManager::Get().PlayStarSparkleSound();
     }
 }
 
 void LevelEnd::LoadScene(std::string_view sceneName) {
     if (Ads::instance != nullptr) Ads::instance->PlayInterstitialAd();
     Time::SetTimeScale(1.0F);
-    if (sceneName == MenuSceneNames::kLevelSelect && Sounds() != nullptr) Sounds()->RaiseBgMusicVolume();
+    if (sceneName == MenuSceneNames::kLevelSelect) SoundManager::Get().RaiseBgMusicVolume();
     SceneManager::LoadScene(sceneName);
 }
 
@@ -191,20 +189,20 @@ void LevelEnd::ReloadScene() {
 }
 
 void LevelEnd::OnMenuClicked() {
-    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Analytics::SelectContent(kButtonEvent, "menu_button");
     LoadScene(MenuSceneNames::kLevelSelect);
 }
 
 void LevelEnd::OnReplayClicked() {
-    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Analytics::SelectContent(kButtonEvent, "replay_button");
     ReloadScene();
 }
 
 void LevelEnd::OnNextLevelClicked() {
     if (Ads::instance != nullptr) Ads::instance->PlayInterstitialAd();
-    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Analytics::SelectContent(kButtonEvent, "next_level_button");
     Prefs::SetInt(PreferenceKeys::kLevelSelected, levelIndex + 1);
     Time::SetTimeScale(1.0F);
@@ -212,7 +210,7 @@ void LevelEnd::OnNextLevelClicked() {
 }
 
 void LevelEnd::OnLastLevelClicked() {
-    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Analytics::SelectContent(kButtonEvent, "next_level_button");
     LoadScene(MenuSceneNames::kLevelSelect);
 }

@@ -62,10 +62,8 @@ void PausePanel::OnContinueClicked() {
 
 void PausePanel::LoadScene(std::string_view sceneName) {
     Time::SetTimeScale(1.0F);
-    if (SoundManager::instance != nullptr) {
-        SoundManager::instance->PlayButtonSound();
-        SoundManager::instance->RaiseBgMusicVolume();
-    }
+    SoundManager::Get().PlayButtonSound();
+    SoundManager::Get().RaiseBgMusicVolume();
     if (Ads::instance != nullptr) Ads::instance->PlayInterstitialAd();
     SceneManager::LoadScene(sceneName);
 }

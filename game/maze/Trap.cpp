@@ -36,17 +36,16 @@ void Trap::Update() {
 }
 
 void Trap::PlayShotSound() const {
-    SoundManager* sounds = SoundManager::instance;
-    if (sounds == nullptr) return;
+    SoundManager& sounds = SoundManager::Get();
     switch (volcanoType) {
         case VolcanoType::slow:
-            sounds->PlayVoclanoBullet1();
+            sounds.PlayVoclanoBullet1();
             break;
         case VolcanoType::normal:
-            sounds->PlayVoclanoBullet2();
+            sounds.PlayVoclanoBullet2();
             break;
         case VolcanoType::fast:
-            sounds->PlayVoclanoBullet3();
+            sounds.PlayVoclanoBullet3();
             break;
     }
 }

@@ -107,9 +107,7 @@ void LevelSelectManager::SetupButtons() {
             button->onClick.AddListener([this, level] { PlayLevel(level); });
             continue;
         }
-        button->onClick.AddListener([] {
-            if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSoundDisabled();
-        });
+        button->onClick.AddListener([] { SoundManager::Get().PlayButtonSoundDisabled(); });
     }
 }
 
@@ -133,13 +131,13 @@ void LevelSelectManager::LoadScene(std::string_view sceneName) {
             Prefs::SetFloat(ScrollKeyOf(Prefs::GetString("ThemeSelected", "Classic")),
                             scrollRect->verticalNormalizedPosition());
         }
-        if (SoundManager::instance != nullptr) SoundManager::instance->LowerBgMusicVolume();
+        SoundManager::Get().LowerBgMusicVolume();
     }
     SceneManager::LoadScene(sceneName);
 }
 
 void LevelSelectManager::PlayLevel(int level) {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Prefs::SetInt("LevelSelected", level);
     Analytics::SelectContent(Prefs::GetString("ThemeSelected", "Classic") + "_level_selected",
                              "Level " + std::to_string(Prefs::GetInt("LevelSelected")));
@@ -147,9 +145,9 @@ void LevelSelectManager::PlayLevel(int level) {
 }
 
 void LevelSelectManager::GoHome() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Prefs::SetInt("BackToMenu", 1);
-    if (SoundManager::instance != nullptr) SoundManager::instance->StopBgMusic();
+    SoundManager::Get().StopBgMusic();
     LoadScene(MenuSceneNames::kMainMenu);
 }
 

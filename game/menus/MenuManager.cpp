@@ -36,7 +36,6 @@ void Wire(Button* button, std::function<void()> action, std::string_view name, b
     }
 }
 
-SoundManager* Sounds() { return SoundManager::instance; }
 }  // namespace
 
 void MenuManager::OnCreate() {
@@ -60,13 +59,13 @@ void MenuManager::OnCreate() {
 }
 
 void MenuManager::OnStart() {
-    if (Sounds() != nullptr) Sounds()->StopBgMusic();
+    SoundManager::Get().StopBgMusic();
     if (canvasAnimator != nullptr) {
         if (Prefs::GetInt("BackToMenu", 0) != 0) {
             Prefs::SetInt("BackToMenu", 0);
         } else {
             canvasAnimator->SetTrigger("Animate");
-            if (Sounds() != nullptr) StartRoutine(Sounds()->PlayLandingPageSounds());
+            StartRoutine(SoundManager::Get().PlayLandingPageSounds());
         }
     }
     if (Ads::instance != nullptr) Ads::instance->HideBanner();
@@ -102,10 +101,8 @@ void MenuManager::ReloadScene() { LoadScene(SceneManager::ActiveSceneBuildIndex(
 void MenuManager::LoadMinigamesPage() {
     Analytics::SelectContent("menu_button_clicked", "game_icon");
     if (Ads::instance != nullptr) Ads::instance->HideBanner();
-    if (Sounds() != nullptr) {
-        Sounds()->PlayButtonSound();
-        Sounds()->StopBgMusic();
-    }
+    SoundManager::Get().PlayButtonSound();
+    SoundManager::Get().StopBgMusic();
     Prefs::SetString("LastSceneMinigames", SceneManager::ActiveSceneName());
     SceneManager::LoadScene(MenuSceneNames::kMinigamesPage);
 }
@@ -114,21 +111,19 @@ void MenuManager::ChooseTheme(std::string_view theme, std::string_view analytics
     // Stored first: the theme music is picked from the stored theme.
     Prefs::SetString("ThemeSelected", theme);
     Analytics::SelectContent("theme_button_clicked", analyticsValue);
-    if (Sounds() != nullptr) {
-        Sounds()->PlayButtonSound();
-        Sounds()->ChangeBgMusic();
-    }
+    SoundManager::Get().PlayButtonSound();
+    SoundManager::Get().ChangeBgMusic();
     LoadScene(MenuSceneNames::kLevelSelect);
 }
 
 void MenuManager::OpenInfo() {
-    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Analytics::SelectContent("menu_button_clicked", "info_button");
     LoadScene(MenuSceneNames::kParentsPage);
 }
 
 void MenuManager::OpenRatePage() {
-    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Analytics::SelectContent("menu_button_clicked", "rate_button");
     ParentalGate* gate = Gate();
     if (gate == nullptr) {
@@ -142,7 +137,7 @@ void MenuManager::OpenRatePage() {
 }
 
 void MenuManager::OpenMoreApps() {
-    if (Sounds() != nullptr) Sounds()->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     ParentalGate* gate = Gate();
     if (gate == nullptr) {
         Log::Error("Parental gate not found");

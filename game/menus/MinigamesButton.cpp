@@ -18,7 +18,7 @@ void MinigamesButton::OnStart() {
 
 void MinigamesButton::OnClick() {
     Analytics::SelectContent("minigame_selected", targetScene);
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Log::Info(targetScene);
     SceneManager::LoadScene(targetScene);
 }

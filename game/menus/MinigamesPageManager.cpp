@@ -13,7 +13,7 @@ void MinigamesPageManager::OnStart() {
     if (Ads::instance != nullptr) Ads::instance->HideBanner();
     // The minigames stop the music; this puts the menu music back from its beginning, and a
     // menu music that already plays (coming from the main menu) simply goes on.
-    if (SoundManager::instance != nullptr) SoundManager::instance->StopBgMusic();
+    SoundManager::Get().StopBgMusic();
 }
 
 void MinigamesPageManager::Update() {
@@ -22,13 +22,13 @@ void MinigamesPageManager::Update() {
 
 void MinigamesPageManager::LoadMinigame(const std::string& name) {
     Analytics::SelectContent("minigame_selected", name);
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     SceneManager::LoadScene(name);
 }
 
 void MinigamesPageManager::BackToMenu() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Prefs::SetInt(PreferenceKeys::kBackToMenu, 1);
-    if (SoundManager::instance != nullptr) SoundManager::instance->StopBgMusic();
+    SoundManager::Get().StopBgMusic();
     SceneManager::LoadScene(MenuSceneNames::kMainMenu);
 }

@@ -28,13 +28,11 @@ void MoreAppsManager::Update() {
 
 void MoreAppsManager::BackButtonClicked() {
     Prefs::SetInt("BackToMenu", 1);
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     SceneManager::LoadScene(MenuSceneNames::kMainMenu);
 }
 
-void MoreAppsManager::PlaySlideSound() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayCameraSlideSound();
-}
+void MoreAppsManager::PlaySlideSound() { SoundManager::Get().PlayCameraSlideSound(); }
 
 void MoreAppsManager::OpenApp(int number) {
     PublisherLinks::Open(PublisherLinks::OtherApp(number), "another app");

@@ -42,9 +42,6 @@ constexpr std::array<Factors, 58> kQuestions = [] {
 constexpr float kShakeSeconds = 0.4F;
 constexpr float kShakeStrength = 30.0F;
 
-void PlaySound(void (SoundManager::*play)()) {
-    if (SoundManager::instance != nullptr) (SoundManager::instance->*play)();
-}
 }  // namespace
 
 Routine ParentalGate::GenerateEquation(const std::string& sceneName) {
@@ -118,14 +115,14 @@ void ParentalGate::PressDigit(int digit) {
         WrongAnswer();
         return;
     }
-    PlaySound(&SoundManager::PlayButtonSound);
+    SoundManager::Get().PlayButtonSound();
     typedDigits += typedDigit;
     ShowTyped();
 }
 
 void ParentalGate::PressErase() {
     if (!questionShown || typedDigits.empty()) return;
-    PlaySound(&SoundManager::PlayButtonSound);
+    SoundManager::Get().PlayButtonSound();
     typedDigits.pop_back();
     ShowTyped();
 }
@@ -137,7 +134,7 @@ void ParentalGate::PressOk() {
         return;
     }
     Log::Info("Correct Answer");
-    PlaySound(&SoundManager::PlayButtonSound);
+    SoundManager::Get().PlayButtonSound();
     attempts.Get().wrongInARow = 0;
     questionShown = false;
     SetKeysInteractable(false);
@@ -148,7 +145,7 @@ void ParentalGate::PressOk() {
 
 void ParentalGate::WrongAnswer() {
     Log::Info("Wrong Answer");
-    PlaySound(&SoundManager::PlayButtonSoundDisabled);
+    SoundManager::Get().PlayButtonSoundDisabled();
     if (panel != nullptr) {
         Tween::KillAll(*panel, true);
         Tween::ShakePosition(panel->transform(), kShakeSeconds, Vector3(kShakeStrength, 0.0F, 0.0F))
@@ -198,7 +195,7 @@ void ParentalGate::Answered(const std::string& sceneName) {
 }
 
 void ParentalGate::Close() {
-    PlaySound(&SoundManager::PlayButtonSound);
+    SoundManager::Get().PlayButtonSound();
     gameObject().SetActive(false);
 }
 

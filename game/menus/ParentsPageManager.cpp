@@ -15,9 +15,7 @@
 #include "game/services/ads/GenericStats.h"
 
 namespace {
-void PlayButtonSound() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
-}
+void PlayButtonSound() { SoundManager::Get().PlayButtonSound(); }
 }  // namespace
 
 void ParentsPageManager::OnCreate() {

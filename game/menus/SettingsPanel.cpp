@@ -66,7 +66,7 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
 void SettingsPanel::Open() { gameObject().SetActive(true); }
 
 void SettingsPanel::Close() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     gameObject().SetActive(false);
 }
 
@@ -75,7 +75,7 @@ bool SettingsPanel::IsOpen() const { return gameObject().activeSelf(); }
 void SettingsPanel::Flip(Switch& flipped) {
     flipped.set(!flipped.isOn());
     // Heard only when effects are on, so turning them off is silent and on again is heard.
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     ShowStates();
 }
 

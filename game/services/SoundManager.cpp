@@ -4,25 +4,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/services/PreferenceKeys.h"
 
 #include <string>
 
-ClassWide<SoundManager*> SoundManager::instance = nullptr;
-
 namespace {
 constexpr std::size_t kMenuMusic = 3;
 constexpr float kLoweredMusicVolume = 0.35F;
-
-std::vector<AudioClip*> LoadList(const std::string& field, int count) {
-    std::vector<AudioClip*> clips;
-    clips.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        clips.push_back(AudioClip::Load("global/" + field + "_" + std::to_string(i)));
-    return clips;
-}
 }  // namespace
 
 void SoundManager::OnCreate() {
@@ -30,14 +19,9 @@ void SoundManager::OnCreate() {
         GameObject::Destroy(gameObject());
         return;
     }
-    instance = this;
-    audioSource = gameObject().GetComponent<AudioSource>();
+    SoundPlayer::OnCreate();
     StopBgMusic();
     GameObject::DontDestroyOnLoad(gameObject());
-}
-
-void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void SoundManager::StopBgMusic() {
@@ -82,19 +66,6 @@ Routine SoundManager::PlayLandingPageSounds() {
     PlayEntry(landingPageSounds, 3);
 }
 
-void SoundManager::Play(AudioClip* clip) {
-    if (audioSource != nullptr) audioSource->PlayOneShot(clip);
-}
-
-void SoundManager::PlayRandom(const std::vector<AudioClip*>& clips) {
-    if (clips.empty()) return;
-    Play(clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))]);
-}
-
-void SoundManager::PlayEntry(const std::vector<AudioClip*>& clips, std::size_t index) {
-    if (index < clips.size()) Play(clips[index]);
-}
-
 void SoundManager::PlayButtonSound() { Play(buttonSound); }
 void SoundManager::PlayButtonSoundDisabled() { Play(buttonSoundDisabled); }
 void SoundManager::PlayCameraSlideSound() { Play(cameraSlide); }
@@ -132,42 +103,39 @@ void SoundManager::PlayLandingSound() { Play(landingSound); }
 
 GameObject& SoundManager::CreateWithContent() {
     const World::ConstructionScope scope;
-    GameObject& object = GameObject::Create("SoundManager");
-    GameObject& music = GameObject::Create("BackgroundMusic", &object);
-    AudioSource& musicPlayer = music.AddComponent<AudioSource>();
+    SoundManager& manager =
+        CreateWithClips("SoundManager", {{"landingSound", &SoundManager::landingSound},
+                                         {"enemyPopInSound", &SoundManager::enemyPopInSound},
+                                         {"piggyPopInSound", &SoundManager::piggyPopInSound},
+                                         {"piggyTurnSound", &SoundManager::piggyTurnSound},
+                                         {"endReachSound", &SoundManager::endReachSound},
+                                         {"endPiggyWalk", &SoundManager::endPiggyWalk},
+                                         {"endEnemyWalk", &SoundManager::endEnemyWalk},
+                                         {"cameraSlide", &SoundManager::cameraSlide},
+                                         {"buttonSound", &SoundManager::buttonSound},
+                                         {"buttonSoundDisabled", &SoundManager::buttonSoundDisabled},
+                                         {"piggyHitSounds", &SoundManager::piggyHitSounds},
+                                         {"volcanoBulletSounds", &SoundManager::volcanoBulletSounds},
+                                         {"bgMusic", &SoundManager::bgMusic},
+                                         {"rpsSounds", &SoundManager::rpsSounds},
+                                         {"oopsSounds", &SoundManager::oopsSounds},
+                                         {"youWinSounds", &SoundManager::youWinSounds},
+                                         {"landingPageSounds", &SoundManager::landingPageSounds},
+                                         {"rpsSoundsAnim", &SoundManager::rpsSoundsAnim},
+                                         {"tryAgainSound", &SoundManager::tryAgainSound},
+                                         {"stoneFallSound", &SoundManager::stoneFallSound},
+                                         {"stoneHitSound", &SoundManager::stoneHitSound},
+                                         {"enemyFallSound", &SoundManager::enemyFallSound},
+                                         {"piggyWinWalkSound", &SoundManager::piggyWinWalkSound},
+                                         {"piggyReachPrincessSound", &SoundManager::piggyReachPrincessSound},
+                                         {"rpsHandsSound", &SoundManager::rpsHandsSound},
+                                         {"starComingSound", &SoundManager::starComingSound},
+                                         {"starSparkleSound", &SoundManager::starSparkleSound},
+                                         {"clappingSound", &SoundManager::clappingSound}});
+    AudioSource& musicPlayer =
+        GameObject::Create("BackgroundMusic", &manager.gameObject()).AddComponent<AudioSource>();
     musicPlayer.loop = true;
     musicPlayer.channel = eAudioChannel::MUSIC;
-    object.AddComponent<AudioSource>();
-    SoundManager& manager = object.AddComponent<SoundManager>();
     manager.backgroundMusicPlayer = &musicPlayer;
-    auto clip = [](const char* field) { return AudioClip::Load(std::string("global/") + field); };
-    manager.landingSound = clip("landingSound");
-    manager.enemyPopInSound = clip("enemyPopInSound");
-    manager.piggyPopInSound = clip("piggyPopInSound");
-    manager.piggyTurnSound = clip("piggyTurnSound");
-    manager.endReachSound = clip("endReachSound");
-    manager.endPiggyWalk = clip("endPiggyWalk");
-    manager.endEnemyWalk = clip("endEnemyWalk");
-    manager.cameraSlide = clip("cameraSlide");
-    manager.buttonSound = clip("buttonSound");
-    manager.buttonSoundDisabled = clip("buttonSoundDisabled");
-    manager.piggyHitSounds = LoadList("piggyHitSounds", 3);
-    manager.volcanoBulletSounds = LoadList("volcanoBulletSounds", 3);
-    manager.bgMusic = LoadList("bgMusic", 4);
-    manager.rpsSounds = LoadList("rpsSounds", 3);
-    manager.oopsSounds = LoadList("oopsSounds", 2);
-    manager.youWinSounds = LoadList("youWinSounds", 3);
-    manager.landingPageSounds = LoadList("landingPageSounds", 4);
-    manager.rpsSoundsAnim = LoadList("rpsSoundsAnim", 3);
-    manager.tryAgainSound = clip("tryAgainSound");
-    manager.stoneFallSound = clip("stoneFallSound");
-    manager.stoneHitSound = clip("stoneHitSound");
-    manager.enemyFallSound = clip("enemyFallSound");
-    manager.piggyWinWalkSound = clip("piggyWinWalkSound");
-    manager.piggyReachPrincessSound = clip("piggyReachPrincessSound");
-    manager.rpsHandsSound = clip("rpsHandsSound");
-    manager.starComingSound = clip("starComingSound");
-    manager.starSparkleSound = clip("starSparkleSound");
-    manager.clappingSound = clip("clappingSound");
-    return object;
+    return manager.gameObject();
 }

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/ClassWide.h"
+#include "game/services/SoundPlayer.h"
 
 #include <string_view>
 #include <vector>
 
-class AudioClip;
-class AudioSource;
-
 // The one global sound player: the background music and every shared effect. It survives
-// scene loads; a second copy removes itself. Effects are one-shots on the effects player,
-// so they overlap and never cut the music.
-class SoundManager final : public Behaviour {
+// scene loads; a second copy removes itself. Effects are one-shots on the effects player
+// (audioSource), so they overlap and never cut the music.
+class SoundManager final : public SoundPlayer<SoundManager> {
 public:
-    static ClassWide<SoundManager*> instance;
-
     AudioSource* backgroundMusicPlayer = nullptr;
     AudioClip* landingSound = nullptr;
     AudioClip* enemyPopInSound = nullptr;
@@ -45,10 +39,8 @@ public:
     AudioClip* starComingSound = nullptr;
     AudioClip* starSparkleSound = nullptr;
     AudioClip* clappingSound = nullptr;
-    AudioSource* audioSource = nullptr;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // Puts the menu music on; a menu music that already plays goes on undisturbed.
     void StopBgMusic();
@@ -93,9 +85,4 @@ public:
 
     // Builds the sound manager's object with every clip of content/sounds/global.
     static GameObject& CreateWithContent();
-
-private:
-    void Play(AudioClip* clip);
-    void PlayRandom(const std::vector<AudioClip*>& clips);
-    void PlayEntry(const std::vector<AudioClip*>& clips, std::size_t index);
 };

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/ClassWide.h"
+#include "game/services/SoundPlayer.h"
 
 #include <vector>
 
-class AudioClip;
-class AudioSource;
 class GameObject;
 
 // The air hockey scene's own sounds, each played once on the player of this object, over
 // whatever already plays. One per scene, reached through `instance`.
-class Game6AirHockeyAudioManager final : public Behaviour {
+class Game6AirHockeyAudioManager final : public SoundPlayer<Game6AirHockeyAudioManager> {
 public:
-    static ClassWide<Game6AirHockeyAudioManager*> instance;
-
     AudioClip* PuckCollision = nullptr;
     AudioClip* startSound = nullptr;
     AudioClip* goalEnemy = nullptr;
@@ -22,12 +17,6 @@ public:
     std::vector<AudioClip*> winSounds;
     AudioClip* loseSound = nullptr;
     AudioClip* endPanelLoseSound = nullptr;
-    // Looked up when first enabled, on this object.
-    AudioSource* audioSource = nullptr;
-
-    void OnCreate() override;
-    void OnStart() override;
-    void OnDestroy() override;
 
     // The wall clack at a volume factor that follows the puck's speed.
     void PlayPuckCollision(float intensity);
@@ -43,7 +32,4 @@ public:
 
     // The scene's sound object with every clip of content/sounds/airhockey.
     static GameObject& CreateWithContent();
-
-private:
-    void Play(AudioClip* clip, float volume = 1.0F);
 };

@@ -177,8 +177,7 @@ void Game6AirHockeyGameplay::StartMinigame() {
 
 Routine Game6AirHockeyGameplay::ServeAfterDelay() {
     co_await WaitSeconds(kServeDelaySeconds);
-    if (Game6AirHockeyAudioManager::instance != nullptr)
-        Game6AirHockeyAudioManager::instance->PlayStartSound();
+    Game6AirHockeyAudioManager::Get().PlayStartSound();
     if (ball != nullptr) ball->SetActive(true);
 }
 
@@ -210,7 +209,7 @@ Routine Game6AirHockeyGameplay::MatchFinished(bool playerWon) {
     if (secondLine != nullptr) secondLine->gameObject().SetActive(false);
     Text* headline = Headline();
     if (playerWon) {
-        if (SoundManager::instance != nullptr) SoundManager::instance->PlayCameraSlideSound();
+        SoundManager::Get().PlayCameraSlideSound();
         SetStarParameter("3star");
         if (headline != nullptr) headline->text = "You WON!";
         if (secondLine != nullptr) secondLine->text = "Try Different Field";
@@ -232,6 +231,5 @@ void Game6AirHockeyGameplay::OnLeavingFromPause() {
 }
 
 void Game6AirHockeyGameplay::PlayEndPanelComingLoseSound() {
-    if (Game6AirHockeyAudioManager::instance != nullptr)
-        Game6AirHockeyAudioManager::instance->PlayEndPanelComingLoseSound();
+    Game6AirHockeyAudioManager::Get().PlayEndPanelComingLoseSound();
 }

@@ -39,7 +39,6 @@ Quaternion AngleAxis(float degrees, Vector3 unitAxis) {
     return {unitAxis.x * s, unitAxis.y * s, unitAxis.z * s, std::cos(half)};
 }
 
-Game6AirHockeyAudioManager* Sounds() { return Game6AirHockeyAudioManager::instance; }
 }  // namespace
 
 void Game6AirHockeyPuck::OnStart() {
@@ -119,7 +118,7 @@ void Game6AirHockeyPuck::OnCollisionEnter(const Collision2D& collision) {
     const std::string& other = collision.gameObject().name();
     if (other == kPlayerName || other == kEnemyName || rb == nullptr) return;
     const float intensity = std::clamp(rb->velocity().Length() / 10.0F, 0.1F, 2.0F);
-    if (Sounds() != nullptr) Sounds()->PlayPuckCollision(intensity);
+    Game6AirHockeyAudioManager::Get().PlayPuckCollision(intensity);
 }
 
 void Game6AirHockeyPuck::OnTriggerEnter(Collider2D& other) {
@@ -135,12 +134,10 @@ void Game6AirHockeyPuck::OnTriggerEnter(Collider2D& other) {
     }
     if (trail != nullptr) trail->SetEnabled(false);
     if (particlesGoal != nullptr) particlesGoal->Play();
-    if (Sounds() != nullptr) {
-        if (childScored) {
-            Sounds()->PlayGoalPlayer();
-        } else {
-            Sounds()->PlayGoalEnemy();
-        }
+    if (childScored) {
+        Game6AirHockeyAudioManager::Get().PlayGoalPlayer();
+    } else {
+        Game6AirHockeyAudioManager::Get().PlayGoalEnemy();
     }
     resetRoutine = StartRoutine(ResetPuck(!childScored));
     if (gameplayManager != nullptr) gameplayManager->UpdateScore(name);

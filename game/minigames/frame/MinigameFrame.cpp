@@ -22,13 +22,9 @@ namespace {
 constexpr int kPauseExitIndex = 1;
 constexpr int kPauseResumeIndex = 2;
 
-void PlayButtonSound() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayButtonSound();
-}
+void PlayButtonSound() { SoundManager::Get().PlayButtonSound(); }
 
-void PlayCameraSlideSound() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayCameraSlideSound();
-}
+void PlayCameraSlideSound() { SoundManager::Get().PlayCameraSlideSound(); }
 
 GameObject* CardChild(GameObject* panel, int index) {
     if (panel == nullptr || panel->childCount() == 0) return nullptr;
@@ -82,7 +78,7 @@ void MinigameFrame::OnStart() {
         ads->RequestInterstitialAd();
     }
     // The menu music stays off for the whole minigame; the minigames page restarts it.
-    if (SoundManager::instance != nullptr) SoundManager::instance->PauseBgMusic();
+    SoundManager::Get().PauseBgMusic();
     switch (frameSettings.progressBarRule) {
         case eProgressBarRule::NONE:
             break;
@@ -162,9 +158,9 @@ Routine MinigameFrame::Stars(int count) {
     co_await WaitSeconds(kStarsSecondWait);
     for (int star = 0; star < count; ++star) {
         if (star > 0) co_await WaitSeconds(kStarStepSeconds);
-        if (SoundManager::instance != nullptr) SoundManager::instance->PlayStarComingSound();
+        SoundManager::Get().PlayStarComingSound();
         co_await WaitSeconds(kStarStepSeconds);
-        if (SoundManager::instance != nullptr) SoundManager::instance->PlayStarSparkleSound();
+        SoundManager::Get().PlayStarSparkleSound();
     }
 }
 

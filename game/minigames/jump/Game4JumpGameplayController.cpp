@@ -48,9 +48,7 @@ constexpr int kEnemyShakeVibrato = 5;
 constexpr float kEnemySinkAfter = 2.5F;
 constexpr float kEnemyLifetime = 3.0F;
 
-void PlaySound(void (SoundManagerGame4Jump::*play)()) {
-    if (SoundManagerGame4Jump::instance != nullptr) (SoundManagerGame4Jump::instance.Get()->*play)();
-}
+void PlaySound(void (SoundManagerGame4Jump::*play)()) { (SoundManagerGame4Jump::Get().*play)(); }
 
 Vector3 Below(Vector3 point, float height) { return {point.x, point.y - height, point.z}; }
 
@@ -304,7 +302,7 @@ void Game4JumpGameplayController::LandOnSet(GameObject& set) {
 void Game4JumpGameplayController::Arrive(float landingY) {
     jumpState = eJumpState::ARRIVED;
     currentBlockSet = instantiatedBlocks.back();
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayPiggyReachPrincessSound();
+    SoundManager::Get().PlayPiggyReachPrincessSound();
     if (jump1 != nullptr) jump1->gameObject().SetActive(false);
     if (jump2 != nullptr) jump2->gameObject().SetActive(false);
     if (princess != nullptr && princess->childCount() > 0) princess->GetChild(0).SetActive(true);

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/ClassWide.h"
+#include "game/services/SoundPlayer.h"
 
 #include <vector>
 
-class AudioClip;
-class AudioSource;
 class GameObject;
 
 // The jump scene's own sounds, each played once on the player of this object over whatever
 // is playing. One per scene, reached through `instance`.
-class SoundManagerGame4Jump final : public Behaviour {
+class SoundManagerGame4Jump final : public SoundPlayer<SoundManagerGame4Jump> {
 public:
-    static ClassWide<SoundManagerGame4Jump*> instance;
-
     AudioClip* getReadySound = nullptr;
     AudioClip* threeSound = nullptr;
     AudioClip* twoSound = nullptr;
@@ -26,11 +21,6 @@ public:
     AudioClip* lifeLostSound = nullptr;
     AudioClip* enemyAppearSound = nullptr;
     AudioClip* endPanelComingLoseSound = nullptr;
-    // Looked up on creation on this object.
-    AudioSource* audioSource = nullptr;
-
-    void OnCreate() override;
-    void OnDestroy() override;
 
     void PlayGetReadySound();
     void PlayThreeSound();
@@ -47,7 +37,4 @@ public:
 
     // The scene's sound object with every clip of content/sounds/jump.
     static GameObject& CreateWithContent();
-
-private:
-    void Play(AudioClip* clip);
 };

@@ -35,8 +35,6 @@ constexpr float kShakeRandomness = 75.0F;
 constexpr float kSameLineSlack = 1e-5F;
 constexpr std::array<eKey, 4> kHatKeys{eKey::DIGIT1, eKey::DIGIT2, eKey::DIGIT3, eKey::DIGIT4};
 
-Game2MagicianSoundManager* Sounds() { return Game2MagicianSoundManager::instance; }
-
 bool OnOneLine(float a, float b) {
     return std::abs(a - b) <= Game2MagicianGameplayController::kSameLineDistance + kSameLineSlack;
 }
@@ -199,7 +197,7 @@ Routine Game2MagicianGameplayController::MoveHatsInPosition() {
         if (hat->childCount() > 0) MakeTransparent(hat->GetChild(0));
     }
     co_await WaitSeconds(1.0F);
-    if (Sounds() != nullptr) Sounds()->PlayAppearSound();
+    Game2MagicianSoundManager::Get().PlayAppearSound();
     for (GameObject* hat : currentHats) {
         RestartEntrance(*hat);
         if (hat->childCount() > 0) RestartEntrance(hat->GetChild(0));
@@ -227,12 +225,12 @@ Routine Game2MagicianGameplayController::SpawnPiggy() {
     if (piggyObject != nullptr) {
         Tween::LocalMoveY(piggyObject->transform(), kShownHeight, kRiseSeconds).SetEase(eEase::IN_OUT_QUART);
     }
-    if (Sounds() != nullptr) Sounds()->PlayAppearFromHatSound();
+    Game2MagicianSoundManager::Get().PlayAppearFromHatSound();
     co_await WaitSeconds(1.5F);
     if (piggyObject != nullptr) {
         Tween::LocalMoveY(piggyObject->transform(), kHiddenHeight, kRiseSeconds).SetEase(eEase::IN_OUT_QUART);
     }
-    if (Sounds() != nullptr) Sounds()->PlayGoingBackIntoHatSound();
+    Game2MagicianSoundManager::Get().PlayGoingBackIntoHatSound();
     co_await WaitSeconds(1.0F);
     co_await ShuffleCups();
 }
@@ -271,7 +269,7 @@ Routine Game2MagicianGameplayController::ShuffleCups() {
 
 Routine Game2MagicianGameplayController::SwitchCups(GameObject* cup1, GameObject* cup2, float time) {
     const float half = time / 2.0F;
-    if (Sounds() != nullptr) Sounds()->PlayShuffleSound();
+    Game2MagicianSoundManager::Get().PlayShuffleSound();
     ChangeLayerOrder(*cup1, *cup2, kSwapOrderShift);
     const Vector3 from1 = cup1->transform().position();
     const Vector3 from2 = cup2->transform().position();
@@ -304,7 +302,7 @@ Routine Game2MagicianGameplayController::SwitchCups(GameObject* cup1, GameObject
 
 Routine Game2MagicianGameplayController::SwitchCupsFake(GameObject* cup1, GameObject* cup2, float time) {
     const float half = time / 2.0F;
-    if (Sounds() != nullptr) Sounds()->PlayShuffleFakeSound();
+    Game2MagicianSoundManager::Get().PlayShuffleFakeSound();
     const Vector3 from1 = cup1->transform().position();
     const Vector3 from2 = cup2->transform().position();
     ChangeLayerOrder(*cup1, *cup2, kSwapOrderShift);
@@ -337,7 +335,7 @@ Routine Game2MagicianGameplayController::SwitchCupsFake(GameObject* cup1, GameOb
 Routine Game2MagicianGameplayController::SwingWand(float time) {
     const float half = time / 2.0F;
     if (handWithWand != nullptr) Tween::LocalRotate(handWithWand->transform(), Vector3::Zero(), half);
-    if (Sounds() != nullptr) Sounds()->PlayWandSound();
+    Game2MagicianSoundManager::Get().PlayWandSound();
     co_await WaitSeconds(half);
     if (handWithWand == nullptr) co_return;
     if (auto* sparkles = handWithWand->GetComponentInChildren<ParticleSystem>(true)) sparkles->Play();
@@ -373,7 +371,7 @@ Routine Game2MagicianGameplayController::HatClicked(GameObject* hat) {
     co_await NextFrame();
     // Noted so that the hat comes down exactly where it stood.
     const float restHeight = hat->transform().position().y;
-    if (Sounds() != nullptr) Sounds()->PlayHatClickSound();
+    Game2MagicianSoundManager::Get().PlayHatClickSound();
     Tween::MoveY(hat->transform(), restHeight + kHatLift, kHatLiftSeconds);
     co_await WaitSeconds(1.0F);
     if (HoldsPiggy(*hat)) {
@@ -386,7 +384,7 @@ Routine Game2MagicianGameplayController::HatClicked(GameObject* hat) {
 
 Routine Game2MagicianGameplayController::LowerHat(GameObject* hat, float restHeight) {
     Tween::MoveY(hat->transform(), restHeight, kHatLiftSeconds);
-    if (Sounds() != nullptr) Sounds()->PlayHatGoingBackSound();
+    Game2MagicianSoundManager::Get().PlayHatGoingBackSound();
     co_await WaitSeconds(kHatLiftSeconds);
     hat->transform().SetPosition({hat->transform().position().x, restHeight, hat->transform().position().z});
 }
@@ -395,15 +393,15 @@ Routine Game2MagicianGameplayController::RevealRight(GameObject* hat, float rest
     ++wins;
     GameObject* shown = piggyObject;
     Rise(*shown);
-    if (Sounds() != nullptr) Sounds()->PlayAppearFromHatSound();
+    Game2MagicianSoundManager::Get().PlayAppearFromHatSound();
     co_await WaitSeconds(0.5F);
     Shake(*shown);
     co_await WaitSeconds(0.5F);
     StartRoutine(MagicianWinAnim(2.0F));
-    if (Sounds() != nullptr) Sounds()->PlayWinSound();
+    Game2MagicianSoundManager::Get().PlayWinSound();
     co_await WaitSeconds(1.0F);
     Sink(*shown);
-    if (Sounds() != nullptr) Sounds()->PlayGoingBackIntoHatSound();
+    Game2MagicianSoundManager::Get().PlayGoingBackIntoHatSound();
     co_await WaitSeconds(1.0F);
     co_await LowerHat(hat, restHeight);
     co_await WaitSeconds(1.5F - kHatLiftSeconds);
@@ -418,12 +416,12 @@ Routine Game2MagicianGameplayController::RevealWrong(GameObject* hat, float rest
         enemy = MakeHider(enemyTemplates[static_cast<std::size_t>(pick)], *hat);
     }
     if (enemy != nullptr) Rise(*enemy);
-    if (Sounds() != nullptr) Sounds()->PlayAppearFromHatSound();
+    Game2MagicianSoundManager::Get().PlayAppearFromHatSound();
     co_await WaitSeconds(0.5F);
     StartRoutine(MagicianLoseAnim(2.5F));
     co_await WaitSeconds(1.5F);
     if (enemy != nullptr) Sink(*enemy);
-    if (Sounds() != nullptr) Sounds()->PlayGoingBackIntoHatSound();
+    Game2MagicianSoundManager::Get().PlayGoingBackIntoHatSound();
     co_await WaitSeconds(1.0F);
     LoseLife();
     if (enemy != nullptr) GameObject::Destroy(*enemy);
@@ -443,12 +441,12 @@ Routine Game2MagicianGameplayController::ShowPiggyAfterMiss() {
     Tween::MoveY(hat->transform(), restHeight + kHatLift, kHatLiftSeconds);
     co_await WaitSeconds(0.5F);
     Rise(*shown);
-    if (Sounds() != nullptr) Sounds()->PlayPigAppearWrongSound();
+    Game2MagicianSoundManager::Get().PlayPigAppearWrongSound();
     co_await WaitSeconds(1.0F);
     Shake(*shown);
     co_await WaitSeconds(0.5F);
     Sink(*shown);
-    if (Sounds() != nullptr) Sounds()->PlayGoingBackIntoHatSound();
+    Game2MagicianSoundManager::Get().PlayGoingBackIntoHatSound();
     co_await WaitSeconds(1.0F);
     co_await LowerHat(hat, restHeight);
     co_await WaitSeconds(1.5F - kHatLiftSeconds);
@@ -480,12 +478,10 @@ Routine Game2MagicianGameplayController::MagicianLoseAnim(float seconds) {
     if (losing != nullptr) losing->SetActive(true);
     // With no pictures the pose keeps its own, with the first kind of sound.
     const int picture = Random::Range(0, static_cast<int>(magicianLoseSprites.size()));
-    if (Sounds() != nullptr) {
-        if (picture == 0) {
-            Sounds()->PlayLose1Sound();
-        } else {
-            Sounds()->PlayLose2Sound();
-        }
+    if (picture == 0) {
+        Game2MagicianSoundManager::Get().PlayLose1Sound();
+    } else {
+        Game2MagicianSoundManager::Get().PlayLose2Sound();
     }
     auto* sprite = losing != nullptr ? losing->GetComponent<SpriteRenderer>() : nullptr;
     if (sprite != nullptr && picture < static_cast<int>(magicianLoseSprites.size())) {
@@ -522,7 +518,7 @@ void Game2MagicianGameplayController::ChangeStage() {
 void Game2MagicianGameplayController::UpdateProgressBar() {
     // As a fraction: whole-number division would keep the bar empty until the last round.
     const float fraction = static_cast<float>(RoundsPlayed()) / static_cast<float>(kRounds);
-    if (SetProgressFraction(fraction) && Sounds() != nullptr) Sounds()->PlayBarEndsSound();
+    if (SetProgressFraction(fraction)) Game2MagicianSoundManager::Get().PlayBarEndsSound();
 }
 
 Routine Game2MagicianGameplayController::ShowEndPanel() {
@@ -532,9 +528,9 @@ Routine Game2MagicianGameplayController::ShowEndPanel() {
 }
 
 void Game2MagicianGameplayController::PlayEndPanelComingLoseSound() {
-    if (Sounds() != nullptr) Sounds()->PlayEndPanelComingLoseSound();
+    Game2MagicianSoundManager::Get().PlayEndPanelComingLoseSound();
 }
 
 void Game2MagicianGameplayController::PlayLifeLostSound() {
-    if (Sounds() != nullptr) Sounds()->PlayLifeLostSound();
+    Game2MagicianSoundManager::Get().PlayLifeLostSound();
 }

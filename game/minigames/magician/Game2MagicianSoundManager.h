@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/ClassWide.h"
+#include "game/services/SoundPlayer.h"
 
 #include <vector>
 
-class AudioClip;
-class AudioSource;
 class GameObject;
 
 // The magician scene's own sounds, each played once on the player of this object. One per
 // scene, reached through `instance`.
-class Game2MagicianSoundManager final : public Behaviour {
+class Game2MagicianSoundManager final : public SoundPlayer<Game2MagicianSoundManager> {
 public:
-    static ClassWide<Game2MagicianSoundManager*> instance;
-
     AudioClip* shuffleSound = nullptr;
     AudioClip* shuffleFakeSound = nullptr;
     AudioClip* wandSound = nullptr;
@@ -31,11 +26,6 @@ public:
     AudioClip* goingBackIntoHatSound = nullptr;
     AudioClip* hatGoingBackSound = nullptr;
     AudioClip* pigAppearWrongSound = nullptr;
-    // Looked up on creation on this object.
-    AudioSource* audioSource = nullptr;
-
-    void OnCreate() override;
-    void OnDestroy() override;
 
     void PlayShuffleSound();
     void PlayShuffleFakeSound();
@@ -59,8 +49,4 @@ public:
 
     // The scene's sound object with every clip of content/sounds/magician.
     static GameObject& CreateWithContent();
-
-private:
-    void Play(AudioClip* clip);
-    void PlayRandom(const std::vector<AudioClip*>& clips);
 };

@@ -32,8 +32,6 @@ constexpr Vector3 kEnemyFreedScale{0.35F, 0.35F, 1.0F};
 constexpr float kEnemyGrowDelay = 2.0F;
 constexpr float kEnemyEffectDelay = 2.0F;
 
-Game3PlanetsSoundManager* Sounds() { return Game3PlanetsSoundManager::instance; }
-
 GameObject* ChildAt(GameObject* parent, int index) {
     return parent != nullptr && index < parent->childCount() ? &parent->GetChild(index) : nullptr;
 }
@@ -164,12 +162,12 @@ void Game3PlanetsPlanet::StartTimer() {
 }
 
 void Game3PlanetsPlanet::PlayerJumpedOff() {
-    if (Sounds() != nullptr) Sounds()->StopTimerSound();
+    Game3PlanetsSoundManager::Get().StopTimerSound();
     if (IsCountingDown()) StopRoutine(cageRoutine);
 }
 
 Routine Game3PlanetsPlanet::SetupTimer() {
-    if (Sounds() != nullptr) Sounds()->PlayTimerSound();
+    Game3PlanetsSoundManager::Get().PlayTimerSound();
     SpriteRenderer* fill = nullptr;
     if (timer != nullptr) {
         timer->SetActive(true);
@@ -188,12 +186,12 @@ Routine Game3PlanetsPlanet::SetupTimer() {
     GameObject* standing = ChildAt(&gameObject(), kPlayerIndex);
     auto* player = standing != nullptr ? standing->GetComponent<Game3PlanetsPlayer>() : nullptr;
     if (player == nullptr) co_return;
-    if (Sounds() != nullptr) Sounds()->StopTimerSound();
+    Game3PlanetsSoundManager::Get().StopTimerSound();
     player->TimerExpired();
-    if (Sounds() != nullptr) Sounds()->PlayEnemyCageSound();
+    Game3PlanetsSoundManager::Get().PlayEnemyCageSound();
     FreeEnemy();
     co_await WaitSeconds(kEnemyEffectDelay);
-    if (Sounds() != nullptr) Sounds()->PlayEnemyEffectSound();
+    Game3PlanetsSoundManager::Get().PlayEnemyEffectSound();
     if (GameObject* effect = ChildAt(enemyHolder, 2)) {
         if (auto* particles = effect->GetComponent<ParticleSystem>()) particles->Play();
     }
@@ -212,7 +210,7 @@ void Game3PlanetsPlanet::FreeEnemy() {
     }
     if (GameObject* enemy = ChildAt(enemyHolder, 0)) {
         Tween::Scale(enemy->transform(), kEnemyFreedScale, 0.5F).SetDelay(kEnemyGrowDelay).OnStart([] {
-            if (Sounds() != nullptr) Sounds()->PlayEnemyBigSound();
+            Game3PlanetsSoundManager::Get().PlayEnemyBigSound();
         });
     }
 }

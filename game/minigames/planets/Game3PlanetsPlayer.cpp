@@ -34,8 +34,6 @@ constexpr float kShakeStrength = 20.0F;
 constexpr int kShakeVibrato = 15;
 constexpr float kShakeRandomness = 35.0F;
 
-Game3PlanetsSoundManager* Sounds() { return Game3PlanetsSoundManager::instance; }
-
 // Turns the player upright on a surface: its up along the normal.
 Quaternion UprightOn(Vector2 normal) {
     return Quaternion::AngleZ(std::atan2(-normal.x, normal.y) * 180.0F / std::numbers::pi_v<float>);
@@ -111,7 +109,7 @@ bool Game3PlanetsPlayer::TapIsOnPauseButton() const {
 bool Game3PlanetsPlayer::Jump() {
     if (!canJump) return false;
     if (audioSource != nullptr) audioSource->Stop();
-    if (Sounds() != nullptr) Sounds()->PlayPlayerJumpSound();
+    Game3PlanetsSoundManager::Get().PlayPlayerJumpSound();
     canJump = false;
     jumping = true;
     grounded = false;
@@ -202,7 +200,7 @@ void Game3PlanetsPlayer::OnTriggerEnter(Collider2D& other) {
     if (touched.name() == kPrincessHolderName) {
         if (princessReached) return;
         princessReached = true;
-        if (SoundManager::instance != nullptr) SoundManager::instance->PlayPiggyReachPrincessSound();
+        SoundManager::Get().PlayPiggyReachPrincessSound();
         if (audioSource != nullptr) audioSource->Stop();
         grounded = false;
         canJump = false;
@@ -210,7 +208,7 @@ void Game3PlanetsPlayer::OnTriggerEnter(Collider2D& other) {
         if (animator != nullptr) animator->SetSpeed(0.0F);
         return;
     }
-    if (Sounds() != nullptr) Sounds()->PlayCoinSound();
+    Game3PlanetsSoundManager::Get().PlayCoinSound();
     GameObject::Destroy(touched);
 }
 
@@ -235,7 +233,7 @@ void Game3PlanetsPlayer::ChangeSpeed() {
 
 void Game3PlanetsPlayer::UpdateProgressBar() {
     const float fraction = 1.0F - static_cast<float>(planetsLeft) / static_cast<float>(stageLength);
-    if (SetProgressFraction(fraction) && Sounds() != nullptr) Sounds()->PlayBarEndSound();
+    if (SetProgressFraction(fraction)) Game3PlanetsSoundManager::Get().PlayBarEndSound();
 }
 
 void Game3PlanetsPlayer::CheckIfOutOfBounds() {
@@ -250,7 +248,7 @@ void Game3PlanetsPlayer::CheckIfOutOfBounds() {
                       at.y - kOutOfBoundsMargin > cameraPosTopRight.y;
     if (!gone) return;
     outOfBounds = true;
-    if (Sounds() != nullptr) Sounds()->PlayPlayerOutOfScreenSound();
+    Game3PlanetsSoundManager::Get().PlayPlayerOutOfScreenSound();
     StartRoutine(FailSequence());
 }
 
@@ -262,7 +260,7 @@ Routine Game3PlanetsPlayer::FailSequence() {
         co_return;
     }
     co_await WaitSeconds(kFailStepSeconds);
-    if (Sounds() != nullptr) Sounds()->PlayPlayerAppearsBackSound();
+    Game3PlanetsSoundManager::Get().PlayPlayerAppearsBackSound();
     if (audioSource != nullptr) audioSource->Play();
     canJump = true;
     jumping = false;
@@ -297,20 +295,20 @@ void Game3PlanetsPlayer::ShowEndPanel(float seconds) {
 Routine Game3PlanetsPlayer::OpenEndPanelLater(float seconds) {
     co_await WaitSeconds(seconds);
     if (endPanel != nullptr) endPanel->SetActive(true);
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayCameraSlideSound();
+    SoundManager::Get().PlayCameraSlideSound();
     ApplyThreeLivesRule();
 }
 
 void Game3PlanetsPlayer::OnPaused() {
     if (audioSource != nullptr) audioSource->Stop();
-    if (Sounds() != nullptr) Sounds()->PauseTimerSound();
+    Game3PlanetsSoundManager::Get().PauseTimerSound();
     paused = true;
 }
 
 void Game3PlanetsPlayer::OnResumed() {
     // Only a walking piggy has its walking sound: not in flight, nor once it has stopped.
     if (audioSource != nullptr && grounded && !jumping) audioSource->Play();
-    if (Sounds() != nullptr) Sounds()->ResumeTimerSound();
+    Game3PlanetsSoundManager::Get().ResumeTimerSound();
     paused = false;
 }
 
@@ -321,9 +319,7 @@ void Game3PlanetsPlayer::OnLeavingFromPause() {
 }
 
 void Game3PlanetsPlayer::PlayEndPanelComingLoseSound() {
-    if (Sounds() != nullptr) Sounds()->PlayEndPanelComingLoseSound();
+    Game3PlanetsSoundManager::Get().PlayEndPanelComingLoseSound();
 }
 
-void Game3PlanetsPlayer::PlayLifeLostSound() {
-    if (Sounds() != nullptr) Sounds()->PlayLifeLostSound();
-}
+void Game3PlanetsPlayer::PlayLifeLostSound() { Game3PlanetsSoundManager::Get().PlayLifeLostSound(); }

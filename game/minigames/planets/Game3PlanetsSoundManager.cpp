@@ -5,22 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
-#include <string>
-
-ClassWide<Game3PlanetsSoundManager*> Game3PlanetsSoundManager::instance = nullptr;
-
 void Game3PlanetsSoundManager::OnCreate() {
-    instance = this;
-    audioSource = gameObject().GetComponent<AudioSource>();
-    if (gameObject().childCount() > 0) looper = gameObject().GetChild(0).GetComponent<AudioSource>();
-}
-
-void Game3PlanetsSoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
-void Game3PlanetsSoundManager::Play(AudioClip* clip, float volume) {
-    if (audioSource != nullptr && clip != nullptr) audioSource->PlayOneShot(clip, volume);
+    SoundPlayer::OnCreate();
+    if (gameObject().childCount() > kLooperChild)
+        looper = gameObject().GetChild(kLooperChild).GetComponent<AudioSource>();
 }
 
 void Game3PlanetsSoundManager::PlayPlayerJumpSound() { Play(playerJumpSound, kJumpVolume); }
@@ -56,22 +44,20 @@ void Game3PlanetsSoundManager::ResumeTimerSound() {
 
 GameObject& Game3PlanetsSoundManager::CreateWithContent() {
     const World::ConstructionScope scope;
-    GameObject& object = GameObject::Create("Game3PlanetsSoundManager");
-    object.AddComponent<AudioSource>();
-    auto& loop = GameObject::Create("looper", &object).AddComponent<AudioSource>();
-    loop.loop = true;
-    auto& sounds = object.AddComponent<Game3PlanetsSoundManager>();
-    auto clip = [](const std::string& field) { return AudioClip::Load("planets/" + field); };
-    sounds.playerJumpSound = clip("playerJumpSound");
-    sounds.playerOutOfScreenSound = clip("playerOutOfScreenSound");
-    sounds.playerAppearsBackSound = clip("playerAppearsBackSound");
-    sounds.coinSound = clip("coinSound");
-    sounds.timerSound = clip("timerSound");
-    sounds.lifeLostSound = clip("lifeLostSound");
-    sounds.enemyCageSound = clip("enemyCageSound");
-    sounds.enemyBigSound = clip("enemyBigSound");
-    sounds.enemyEffectSound = clip("enemyEffectSound");
-    sounds.endPanelComingLoseSound = clip("endPanelComingLoseSound");
-    sounds.barEndSound = clip("barEndSound");
+    GameObject& object =
+        CreateWithClips("Game3PlanetsSoundManager",
+                        {{"playerJumpSound", &Game3PlanetsSoundManager::playerJumpSound},
+                         {"playerOutOfScreenSound", &Game3PlanetsSoundManager::playerOutOfScreenSound},
+                         {"playerAppearsBackSound", &Game3PlanetsSoundManager::playerAppearsBackSound},
+                         {"coinSound", &Game3PlanetsSoundManager::coinSound},
+                         {"timerSound", &Game3PlanetsSoundManager::timerSound},
+                         {"lifeLostSound", &Game3PlanetsSoundManager::lifeLostSound},
+                         {"enemyCageSound", &Game3PlanetsSoundManager::enemyCageSound},
+                         {"enemyBigSound", &Game3PlanetsSoundManager::enemyBigSound},
+                         {"enemyEffectSound", &Game3PlanetsSoundManager::enemyEffectSound},
+                         {"endPanelComingLoseSound", &Game3PlanetsSoundManager::endPanelComingLoseSound},
+                         {"barEndSound", &Game3PlanetsSoundManager::barEndSound}})
+            .gameObject();
+    GameObject::Create("looper", &object).AddComponent<AudioSource>().loop = true;
     return object;
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/ClassWide.h"
+#include "game/services/SoundPlayer.h"
 
-class AudioClip;
-class AudioSource;
 class GameObject;
 
 // The planets scene's own sounds: single plays on this object's source, and the countdown's
 // loop on the source of child 0. One per scene, reached through `instance`.
-class Game3PlanetsSoundManager final : public Behaviour {
+class Game3PlanetsSoundManager final : public SoundPlayer<Game3PlanetsSoundManager> {
 public:
-    static ClassWide<Game3PlanetsSoundManager*> instance;
     static constexpr float kJumpVolume = 0.75F;
+    // The child whose source loops the countdown.
+    static constexpr int kLooperChild = 0;
 
     AudioClip* playerJumpSound = nullptr;
     AudioClip* playerOutOfScreenSound = nullptr;
@@ -25,12 +23,10 @@ public:
     AudioClip* enemyEffectSound = nullptr;
     AudioClip* endPanelComingLoseSound = nullptr;
     AudioClip* barEndSound = nullptr;
-    // Looked up on creation: this object's source and child 0's.
-    AudioSource* audioSource = nullptr;
+    // The source of child kLooperChild, looked up on creation.
     AudioSource* looper = nullptr;
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     void PlayPlayerJumpSound();
     void PlayPlayerOutOfScreenSound();
@@ -52,7 +48,4 @@ public:
 
     // The scene's sound object with every clip of content/sounds/planets.
     static GameObject& CreateWithContent();
-
-private:
-    void Play(AudioClip* clip, float volume = 1.0F);
 };

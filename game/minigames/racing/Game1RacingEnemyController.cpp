@@ -27,12 +27,10 @@ Routine Game1RacingEnemyController::ChangeLane() {
     }
     laneChangeStarted = true;
     Tween::MoveX(transform(), targetX, kLaneChangeSeconds).SetEase(eEase::OUT_QUART);
-    if (Game1RacingSoundManager* sounds = Game1RacingSoundManager::instance) {
-        if (gameObject().name().find(kCoyoteName) != std::string::npos) {
-            sounds->PlayCoyotteSwitchLaneSound();
-        } else {
-            sounds->PlayDragonSwitchLaneSound();
-        }
+    if (gameObject().name().find(kCoyoteName) != std::string::npos) {
+        Game1RacingSoundManager::Get().PlayCoyotteSwitchLaneSound();
+    } else {
+        Game1RacingSoundManager::Get().PlayDragonSwitchLaneSound();
     }
 }
 

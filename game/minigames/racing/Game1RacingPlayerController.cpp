@@ -28,8 +28,6 @@ constexpr int kSecondLineIndex = 4;
 constexpr float kLongestClock = 99.0F * 60.0F + 59.0F;
 constexpr float kSecondLineAlpha = 1.0F;
 
-Game1RacingSoundManager* Sounds() { return Game1RacingSoundManager::instance; }
-
 int WholeSeconds(float seconds) { return static_cast<int>(std::clamp(seconds, 0.0F, kLongestClock)); }
 }  // namespace
 
@@ -93,13 +91,13 @@ Routine Game1RacingPlayerController::StartUp() {
         countdownText->SetActive(true);
         if (auto* countdown = countdownText->GetComponent<Animator>()) countdown->SetTrigger("Start");
     }
-    if (Sounds() != nullptr) Sounds()->PlayThreeSound();
+    Game1RacingSoundManager::Get().PlayThreeSound();
     co_await WaitSeconds(kCountdownStepSeconds);
-    if (Sounds() != nullptr) Sounds()->PlayTwoSound();
+    Game1RacingSoundManager::Get().PlayTwoSound();
     co_await WaitSeconds(kCountdownStepSeconds);
-    if (Sounds() != nullptr) Sounds()->PlayOneSound();
+    Game1RacingSoundManager::Get().PlayOneSound();
     co_await WaitSeconds(kCountdownStepSeconds);
-    if (Sounds() != nullptr) Sounds()->PlayGoSound();
+    Game1RacingSoundManager::Get().PlayGoSound();
     gameStarted = true;
     // The getaway is a recovery from standing: the racer sets off one second after "go".
     recovery = StartRoutine(ResetAfterHit(kCrashSeconds));
@@ -192,7 +190,7 @@ void Game1RacingPlayerController::OnCollisionEnter(const Collision2D& collision)
 }
 
 void Game1RacingPlayerController::Crash(float contactX) {
-    if (Sounds() != nullptr) Sounds()->PlayHitSound();
+    Game1RacingSoundManager::Get().PlayHitSound();
     // One recovery at a time: a contact during a crash starts the crash afresh from where the
     // racer is, upright, instead of running a second recovery beside the first.
     StopRoutine(recovery);
@@ -242,7 +240,7 @@ void Game1RacingPlayerController::OnTriggerEnter(Collider2D& other) {
 }
 
 void Game1RacingPlayerController::Finish() {
-    if (Sounds() != nullptr) Sounds()->PlayFinishSound();
+    Game1RacingSoundManager::Get().PlayFinishSound();
     finishLineCrossed = true;
     if (mainCamera != nullptr) {
         if (auto* follow = mainCamera->gameObject().GetComponent<Game1RacingCameraController>())
@@ -266,7 +264,7 @@ Routine Game1RacingPlayerController::StopGameAfterFinish() {
     co_await WaitSeconds(kEndPanelDelaySeconds);
     gameStarted = false;
     if (endPanel != nullptr) endPanel->SetActive(true);
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayCameraSlideSound();
+    SoundManager::Get().PlayCameraSlideSound();
     if (Text* headline = Headline()) headline->text = kHeadlinePrefix + TimeText(timePlayed);
     Text* secondLine = EndCardText(kSecondLineIndex);
     if (secondLine != nullptr) secondLine->text = kThreeStarsLine;

@@ -37,11 +37,7 @@ constexpr float kAutoplayLeastCare = 0.3F;
 // A careful move looks one ply further than the computer does, so that care can win.
 constexpr std::int32_t kAutoplayLookAhead = 4;
 
-Game5TicTacToeSoundManager* Sounds() { return Game5TicTacToeSoundManager::instance; }
-
-void PlayCameraSlideSound() {
-    if (SoundManager::instance != nullptr) SoundManager::instance->PlayCameraSlideSound();
-}
+void PlayCameraSlideSound() { SoundManager::Get().PlayCameraSlideSound(); }
 
 Tween FadeImage(Image& image, float alpha, float duration) {
     return Tween::Fade(
@@ -169,7 +165,7 @@ Routine Game5TicTacToeBoard::ChangePlayerTurn(eTurn playerTurn) {
         if (turnEnemy != nullptr) turnEnemy->alpha = 1.0F;
         Invoke(&Game5TicTacToeBoard::CheckAiMove, Random::Range(kThinkingMinSeconds, kThinkingMaxSeconds));
     } else {
-        if (Sounds() != nullptr) Sounds()->PlayPiggyTurnSound();
+        Game5TicTacToeSoundManager::Get().PlayPiggyTurnSound();
         if (turnPiggy != nullptr) turnPiggy->alpha = 1.0F;
     }
 }
@@ -200,7 +196,7 @@ bool Game5TicTacToeBoard::SquarePressed(int i, int j) {
         piggyBoardImages.push_back(piece);
     }
     board.ApplyMove(BoardPosition(i, j), mover->mark);
-    if (Sounds() != nullptr) Sounds()->PlayPiggyPlacedSound();
+    Game5TicTacToeSoundManager::Get().PlayPiggyPlacedSound();
     CheckWinner();
     if (!finished) StartTurnChange(OtherTurn());
     return true;
@@ -219,7 +215,7 @@ void Game5TicTacToeBoard::CheckAiMove() {
     }
     board.ApplyMove(*move, mover->mark);
     CheckWinner();
-    if (Sounds() != nullptr) Sounds()->PlayEnemyPlacedSound();
+    Game5TicTacToeSoundManager::Get().PlayEnemyPlacedSound();
     if (!finished) StartTurnChange(OtherTurn());
 }
 
@@ -231,12 +227,10 @@ void Game5TicTacToeBoard::CheckWinner() {
                           SquareBackground(winner.x3, winner.y3), SquareBackground(winner.x4, winner.y4)}));
         Player& winning = playerOne.mark == winner.mark ? playerOne : playerTwo;
         const bool childWon = !winning.is_ai;
-        if (Sounds() != nullptr) {
-            if (childWon) {
-                Sounds()->PlayPiggyWinSounds();
-            } else {
-                Sounds()->PlayPiggyLoseSounds();
-            }
+        if (childWon) {
+            Game5TicTacToeSoundManager::Get().PlayPiggyWinSounds();
+        } else {
+            Game5TicTacToeSoundManager::Get().PlayPiggyLoseSounds();
         }
         StartRoutine(PlayWinSoundLater(childWon));
         ++winning.wins;
@@ -254,18 +248,17 @@ void Game5TicTacToeBoard::CheckWinner() {
     if (empty.empty()) {
         finished = true;
         gameState = eGameState::DRAW;
-        if (Sounds() != nullptr) Sounds()->PlayDrawSound();
+        Game5TicTacToeSoundManager::Get().PlayDrawSound();
         StartRoutine(ShowEndPanel());
     }
 }
 
 Routine Game5TicTacToeBoard::PlayWinSoundLater(bool childWon) {
     co_await WaitSeconds(kWinSoundDelaySeconds);
-    if (Sounds() == nullptr) co_return;
     if (childWon) {
-        Sounds()->PlayPiggyWinSound();
+        Game5TicTacToeSoundManager::Get().PlayPiggyWinSound();
     } else {
-        Sounds()->PlayEnemyWinsSound();
+        Game5TicTacToeSoundManager::Get().PlayEnemyWinsSound();
     }
 }
 
@@ -291,7 +284,7 @@ bool Game5TicTacToeBoard::ChildWon() const {
 }
 
 void Game5TicTacToeBoard::PlayEndPanelComingLoseSound() {
-    if (Sounds() != nullptr) Sounds()->PlayEndPanelComingLoseSound();
+    Game5TicTacToeSoundManager::Get().PlayEndPanelComingLoseSound();
 }
 
 Routine Game5TicTacToeBoard::ShowEndPanel() {

@@ -3,30 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/World.h"
-
-#include <string>
-
-ClassWide<Game5TicTacToeSoundManager*> Game5TicTacToeSoundManager::instance = nullptr;
-
-void Game5TicTacToeSoundManager::OnCreate() {
-    instance = this;
-    audioSource = gameObject().GetComponent<AudioSource>();
-}
-
-void Game5TicTacToeSoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
-void Game5TicTacToeSoundManager::Play(AudioClip* clip) {
-    if (audioSource != nullptr && clip != nullptr) audioSource->PlayOneShot(clip);
-}
-
-void Game5TicTacToeSoundManager::PlayRandom(const std::vector<AudioClip*>& clips) {
-    if (clips.empty()) return;
-    Play(clips[static_cast<std::size_t>(Random::Range(0, static_cast<int>(clips.size())))]);
-}
 
 void Game5TicTacToeSoundManager::PlayPiggyPlacedSound() { Play(piggyPlacedSound); }
 void Game5TicTacToeSoundManager::PlayEnemyPlacedSound() { Play(enemyPlacedSound); }
@@ -40,18 +17,16 @@ void Game5TicTacToeSoundManager::PlayEndPanelComingLoseSound() { Play(endPanelCo
 
 GameObject& Game5TicTacToeSoundManager::CreateWithContent() {
     const World::ConstructionScope scope;
-    GameObject& object = GameObject::Create("Game5TicTacToeSoundManager");
-    object.AddComponent<AudioSource>();
-    auto& sounds = object.AddComponent<Game5TicTacToeSoundManager>();
-    auto clip = [](const std::string& field) { return AudioClip::Load("tictactoe/" + field); };
-    sounds.piggyPlacedSound = clip("piggyPlacedSound");
-    sounds.enemyPlacedSound = clip("enemyPlacedSound");
-    sounds.piggyTurnSound = clip("piggyTurnSound");
-    sounds.piggyWinSounds = {clip("piggyWinSounds_0"), clip("piggyWinSounds_1")};
-    sounds.piggyLoseSounds = {clip("piggyLoseSounds_0"), clip("piggyLoseSounds_1")};
-    sounds.piggyWinSound = clip("piggyWinSound");
-    sounds.enemyWinsSound = clip("enemyWinsSound");
-    sounds.drawSound = clip("drawSound");
-    sounds.endPanelComingLoseSound = clip("endPanelComingLoseSound");
-    return object;
+    return CreateWithClips(
+               "Game5TicTacToeSoundManager",
+               {{"piggyPlacedSound", &Game5TicTacToeSoundManager::piggyPlacedSound},
+                {"enemyPlacedSound", &Game5TicTacToeSoundManager::enemyPlacedSound},
+                {"piggyTurnSound", &Game5TicTacToeSoundManager::piggyTurnSound},
+                {"piggyWinSounds", &Game5TicTacToeSoundManager::piggyWinSounds},
+                {"piggyLoseSounds", &Game5TicTacToeSoundManager::piggyLoseSounds},
+                {"piggyWinSound", &Game5TicTacToeSoundManager::piggyWinSound},
+                {"enemyWinsSound", &Game5TicTacToeSoundManager::enemyWinsSound},
+                {"drawSound", &Game5TicTacToeSoundManager::drawSound},
+                {"endPanelComingLoseSound", &Game5TicTacToeSoundManager::endPanelComingLoseSound}})
+        .gameObject();
 }

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/ClassWide.h"
+#include "game/services/SoundPlayer.h"
 
 #include <vector>
 
-class AudioClip;
-class AudioSource;
 class GameObject;
 
 // The tic-tac-toe scene's own sounds, each played once on the player of this object. One
 // per scene, reached through `instance`.
-class Game5TicTacToeSoundManager final : public Behaviour {
+class Game5TicTacToeSoundManager final : public SoundPlayer<Game5TicTacToeSoundManager> {
 public:
-    static ClassWide<Game5TicTacToeSoundManager*> instance;
-
     AudioClip* piggyPlacedSound = nullptr;
     AudioClip* enemyPlacedSound = nullptr;
     AudioClip* piggyTurnSound = nullptr;
@@ -24,11 +19,6 @@ public:
     AudioClip* enemyWinsSound = nullptr;
     AudioClip* drawSound = nullptr;
     AudioClip* endPanelComingLoseSound = nullptr;
-    // Looked up on creation on this object.
-    AudioSource* audioSource = nullptr;
-
-    void OnCreate() override;
-    void OnDestroy() override;
 
     void PlayPiggyPlacedSound();
     void PlayEnemyPlacedSound();
@@ -44,8 +34,4 @@ public:
 
     // The scene's sound object with every clip of content/sounds/tictactoe.
     static GameObject& CreateWithContent();
-
-private:
-    void Play(AudioClip* clip);
-    void PlayRandom(const std::vector<AudioClip*>& clips);
 };
