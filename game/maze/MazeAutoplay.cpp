@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenLocator.h"
 #include "game/maze/GameplayManager.h"
 #include "game/maze/HazardForecast.h"
 #include "game/maze/LevelEnd.h"
@@ -19,17 +22,34 @@ void MazeAutoplay::OnCreate() {
 }
 
 void MazeAutoplay::Update() {
+    // A swipe or a tap ends with the finger lifted on the next frame.
+    if (finger == eFinger::SWIPED || finger == eFinger::TAPPING) {
+        LiftFinger();
+        return;
+    }
     PressNextOnPanel();
     SwipeTowardsGoal();
+}
+
+void MazeAutoplay::LiftFinger() {
+    if (finger != eFinger::UP) Input::PointerUp(kFinger, fingerAt);
+    finger = eFinger::UP;
 }
 
 void MazeAutoplay::SwipeTowardsGoal() {
     if (gameplayManager == nullptr || !route || !gameplayManager->AcceptsSwipe() ||
         gameplayManager->playerTransform == nullptr) {
         readySince = -1.0;
+        if (finger == eFinger::RESTING) LiftFinger();
         return;
     }
     if (readySince < 0.0) readySince = Time::UnscaledNow();
+    if (finger == eFinger::UP) {
+        fingerAt = {static_cast<float>(Screen::Width()) / 2.0F, static_cast<float>(Screen::Height()) / 2.0F};
+        Input::PointerDown(kFinger, fingerAt);
+        finger = eFinger::RESTING;
+        return;
+    }
     if (Time::UnscaledNow() - readySince < kSwipePause) return;
     const GridCell here = MazeRules::CellAt(gameplayManager->playerTransform->position());
     const auto swipes = route->BestSwipes(here, goal);
@@ -41,7 +61,11 @@ void MazeAutoplay::SwipeTowardsGoal() {
     readySince = -1.0;
     // A bat that was passing when the pig arrived may have hidden a side from the probes.
     gameplayManager->GetAvailableDirections();
-    gameplayManager->SwipeTowards(MazeRules::DirectionOf(*swipe));
+    // Window pixels count downwards.
+    const Vector3 direction = MazeRules::DirectionOf(*swipe);
+    fingerAt = fingerAt + Vector2{direction.x, -direction.y} * kSwipeLength;
+    Input::PointerMove(kFinger, fingerAt);
+    finger = eFinger::SWIPED;
 }
 
 void MazeAutoplay::PressNextOnPanel() {
@@ -52,6 +76,11 @@ void MazeAutoplay::PressNextOnPanel() {
     }
     if (panelSince < 0.0) panelSince = Time::UnscaledNow();
     if (Time::UnscaledNow() - panelSince < kPanelPause) return;
+    const std::optional<Vector2> centre = ScreenLocator::Locate(panel->buttonNextLevel->gameObject().name());
+    if (!centre) return;
     panelSince = -1.0;
-    panel->buttonNextLevel->onClick.Invoke();
+    LiftFinger();
+    fingerAt = *centre;
+    Input::PointerDown(kFinger, fingerAt);
+    finger = eFinger::TAPPING;
 }

@@ -68,3 +68,17 @@ TEST_F(MazeJourney, AutoplayWinsLevelsOneAfterAnother) {
     EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 3);
     EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 1), 3);
 }
+
+// The autoplay's swipes are a finger's: each starts where it touches the maze, at the screen's
+// centre, and the level ends on the panel's next-level button tapped the same way.
+TEST_F(MazeJourney, AutoplaySwipesWithAFingerFromTheScreensCentre) {
+    LaunchOptions options;
+    options.autoplay = true;
+    OpenLevel("Classic", 1, options);
+    WaitForPig();
+    for (int frame = 0; frame < 120 && Manager().playerMoves == 0; ++frame) app->StepFrames(1);
+    ASSERT_EQ(Manager().playerMoves, 1);
+    EXPECT_FLOAT_EQ(Manager().swipeStartPosition.x, static_cast<float>(Screen::Width()) / 2.0F);
+    EXPECT_FLOAT_EQ(Manager().swipeStartPosition.y, static_cast<float>(Screen::Height()) / 2.0F);
+    EXPECT_GT(Manager().swipeDistance.Length(), Manager().swipeTreshold);
+}

@@ -2,12 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScreenLocator.h"
 #include "game/minigames/racing/Game1RacingEnemyController.h"
 #include "game/minigames/racing/Game1RacingPlayerController.h"
+#include "game/minigames/racing/Game1RacingScene.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,7 +49,8 @@ bool Game1RacingAutoplay::Notices(const Game1RacingEnemyController& enemy) {
 
 void Game1RacingAutoplay::Update() {
     if (racer == nullptr) return;
-    if (!racer->gameStarted || racer->finishLineCrossed) {
+    // Paused: the fingers are lifted, as a child's would be, and nothing under the panel is touched.
+    if (!racer->gameStarted || racer->finishLineCrossed || Time::TimeScale() == 0.0F) {
         Steer(racer->transform().position().x);
         return;
     }
@@ -95,9 +101,20 @@ void Game1RacingAutoplay::Steer(float targetX) {
     const float x = racer->transform().position().x;
     const int wanted = targetX > x + kOnLine ? 1 : (targetX < x - kOnLine ? -1 : 0);
     if (wanted == steering) return;
-    if (steering < 0) racer->LeftArrowReleased();
-    if (steering > 0) racer->RightArrowReleased();
-    if (wanted < 0) racer->LeftArrowPressed();
-    if (wanted > 0) racer->RightArrowPressed();
+    if (steering != 0) Hold(steering, false);
+    if (wanted != 0) Hold(wanted, true);
     steering = wanted;
+}
+
+void Game1RacingAutoplay::Hold(int direction, bool down) {
+    const bool left = direction < 0;
+    const std::optional<Vector2> centre = ScreenLocator::Locate(left ? Game1RacingScene::kLeftArrowButton
+                                                                     : Game1RacingScene::kRightArrowButton);
+    if (!centre) return;
+    const int finger = left ? kLeftFinger : kRightFinger;
+    if (down) {
+        Input::PointerDown(finger, *centre);
+    } else {
+        Input::PointerUp(finger, *centre);
+    }
 }

@@ -207,11 +207,11 @@ RectTransform& AddProgressBar(GameObject& hudBar) {
     return *frame;
 }
 
-Image& AddArrowButton(GameObject& canvas, const char* name, const char* glyph, float anchorX, float x,
+Image& AddArrowButton(GameObject& canvas, std::string_view name, const char* glyph, float anchorX, float x,
                       Game1RacingPlayerController& controller, void (Game1RacingPlayerController::*pressed)(),
                       void (Game1RacingPlayerController::*released)()) {
-    Button& button = UiBuilder::AddButton(name, canvas, controller.arrowReleasedSprite, {anchorX, 0.0F},
-                                          {x, kArrowHeight}, kArrowSize);
+    Button& button = UiBuilder::AddButton(std::string(name), canvas, controller.arrowReleasedSprite,
+                                          {anchorX, 0.0F}, {x, kArrowHeight}, kArrowSize);
     UiBuilder::AddPicture("glyph", button.gameObject(), glyph, kCentre, {0.0F, 8.0F}, {170.0F, 170.0F});
     button.onPress.AddListener([&controller, pressed] { (controller.*pressed)(); });
     button.onRelease.AddListener([&controller, released] { (controller.*released)(); });
@@ -248,10 +248,10 @@ void Game1RacingScene::Build() {
     controller.arrowPressedSprite = "Racing/ArrowPressed";
     controller.arrowReleasedSprite = "Racing/ArrowReleased";
     controller.leftButtonImage = &AddArrowButton(
-        canvas, "leftArrowButton", "Racing/ArrowLeft", 0.0F, kArrowInset, controller,
+        canvas, Game1RacingScene::kLeftArrowButton, "Racing/ArrowLeft", 0.0F, kArrowInset, controller,
         &Game1RacingPlayerController::LeftArrowPressed, &Game1RacingPlayerController::LeftArrowReleased);
     controller.rightButtonImage = &AddArrowButton(
-        canvas, "rightArrowButton", "Racing/ArrowRight", 1.0F, -kArrowInset, controller,
+        canvas, Game1RacingScene::kRightArrowButton, "Racing/ArrowRight", 1.0F, -kArrowInset, controller,
         &Game1RacingPlayerController::RightArrowPressed, &Game1RacingPlayerController::RightArrowReleased);
     controller.countdownText = &AddCountdown(canvas);
 

@@ -15,6 +15,8 @@ public:
     static constexpr float kFinishLineY = 237.0F;
     // Half the road's width in the ground picture, kerbs included.
     static constexpr float kRoadHalfWidth = 2.8F;
+    static constexpr std::string_view kLeftArrowButton = "leftArrowButton";
+    static constexpr std::string_view kRightArrowButton = "rightArrowButton";
 
     static void Build();
 };

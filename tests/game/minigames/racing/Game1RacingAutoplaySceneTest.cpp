@@ -1,4 +1,6 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/minigames/racing/Game1RacingAutoplay.h"
 #include "game/minigames/racing/Game1RacingEnemyController.h"
 #include "tests/game/minigames/racing/RacingSceneFixture.h"
@@ -55,6 +57,26 @@ TEST_F(RacingAutoplay, ItSteersOutOfALaneWithAnEnemyAheadThroughTheArrowButtons)
     EXPECT_NEAR(std::abs(RacerPosition().x), 1.85F, 0.1F);
     EXPECT_FALSE(racer.moveLeft || racer.moveRight) << "lets go once in the lane";
     EXPECT_EQ(Plays("hitSound", kSounds), 0);
+}
+
+// The arrows are held by fingers on the buttons, as a child holds them, and the fingers lift
+// when the game pauses.
+TEST_F(RacingAutoplay, ItHoldsTheArrowWithAFingerOnTheButtonAndLiftsItUnderThePause) {
+    OpenWatchfulRace();
+    StepToCruising();
+    Game1RacingPlayerController& racer = Racer();
+    PlaceEnemy(kSteadyDragon, {0.0F, RacerPosition().y + 4.0F, 0.0F});
+    app->StepFrames(2);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    ASSERT_TRUE(racer.moveLeft != racer.moveRight);
+    RectTransform& button = *(racer.moveLeft ? racer.leftButtonImage : racer.rightButtonImage)
+                                 ->gameObject()
+                                 .GetComponent<RectTransform>();
+    EXPECT_TRUE(button.ContainsScreenPoint(Input::GetTouch(0).position));
+    racer.ShowPausePanel();
+    app->StepFrames(3);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(racer.moveLeft || racer.moveRight);
 }
 
 TEST_F(RacingAutoplay, ItReadsWhereALaneChangerIsHeading) {
