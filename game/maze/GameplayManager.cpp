@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/maze/CorridorProbe.h"
+#include "game/maze/PlayerTemplate.h"
 #include "game/mazegen/MazeHolder.h"
 #include "game/mazegen/MazeTileThinMaze.h"
 #include "game/mazerules/MazeRules.h"
@@ -80,11 +81,11 @@ void GameplayManager::SpawnPlayer() {
     }
     if (playerGO != nullptr) {
         playerSpawned = true;
-        if (playerGO->childCount() >= 4) {
-            arrowUp = &playerGO->GetChild(0);
-            arrowDown = &playerGO->GetChild(1);
-            arrowLeft = &playerGO->GetChild(2);
-            arrowRight = &playerGO->GetChild(3);
+        if (playerGO->childCount() > PlayerTemplate::kArrowRightChild) {
+            arrowUp = &playerGO->GetChild(PlayerTemplate::kArrowUpChild);
+            arrowDown = &playerGO->GetChild(PlayerTemplate::kArrowDownChild);
+            arrowLeft = &playerGO->GetChild(PlayerTemplate::kArrowLeftChild);
+            arrowRight = &playerGO->GetChild(PlayerTemplate::kArrowRightChild);
         }
         playerTransform = &playerGO->transform();
         playerAnimator = playerGO->GetComponent<Animator>();

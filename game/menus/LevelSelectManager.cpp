@@ -103,7 +103,8 @@ void LevelSelectManager::SetupButtons() {
         if (!flag) {
             flag = true;
             if (image != nullptr) image->sprite = levelNext;
-            if (button->gameObject().childCount() > 1) button->gameObject().GetChild(1).SetActive(true);
+            if (button->gameObject().childCount() > kNextMarkerChild)
+                button->gameObject().GetChild(kNextMarkerChild).SetActive(true);
             button->onClick.AddListener([this, level] { PlayLevel(level); });
             continue;
         }

@@ -17,6 +17,9 @@ class ScrollRect;
 class LevelSelectManager final : public Behaviour {
 public:
     static constexpr int kLevelCount = 30;
+    // A level button's children: its number, then the marker on the next level to play.
+    static constexpr int kNumberChild = 0;
+    static constexpr int kNextMarkerChild = 1;
 
     std::array<int, kLevelCount> levelStatus{};
     std::array<int, kLevelCount> levelStars{};

@@ -44,7 +44,7 @@ GameObject& AddHolder(const char* name, GameObject& content) {
         Button& button =
             UiBuilder::AddButton("Level" + std::to_string(i + 1), holder, "LevelSelect/LevelNext", kCentre,
                                  LevelPlace(i), {190.0F, 209.0F});
-        // Child 0 the number, child 1 the next-level marker.
+        // In the order of LevelSelectManager::kNumberChild and kNextMarkerChild.
         UiBuilder::AddLabel("number", button.gameObject(), std::to_string(i + 1), 84, UiBuilder::kInk,
                             {0.0F, 17.0F}, {170.0F, 120.0F});
         Image& marker = UiBuilder::AddPicture("piglet", button.gameObject(), "LevelSelect/Piglet", kCentre,

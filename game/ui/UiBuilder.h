@@ -36,6 +36,8 @@ public:
     // full-width strip barHeight units tall, hangs from the spacer's bottom edge, so that
     // every piece placed on it moves down below a banner.
     static GameObject& AddTopHud(GameObject& canvas, float barHeight);
+    static constexpr int kTopHudSpacerChild = 0;
+    static constexpr int kSpacerBarChild = 0;
     static Image& AddPicture(const std::string& name, GameObject& parent, const std::string& sprite,
                              Vector2 anchor, Vector2 position, Vector2 size);
     static Button& AddButton(const std::string& name, GameObject& parent, const std::string& sprite,

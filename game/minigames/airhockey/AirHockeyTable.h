@@ -12,16 +12,37 @@ struct Boundary;
 enum class eTableShape { NORMAL, HEXAGONAL, TRIANGULAR };
 
 // The three tables and their four screen layouts: the picture, the walls as turned boxes on
-// the wall layer, the goal areas with their pockets and the markers the paddles read.
-//
-// A table holder's children 0 to 3 are its layouts for 4:3, 16:9, 18:9 and 21:9 screens. A
-// layout's children: 0 the picture, 1 the walls, 2 the markers. The
-// markers' children: 0 "GoalPostEnemy", 1 "GoalPostPlayer", 2 the child's area, 3 the
-// computer paddle's area, 4 the computer's half, 5 the whole table with its pockets, 6 and 7
-// the child's and the computer's starting points. An area holds four markers: child 0's y is
-// its top, child 1's y its bottom, child 2's x its left and child 3's x its right side.
+// the wall layer, the goal areas with their pockets and the markers the paddles read. The
+// children of each come in the orders below.
 class AirHockeyTable final {
 public:
+    // A table holder's children: its layouts for 4:3, 16:9, 18:9 and 21:9 screens, as in kLayouts.
+    static constexpr int kLayoutCount = 4;
+    static constexpr int kLayout4by3 = 0;
+    static constexpr int kLayout16by9 = 1;
+    static constexpr int kLayout18by9 = 2;
+    static constexpr int kLayout21by9 = 3;
+    // A layout's children.
+    static constexpr int kPictureChild = 0;
+    static constexpr int kWallsChild = 1;
+    static constexpr int kMarkersChild = 2;
+    // The markers' children: the two goal areas, the child's area, the computer paddle's area,
+    // the computer's half, the whole table with its pockets, and the starting points.
+    static constexpr int kGoalPostEnemyChild = 0;
+    static constexpr int kGoalPostPlayerChild = 1;
+    static constexpr int kPlayerAreaChild = 2;
+    static constexpr int kEnemyAreaChild = 3;
+    static constexpr int kPuckAreaChild = 4;
+    static constexpr int kTableAreaChild = 5;
+    static constexpr int kPlayerStartChild = 6;
+    static constexpr int kEnemyStartChild = 7;
+    // An area's four markers: the y of the first two is its top and bottom, the x of the
+    // others its left and right side.
+    static constexpr int kAreaTopChild = 0;
+    static constexpr int kAreaBottomChild = 1;
+    static constexpr int kAreaLeftChild = 2;
+    static constexpr int kAreaRightChild = 3;
+
     // Only the walls sit on this layer, so that rays which measure the table see nothing else.
     static constexpr int kWallLayer = 8;
     // A paddle keeps this far inside the walls its rays meet.

@@ -2,16 +2,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-
-namespace {
-constexpr int kMarkerCount = 4;
-}  // namespace
+#include "game/minigames/airhockey/AirHockeyTable.h"
 
 Boundary Boundary::FromHolder(const Transform* holder) {
-    if (holder == nullptr || holder->childCount() < kMarkerCount) {
+    if (holder == nullptr || holder->childCount() <= AirHockeyTable::kAreaRightChild) {
         Log::Error("Boundary holder needs four markers");
         return {};
     }
-    return {holder->GetChild(0).position().y, holder->GetChild(1).position().y,
-            holder->GetChild(2).position().x, holder->GetChild(3).position().x};
+    return {holder->GetChild(AirHockeyTable::kAreaTopChild).position().y,
+            holder->GetChild(AirHockeyTable::kAreaBottomChild).position().y,
+            holder->GetChild(AirHockeyTable::kAreaLeftChild).position().x,
+            holder->GetChild(AirHockeyTable::kAreaRightChild).position().x};
 }

@@ -8,11 +8,14 @@
 #include "engine/ui/Image.h"
 #include "game/minigames/airhockey/AirHockeyTable.h"
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
+#include "game/minigames/airhockey/Game6AirHockeyScene.h"
 
 void Game6AirHockeyAI::OnStart() {
     rb = gameObject().GetComponent<Rigidbody2D>();
     faceRenderer =
-        gameObject().childCount() > 0 ? gameObject().GetChild(0).GetComponent<SpriteRenderer>() : nullptr;
+        gameObject().childCount() > Game6AirHockeyScene::kPaddleFaceChild
+            ? gameObject().GetChild(Game6AirHockeyScene::kPaddleFaceChild).GetComponent<SpriteRenderer>()
+            : nullptr;
     const int face = Random::Range(0, static_cast<int>(enemyFaceSprites.size()));
     if (face < static_cast<int>(enemyFaceSprites.size())) {
         const std::string& picked = enemyFaceSprites[static_cast<std::size_t>(face)];

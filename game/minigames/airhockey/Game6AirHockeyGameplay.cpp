@@ -16,6 +16,7 @@
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
+#include "game/ui/UiBuilder.h"
 
 #include <fmt/format.h>
 
@@ -23,16 +24,7 @@
 #include <array>
 
 namespace {
-constexpr int kLayoutCount = 4;
-// A layout's child 2 holds the markers.
-constexpr int kMarkersIndex = 2;
-// The markers' children after the two goal areas.
-constexpr int kPlayerAreaIndex = 2;
-constexpr int kEnemyAreaIndex = 3;
-constexpr int kPuckAreaIndex = 4;
-constexpr int kTableAreaIndex = 5;
-constexpr int kPlayerStartIndex = 6;
-constexpr int kEnemyStartIndex = 7;
+constexpr int kLayoutCount = AirHockeyTable::kLayoutCount;
 constexpr float kCameraZ = -10.0F;
 // However far a banner pushes the heads-up display down, the table keeps this share of the
 // screen.
@@ -51,10 +43,10 @@ Game6AirHockeyGameplay::Game6AirHockeyGameplay() : MinigameFrame(MinigameFrameSe
 
 Game6AirHockeyGameplay::LayoutChoice Game6AirHockeyGameplay::ChooseLayout(
     float aspect, const Game6AirHockeyGameplay& sizes) {
-    if (aspect > 0.74F) return {0, sizes.camSize4by3, 0.85F, true};
-    if (aspect > 0.56F) return {1, sizes.camSize16by9, 1.15F, false};
-    if (aspect > 0.5F) return {2, sizes.camSize18by9, 1.25F, false};
-    return {3, sizes.camSize21by9, 1.25F, false};
+    if (aspect > 0.74F) return {AirHockeyTable::kLayout4by3, sizes.camSize4by3, 0.85F, true};
+    if (aspect > 0.56F) return {AirHockeyTable::kLayout16by9, sizes.camSize16by9, 1.15F, false};
+    if (aspect > 0.5F) return {AirHockeyTable::kLayout18by9, sizes.camSize18by9, 1.25F, false};
+    return {AirHockeyTable::kLayout21by9, sizes.camSize21by9, 1.25F, false};
 }
 
 void Game6AirHockeyGameplay::SetUpMinigame() {
@@ -81,10 +73,11 @@ void Game6AirHockeyGameplay::ChooseTable() {
         Log::Error("Air hockey table " + std::to_string(board) + " not found");
         return;
     }
-    holder4by3 = &table->GetChild(0);
-    holder16by9 = &table->GetChild(1);
-    holder18by9 = &table->GetChild(2);
-    holder21by9 = &table->GetChild(3);
+    // In the order of AirHockeyTable::kLayouts.
+    holder4by3 = &table->GetChild(AirHockeyTable::kLayout4by3);
+    holder16by9 = &table->GetChild(AirHockeyTable::kLayout16by9);
+    holder18by9 = &table->GetChild(AirHockeyTable::kLayout18by9);
+    holder21by9 = &table->GetChild(AirHockeyTable::kLayout21by9);
 }
 
 void Game6AirHockeyGameplay::FitLayout() {
@@ -108,24 +101,24 @@ void Game6AirHockeyGameplay::FitLayout() {
         if (puck != nullptr) puck->MaxSpeed = kPuckLimit4by3;
     }
 
-    GameObject* markers = chosen != nullptr && chosen->childCount() > kMarkersIndex
-                              ? &chosen->GetChild(kMarkersIndex)
+    GameObject* markers = chosen != nullptr && chosen->childCount() > AirHockeyTable::kMarkersChild
+                              ? &chosen->GetChild(AirHockeyTable::kMarkersChild)
                               : nullptr;
     if (markers == nullptr) {
         Log::Error("Air hockey layout markers not found");
         return;
     }
-    playerBoundaryHolder = ChildTransform(markers, kPlayerAreaIndex);
-    enemyBoundaryHolder = ChildTransform(markers, kEnemyAreaIndex);
-    puckBoundaryHolder = ChildTransform(markers, kPuckAreaIndex);
+    playerBoundaryHolder = ChildTransform(markers, AirHockeyTable::kPlayerAreaChild);
+    enemyBoundaryHolder = ChildTransform(markers, AirHockeyTable::kEnemyAreaChild);
+    puckBoundaryHolder = ChildTransform(markers, AirHockeyTable::kPuckAreaChild);
     if (player != nullptr) player->BoundaryHolder = playerBoundaryHolder;
     if (aiPlayer != nullptr) {
         aiPlayer->PlayerBoundaryHolder = enemyBoundaryHolder;
         aiPlayer->PuckBoundaryHolder = puckBoundaryHolder;
     }
-    MoveTo(player, ChildTransform(markers, kPlayerStartIndex));
-    MoveTo(aiPlayer, ChildTransform(markers, kEnemyStartIndex));
-    tableArea = Boundary::FromHolder(ChildTransform(markers, kTableAreaIndex));
+    MoveTo(player, ChildTransform(markers, AirHockeyTable::kPlayerStartChild));
+    MoveTo(aiPlayer, ChildTransform(markers, AirHockeyTable::kEnemyStartChild));
+    tableArea = Boundary::FromHolder(ChildTransform(markers, AirHockeyTable::kTableAreaChild));
     if (puck != nullptr) {
         puck->tableOutline = AirHockeyTable::InnerOutline(
             static_cast<eTableShape>(board), AirHockeyTable::kLayouts[static_cast<std::size_t>(layout)]);
@@ -147,9 +140,12 @@ void Game6AirHockeyGameplay::FitCameraBelowHud() {
     Camera* camera = Camera::Main();
     if (camera == nullptr || camera->pixelHeight() <= 0.0F) return;
     float hudShare = 0.0F;
-    if (GameObject* hud = GameObject::FindWithTag("TopHUD");
-        hud != nullptr && hud->childCount() > 0 && hud->GetChild(0).childCount() > 0) {
-        if (auto* bar = hud->GetChild(0).GetChild(0).GetComponent<RectTransform>())
+    const GameObject* hud = GameObject::FindWithTag("TopHUD");
+    const GameObject* spacer = hud != nullptr && hud->childCount() > UiBuilder::kTopHudSpacerChild
+                                   ? &hud->GetChild(UiBuilder::kTopHudSpacerChild)
+                                   : nullptr;
+    if (spacer != nullptr && spacer->childCount() > UiBuilder::kSpacerBarChild) {
+        if (auto* bar = spacer->GetChild(UiBuilder::kSpacerBarChild).GetComponent<RectTransform>())
             hudShare = std::clamp(1.0F - bar->ScreenRect().y / camera->pixelHeight(), 0.0F, 1.0F);
     }
     if (hudShare == fittedHudShare) return;
@@ -205,7 +201,7 @@ Routine Game6AirHockeyGameplay::MatchFinished(bool playerWon) {
     if (ball != nullptr) ball->SetActive(false);
     co_await WaitSeconds(kEndPanelDelaySeconds);
     if (endPanel != nullptr) endPanel->SetActive(true);
-    Text* secondLine = EndCardText(kSecondLineIndex);
+    Text* secondLine = EndCardText(MinigameFrameSettings::kSecondLineIndex);
     if (secondLine != nullptr) secondLine->gameObject().SetActive(false);
     Text* headline = Headline();
     if (playerWon) {

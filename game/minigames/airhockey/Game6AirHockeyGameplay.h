@@ -22,8 +22,6 @@ public:
     static constexpr float kEndPanelDelaySeconds = 3.0F;
     static constexpr float kWinSecondLineSeconds = 4.5F;
     static constexpr float kLoseSecondLineSeconds = 4.0F;
-    // The card's line under the stars, hidden until the stars have landed.
-    static constexpr int kSecondLineIndex = 4;
 
     // Screen layouts by aspect ratio (width / height), tested in this order.
     struct LayoutChoice final {

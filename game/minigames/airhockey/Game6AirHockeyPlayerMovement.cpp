@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/minigames/airhockey/AirHockeyTable.h"
+#include "game/minigames/airhockey/Game6AirHockeyScene.h"
 
 namespace {
 Vector2 InWorld(Vector2 screen) {
@@ -25,7 +26,9 @@ const Touch* FindTouch(int fingerId) {
 void Game6AirHockeyPlayerMovement::OnStart() {
     rb = gameObject().GetComponent<Rigidbody2D>();
     faceRenderer =
-        gameObject().childCount() > 0 ? gameObject().GetChild(0).GetComponent<SpriteRenderer>() : nullptr;
+        gameObject().childCount() > Game6AirHockeyScene::kPaddleFaceChild
+            ? gameObject().GetChild(Game6AirHockeyScene::kPaddleFaceChild).GetComponent<SpriteRenderer>()
+            : nullptr;
     playerBoundary = Boundary::FromHolder(BoundaryHolder);
 }
 

@@ -11,6 +11,7 @@
 #include "game/minigames/airhockey/AirHockeyTable.h"
 #include "game/minigames/airhockey/Game6AirHockeyAudioManager.h"
 #include "game/minigames/airhockey/Game6AirHockeyGameplay.h"
+#include "game/minigames/airhockey/Game6AirHockeyScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,10 +92,16 @@ void Game6AirHockeyPuck::Roll(float dt) {
     PlaceSpots();
 }
 
+GameObject* Game6AirHockeyPuck::Ball() const {
+    return gameObject().childCount() > Game6AirHockeyScene::kPuckBallChild
+               ? &gameObject().GetChild(Game6AirHockeyScene::kPuckBallChild)
+               : nullptr;
+}
+
 void Game6AirHockeyPuck::PlaceSpots() {
     if (sphere3D == nullptr) return;
     // The ball's shading keeps its light from the top left however the puck spins.
-    if (gameObject().childCount() > 0) gameObject().GetChild(0).transform().SetRotation({});
+    if (GameObject* ball = Ball()) ball->transform().SetRotation({});
     const Quaternion turn = sphere3D->rotation();
     const Vector3 centre = transform().position();
     const std::size_t count = std::min(ballSpots.size(), ballSpotDirections.size());
@@ -155,7 +162,7 @@ void Game6AirHockeyPuck::TakeOutOfPlay(bool towardsChild) {
 }
 
 Routine Game6AirHockeyPuck::ResetPuck(bool didAiScore) {
-    GameObject* ball = gameObject().childCount() > 0 ? &gameObject().GetChild(0) : nullptr;
+    GameObject* ball = Ball();
     if (is3D && ball != nullptr) ball->SetActive(false);
     co_await WaitSeconds(kResetWaitSeconds);
     if (is3D && ball != nullptr) ball->SetActive(true);

@@ -82,6 +82,8 @@ public:
     Routine ResetPuck(bool didAiScore);
 
 private:
+    // The rolling ball drawn on the puck, or null.
+    GameObject* Ball() const;
     // Takes the puck out of play and starts the re-serve, towards the child's side or not.
     void TakeOutOfPlay(bool towardsChild);
     bool IsOffTable(Vector2 position) const;

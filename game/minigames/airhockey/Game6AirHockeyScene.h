@@ -11,6 +11,9 @@
 class Game6AirHockeyScene final {
 public:
     static constexpr std::string_view kName = MinigameSceneNames::kAirHockey;
+    // A paddle's first child draws its face; the puck's, its rolling ball.
+    static constexpr int kPaddleFaceChild = 0;
+    static constexpr int kPuckBallChild = 0;
 
     static void Build();
 };

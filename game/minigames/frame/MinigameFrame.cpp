@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/minigames/frame/MinigamePanels.h"
 #include "game/services/PanelLoading.h"
 #include "game/services/SoundManager.h"
 #include "game/services/ads/Ads.h"
@@ -22,13 +23,9 @@ namespace {
 constexpr int kPauseExitIndex = 1;
 constexpr int kPauseResumeIndex = 2;
 
-void PlayButtonSound() { SoundManager::Get().PlayButtonSound(); }
-
-void PlayCameraSlideSound() { SoundManager::Get().PlayCameraSlideSound(); }
-
 GameObject* CardChild(GameObject* panel, int index) {
-    if (panel == nullptr || panel->childCount() == 0) return nullptr;
-    GameObject& card = panel->GetChild(0);
+    if (panel == nullptr || panel->childCount() <= MinigamePanels::kCardChild) return nullptr;
+    GameObject& card = panel->GetChild(MinigamePanels::kCardChild);
     return index < card.childCount() ? &card.GetChild(index) : nullptr;
 }
 
@@ -104,7 +101,7 @@ void MinigameFrame::HandleBackKey() {
     if (endPanel != nullptr && endPanel->activeSelf()) {
         // Straight back to the page: the game is over, so no advert interrupts the way out.
         Time::SetTimeScale(1.0F);
-        PlayButtonSound();
+        SoundManager::Get().PlayButtonSound();
         SceneManager::LoadScene(MenuSceneNames::kMinigamesPage);
     } else if (pausePanel != nullptr && pausePanel->activeSelf()) {
         HidePausePanel();
@@ -114,14 +111,14 @@ void MinigameFrame::HandleBackKey() {
 }
 
 void MinigameFrame::ShowPausePanel() {
-    PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Time::SetTimeScale(0.0F);
     if (pausePanel != nullptr) pausePanel->SetActive(true);
     OnPaused();
 }
 
 void MinigameFrame::HidePausePanel() {
-    PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     Time::SetTimeScale(1.0F);
     if (pausePanel != nullptr) pausePanel->SetActive(false);
     OnResumed();
@@ -129,7 +126,7 @@ void MinigameFrame::HidePausePanel() {
 
 void MinigameFrame::LoadSceneOnClick(const std::string& scene) {
     Time::SetTimeScale(1.0F);
-    PlayButtonSound();
+    SoundManager::Get().PlayButtonSound();
     PanelLoading* loading = panelLoading != nullptr ? panelLoading->GetComponent<PanelLoading>() : nullptr;
     if (Ads::instance != nullptr && Ads::instance->HasInterstitialAd() && loading != nullptr) {
         panelLoading->SetActive(true);
@@ -171,7 +168,9 @@ void MinigameFrame::StartStarRoutine(int stars) {
 }
 
 GameObject* MinigameFrame::EndCard() const {
-    return endPanel != nullptr && endPanel->childCount() > 0 ? &endPanel->GetChild(0) : nullptr;
+    return endPanel != nullptr && endPanel->childCount() > MinigamePanels::kCardChild
+               ? &endPanel->GetChild(MinigamePanels::kCardChild)
+               : nullptr;
 }
 
 Text* MinigameFrame::EndCardText(int childIndex) const {
@@ -220,7 +219,7 @@ int MinigameFrame::ApplyThreeLivesRule() {
     if (index == 0) {
         PlayEndPanelComingLoseSound();
     } else {
-        PlayCameraSlideSound();
+        SoundManager::Get().PlayCameraSlideSound();
     }
     StartStarRoutine(result.stars);
     return result.stars;
@@ -230,7 +229,8 @@ void MinigameFrame::LoseLife() {
     if (lives <= 0) return;
     GameObject* lost = lives == 3 ? heart3 : (lives == 2 ? heart2 : heart1);
     --lives;
-    if (lost != nullptr && lost->childCount() > 0) lost->GetChild(0).SetActive(false);
+    if (lost != nullptr && lost->childCount() > MinigamePanels::kHeartFullChild)
+        lost->GetChild(MinigamePanels::kHeartFullChild).SetActive(false);
     PlayLifeLostSound();
 }
 

@@ -36,6 +36,9 @@ struct MinigameFrameSettings final {
     bool booleanStarParameters = false;
     eProgressBarRule progressBarRule = eProgressBarRule::NONE;
 
+    // With HEADLINE_AND_SECOND_LINE, the card's line under the headline.
+    static constexpr int kSecondLineIndex = 4;
+
     int HeadlineIndex() const;
     int ExitButtonIndex() const;
     int ReplayButtonIndex() const { return ExitButtonIndex() + 1; }

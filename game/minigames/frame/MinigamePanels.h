@@ -13,8 +13,12 @@ public:
     // after the panel opens, in time with the frame's star routines.
     static constexpr float kFirstStarSeconds = 2.33F;
     static constexpr float kStarSpacingSeconds = 0.3F;
+    // The end and pause panels' card, under their cover.
+    static constexpr int kCardChild = 0;
+    // A heart of the heads-up display shows it is full through its first child.
+    static constexpr int kHeartFullChild = 0;
 
-    // The end panel, inactive: a dim cover that takes every tap, and its card (child 0) with
+    // The end panel, inactive: a dim cover that takes every tap, and its card with
     // the star animator and the children the settings' layout names. Exit is "endPanelExit",
     // replay "endPanelReplay".
     static GameObject& BuildEndPanel(GameObject& canvas, const MinigameFrameSettings& settings);

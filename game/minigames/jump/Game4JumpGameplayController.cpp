@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/minigames/jump/Game4JumpCameraController.h"
+#include "game/minigames/jump/Game4JumpTemplates.h"
 #include "game/minigames/jump/SoundManagerGame4Jump.h"
 #include "game/services/SoundManager.h"
 
@@ -146,9 +147,11 @@ void Game4JumpGameplayController::GenerateBlocks() {
     totalDistance = Vector3::Distance(finishPos, start);
     if (princessTemplate) {
         const Vector3 stand =
-            last.childCount() > 1 ? last.GetChild(1).transform().position() : last.transform().position();
+            last.childCount() > Game4JumpTemplates::kPrincessBlockChild
+                ? last.GetChild(Game4JumpTemplates::kPrincessBlockChild).transform().position()
+                : last.transform().position();
         princess = &GameObject::Instantiate(princessTemplate, {stand.x, stand.y + kPrincessHeight, stand.z});
-        if (princess->childCount() > 0) princess->GetChild(0).SetActive(false);
+        ShowPrincessHearts(false);
     }
 }
 
@@ -299,13 +302,18 @@ void Game4JumpGameplayController::LandOnSet(GameObject& set) {
     PossiblySpawnEnemy(playerCurrBlockSet->position());
 }
 
+void Game4JumpGameplayController::ShowPrincessHearts(bool shown) {
+    if (princess != nullptr && princess->childCount() > Game4JumpTemplates::kPrincessHeartsChild)
+        princess->GetChild(Game4JumpTemplates::kPrincessHeartsChild).SetActive(shown);
+}
+
 void Game4JumpGameplayController::Arrive(float landingY) {
     jumpState = eJumpState::ARRIVED;
     currentBlockSet = instantiatedBlocks.back();
     SoundManager::Get().PlayPiggyReachPrincessSound();
     if (jump1 != nullptr) jump1->gameObject().SetActive(false);
     if (jump2 != nullptr) jump2->gameObject().SetActive(false);
-    if (princess != nullptr && princess->childCount() > 0) princess->GetChild(0).SetActive(true);
+    ShowPrincessHearts(true);
     for (int move = 0; move < kPrincessHopMoves; ++move) {
         const float height = move % 2 == 0 ? landingY + kPrincessHopHeight : landingY;
         Tween::MoveY(*player, height, kPrincessHopSeconds)

@@ -119,6 +119,7 @@ private:
     void LandOnSet(GameObject& set);
     void StartEndPanel();
     void ShowPlayerSprite(std::size_t index);
+    void ShowPrincessHearts(bool shown);
     std::size_t FinalTemplateIndex() const;
     static float ScreenBottomY();
 

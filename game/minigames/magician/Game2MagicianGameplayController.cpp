@@ -20,9 +20,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kIdlePose = 0;
-constexpr int kLosePose = 1;
-constexpr int kWinPose = 2;
 constexpr float kHatLiftSeconds = 0.5F;
 constexpr float kRiseSeconds = 1.0F;
 constexpr Vector3 kRevealScale{1.35F, 1.35F, 1.0F};
@@ -86,16 +83,16 @@ Game2MagicianGameplayController::Game2MagicianGameplayController()
 
 void Game2MagicianGameplayController::SetUpMinigame() {
     if (magician != nullptr && magician->childCount() > kIdlePose &&
-        magician->GetChild(kIdlePose).childCount() > 0) {
-        handWithWand = &magician->GetChild(kIdlePose).GetChild(0);
+        magician->GetChild(kIdlePose).childCount() > kWandHandChild) {
+        handWithWand = &magician->GetChild(kIdlePose).GetChild(kWandHandChild);
     } else {
         Log::Error("Magician's hand with the wand not found");
     }
     if (hat3Holder != nullptr) hat3Holder->SetActive(true);
     currentSpeed = speed1;
     TakeHatsOf(hat3Holder);
-    if (progressBar != nullptr && progressBar->childCount() > 1) {
-        progressFill = progressBar->GetChild(1).GetComponent<RectTransform>();
+    if (progressBar != nullptr && progressBar->childCount() > kProgressFillChild) {
+        progressFill = progressBar->GetChild(kProgressFillChild).GetComponent<RectTransform>();
     }
     if (progressFill == nullptr) Log::Error("Progress bar fill not found");
 }
@@ -194,13 +191,13 @@ void Game2MagicianGameplayController::SetRoundSettings(std::int32_t winsSoFar) {
 Routine Game2MagicianGameplayController::MoveHatsInPosition() {
     for (GameObject* hat : currentHats) {
         MakeTransparent(*hat);
-        if (hat->childCount() > 0) MakeTransparent(hat->GetChild(0));
+        if (hat->childCount() > kHatFrontChild) MakeTransparent(hat->GetChild(kHatFrontChild));
     }
     co_await WaitSeconds(1.0F);
     Game2MagicianSoundManager::Get().PlayAppearSound();
     for (GameObject* hat : currentHats) {
         RestartEntrance(*hat);
-        if (hat->childCount() > 0) RestartEntrance(hat->GetChild(0));
+        if (hat->childCount() > kHatFrontChild) RestartEntrance(hat->GetChild(kHatFrontChild));
     }
     co_await WaitSeconds(2.5F);
     co_await SpawnPiggy();
@@ -462,8 +459,9 @@ Routine Game2MagicianGameplayController::MagicianWinAnim(float seconds) {
     if (idle != nullptr) idle->SetActive(false);
     if (winning != nullptr) {
         winning->SetActive(true);
-        if (winning->childCount() > 0) {
-            if (auto* particles = winning->GetChild(0).GetComponent<ParticleSystem>()) particles->Play();
+        if (winning->childCount() > kWinSparklesChild) {
+            if (auto* particles = winning->GetChild(kWinSparklesChild).GetComponent<ParticleSystem>())
+                particles->Play();
         }
     }
     co_await WaitSeconds(seconds);

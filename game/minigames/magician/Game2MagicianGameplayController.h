@@ -23,6 +23,17 @@ class SpriteRenderer;
 class Game2MagicianGameplayController final : public MinigameFrame {
 public:
     static constexpr std::int32_t kRounds = 12;
+    // The magician's children are his poses; the idle pose's first child is the hand with the
+    // wand, the winning pose's its sparkles.
+    static constexpr int kIdlePose = 0;
+    static constexpr int kLosePose = 1;
+    static constexpr int kWinPose = 2;
+    static constexpr int kWandHandChild = 0;
+    static constexpr int kWinSparklesChild = 0;
+    // A hat's child is its front, drawn over the piggy.
+    static constexpr int kHatFrontChild = 0;
+    // The progress bar's children: the goal marker, then the fill.
+    static constexpr int kProgressFillChild = 1;
     // At this many wins the stage changes to four hats, once.
     static constexpr std::int32_t kWinsForFourHats = 6;
     // Swaps between hats closer than this on an axis go round each other on that axis.

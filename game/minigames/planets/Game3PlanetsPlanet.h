@@ -33,6 +33,8 @@ public:
     static constexpr int kSecondDecorationIndex = 3;
     static constexpr int kPrincessIndex = 4;
     static constexpr int kPlayerIndex = 5;
+    // The princess holder's children: the princess, then the hearts shown when she is reached.
+    static constexpr int kPrincessHeartsIndex = 1;
     // Coins ring a planet this far above its surface.
     static constexpr float kCoinHeight = 0.35F;
     // Planets further apart than this get three coins on the line between them.

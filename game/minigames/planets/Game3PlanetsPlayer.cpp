@@ -59,8 +59,8 @@ void Game3PlanetsPlayer::SetUpMinigame() {
 
 void Game3PlanetsPlayer::StartMinigame() {
     direction = {-1.0F, 0.0F, 0.0F};
-    if (gameObject().childCount() > 0)
-        spriteRenderer = gameObject().GetChild(0).GetComponent<SpriteRenderer>();
+    if (gameObject().childCount() > kPiggyChild)
+        spriteRenderer = gameObject().GetChild(kPiggyChild).GetComponent<SpriteRenderer>();
     camera = Camera::Main();
     cam = camera != nullptr ? camera->gameObject().GetComponent<Game3PlanetsCamera>() : nullptr;
     grounded = true;
@@ -204,7 +204,8 @@ void Game3PlanetsPlayer::OnTriggerEnter(Collider2D& other) {
         if (audioSource != nullptr) audioSource->Stop();
         grounded = false;
         canJump = false;
-        if (touched.childCount() > 1) touched.GetChild(1).SetActive(true);
+        if (touched.childCount() > Game3PlanetsPlanet::kPrincessHeartsIndex)
+            touched.GetChild(Game3PlanetsPlanet::kPrincessHeartsIndex).SetActive(true);
         if (animator != nullptr) animator->SetSpeed(0.0F);
         return;
     }

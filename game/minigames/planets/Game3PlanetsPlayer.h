@@ -22,6 +22,8 @@ class SpriteRenderer;
 class Game3PlanetsPlayer final : public MinigameFrame {
 public:
     static constexpr float kJumpSpeed = 5.0F;
+    // The child that draws the piggy.
+    static constexpr int kPiggyChild = 0;
     static constexpr float kRayLength = 2.0F;
     // The player's centre stands this far above the surface: its box rests just clear of
     // the planet, so the downward ray always starts outside it.

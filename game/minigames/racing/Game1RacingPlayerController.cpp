@@ -23,7 +23,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kSecondLineIndex = 4;
 // Far beyond any race; keeps the clock's arithmetic in range whatever the time.
 constexpr float kLongestClock = 99.0F * 60.0F + 59.0F;
 constexpr float kSecondLineAlpha = 1.0F;
@@ -64,10 +63,10 @@ void Game1RacingPlayerController::SetUpMinigame() {
     audioSource = gameObject().GetComponent<AudioSource>();
     body = gameObject().GetComponent<Rigidbody2D>();
     ownCollider = gameObject().GetComponent<Collider2D>();
-    if (timerBar != nullptr && timerBar->childCount() >= 3) {
-        minutes = timerBar->GetChild(0).gameObject().GetComponent<Text>();
-        secondsTen = timerBar->GetChild(1).gameObject().GetComponent<Text>();
-        secondsOne = timerBar->GetChild(2).gameObject().GetComponent<Text>();
+    if (timerBar != nullptr && timerBar->childCount() > kSecondsOneChild) {
+        minutes = timerBar->GetChild(kMinutesChild).gameObject().GetComponent<Text>();
+        secondsTen = timerBar->GetChild(kSecondsTenChild).gameObject().GetComponent<Text>();
+        secondsOne = timerBar->GetChild(kSecondsOneChild).gameObject().GetComponent<Text>();
     } else {
         Log::Error("Racing clock texts not found");
     }
@@ -266,7 +265,7 @@ Routine Game1RacingPlayerController::StopGameAfterFinish() {
     if (endPanel != nullptr) endPanel->SetActive(true);
     SoundManager::Get().PlayCameraSlideSound();
     if (Text* headline = Headline()) headline->text = kHeadlinePrefix + TimeText(timePlayed);
-    Text* secondLine = EndCardText(kSecondLineIndex);
+    Text* secondLine = EndCardText(MinigameFrameSettings::kSecondLineIndex);
     if (secondLine != nullptr) secondLine->text = kThreeStarsLine;
     const int stars = StarsForTime(timePlayed);
     SetStarParameter(stars == 3 ? "3star" : (stars == 2 ? "2star" : "1star"));

@@ -25,6 +25,10 @@ struct Collision2D;
 class Game1RacingPlayerController final : public MinigameFrame {
 public:
     static constexpr float kCountdownDelaySeconds = 2.0F;
+    // The clock's children: the digits of the minutes, the tens and the units of the seconds.
+    static constexpr int kMinutesChild = 0;
+    static constexpr int kSecondsTenChild = 1;
+    static constexpr int kSecondsOneChild = 2;
     static constexpr float kCountdownStepSeconds = 1.0F;
     // Units per second per second, both speeding up and slowing down.
     static constexpr float kAcceleration = 2.0F;

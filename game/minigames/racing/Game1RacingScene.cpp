@@ -181,7 +181,7 @@ Transform& AddClock(GameObject& hudBar) {
         const char* text;
         float x;
     };
-    // Minutes, tens and units first: the race controller reads them by position.
+    // Minutes, tens and units first, as the race controller's clock children.
     for (const Digit& digit : {Digit{"minutes", "0", -62.0F}, Digit{"secondsTen", "0", 38.0F},
                                Digit{"secondsOne", "0", 92.0F}, Digit{"colon", ":", -14.0F}}) {
         UiBuilder::AddLabel(digit.name, clock, digit.text, 96, UiBuilder::kInk, {digit.x + 30.0F, 2.0F},
@@ -257,9 +257,9 @@ void Game1RacingScene::Build() {
 
     controller.pausePanel = &MinigamePanels::BuildPausePanel(canvas);
     controller.endPanel = &MinigamePanels::BuildEndPanel(canvas, controller.settings());
-    GameObject& card = controller.endPanel->GetChild(0);
+    GameObject& card = controller.endPanel->GetChild(MinigamePanels::kCardChild);
     // "Your Time: 1:21" fits the card's width on one line.
     card.GetChild(controller.settings().HeadlineIndex()).GetComponent<Text>()->fontSize = 100;
     // Faded until the panel has shown the stars.
-    card.GetChild(4).GetComponent<Text>()->color.a = kFadedSecondLine;
+    card.GetChild(MinigameFrameSettings::kSecondLineIndex).GetComponent<Text>()->color.a = kFadedSecondLine;
 }

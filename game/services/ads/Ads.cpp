@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/services/ads/GenericStats.h"
+#include "game/ui/UiBuilder.h"
 
 #include <cmath>
 
@@ -91,8 +92,8 @@ void Ads::MoveTopHUDAirHockey() { FitTopHUD(primaryBannerAirHockey.get()); }
 
 void Ads::FitTopHUD(const AdBannerView* view) {
     GameObject* topHUD = GameObject::FindWithTag("TopHUD");
-    if (topHUD == nullptr || topHUD->childCount() == 0) return;
-    auto* spacer = topHUD->GetChild(0).GetComponent<RectTransform>();
+    if (topHUD == nullptr || topHUD->childCount() <= UiBuilder::kTopHudSpacerChild) return;
+    auto* spacer = topHUD->GetChild(UiBuilder::kTopHudSpacerChild).GetComponent<RectTransform>();
     const GameObject* canvas = GameObject::FindWithTag("Canvas");
     if (spacer == nullptr || canvas == nullptr) return;
     const float canvasScale = canvas->transform().localScale().y;
