@@ -113,7 +113,7 @@ GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFram
         UiBuilder::AddPicture("card", panel, headlineOnly ? "Minigames/EndPanelShort" : "Minigames/EndPanel",
                               kCentre, kCardRestingPosition, cardSize);
     GameObject& cardObject = card.gameObject();
-    cardObject.AddComponent<Animator>().SetController(StarController(settings.booleanStarParameters));
+    WorldBuilder::AddAnimator(cardObject, StarController(settings.booleanStarParameters));
     cardObject.AddComponent<EndCardPlacement>().restingPosition = kCardRestingPosition;
 
     const bool withFace = settings.endCardLayout == eEndCardLayout::FACE_AND_HEADLINE;
