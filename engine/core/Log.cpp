@@ -1,16 +1,14 @@
 #include "engine/core/Log.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/SafeFile.h"
-
-#include <fcntl.h>
+#include "engine/core/RotatingFile.h"
 
 #include <iostream>
 
 namespace {
 struct LogState {
-    std::vector<LogLine> lines;
-    SafeFile::Descriptor file;
+    std::deque<LogLine> lines;
+    RotatingFile file;
     bool echo = true;
 };
 EngineState<LogState> logState;
@@ -21,17 +19,19 @@ void Log::Info(std::string_view text) { Write(false, text); }
 void Log::Error(std::string_view text) { Write(true, text); }
 
 void Log::Write(bool isError, std::string_view text) {
-    logState->lines.push_back({isError, std::string(text)});
+    const std::string line(text.substr(0, kMaxLineBytes));
+    logState->lines.push_back({isError, line});
+    if (logState->lines.size() > kMaxLinesInMemory) logState->lines.pop_front();
     const char* prefix = isError ? "ERROR " : "";
-    if (logState->echo) std::cerr << prefix << text << '\n';
+    if (logState->echo) std::cerr << prefix << line << '\n';
     if (logState->file.IsOpen()) {
         // A failed write (a full disk, a size limit) cannot itself be logged; the line is
         // still in memory and on stderr.
-        static_cast<void>(SafeFile::WriteAll(logState->file.Get(), prefix + std::string(text) + '\n'));
+        static_cast<void>(logState->file.Append(prefix + line + '\n'));
     }
 }
 
-const std::vector<LogLine>& Log::Lines() { return logState->lines; }
+const std::deque<LogLine>& Log::Lines() { return logState->lines; }
 
 bool Log::Contains(std::string_view text) {
     for (const LogLine& line : logState->lines) {
@@ -46,8 +46,7 @@ void Log::OpenFile(const std::filesystem::path& path) {
     CloseFile();
     // Appended without following a link, so that a link planted at the log's name cannot
     // send the game's lines to a file outside its folder.
-    logState->file = SafeFile::OpenOwn(path, O_WRONLY | O_APPEND | O_CREAT);
-    if (!logState->file.IsOpen()) Write(true, "Cannot open log file " + path.string());
+    if (!logState->file.Open(path)) Write(true, "Cannot open log file " + path.string());
 }
 
 void Log::CloseFile() { logState->file.Close(); }

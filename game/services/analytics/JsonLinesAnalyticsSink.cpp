@@ -1,17 +1,16 @@
 #include "game/services/analytics/JsonLinesAnalyticsSink.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SafeFile.h"
+#include "engine/core/RotatingFile.h"
 #include "engine/platform/Platform.h"
 
-#include <fcntl.h>
 #include <nlohmann/json.hpp>
 
 void JsonLinesAnalyticsSink::CustomEvent(const AnalyticsEvent& event) {
     const std::filesystem::path path = FilePath();
     // Opened per event: events are rare, and each line is on disk once the call returns.
-    SafeFile::Descriptor file = SafeFile::OpenOwn(path, O_WRONLY | O_APPEND | O_CREAT);
-    const bool written = file.IsOpen() && SafeFile::WriteAll(file.Get(), ToJsonLine(event) + '\n');
+    RotatingFile file;
+    const bool written = file.Open(path) && file.Append(ToJsonLine(event) + '\n');
     if (!(file.Close() && written)) Log::Error("Analytics event not written to " + path.string());
 }
 

@@ -6,6 +6,7 @@
 
 // The desktop's analytics: each event appended as one JSON object on its own line of
 // events.jsonl in the data folder, e.g. {"event":"SelectContent","parameters":{"k":"v"}}.
+// The file stays within RotatingFile::kMaxBytes, with two old files kept.
 class JsonLinesAnalyticsSink final : public AnalyticsSink {
 public:
     void CustomEvent(const AnalyticsEvent& event) override;
