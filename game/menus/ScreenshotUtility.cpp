@@ -1,6 +1,7 @@
 #include "game/menus/ScreenshotUtility.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SafeFile.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
@@ -24,6 +25,10 @@ void ScreenshotUtility::OnDestroy() {
 
 void ScreenshotUtility::Update() {
     if (instance != this || !Input::GetKeyDown(eKey::X)) return;
-    ScreenCapture::Write(Platform::DataFolder() / (std::to_string(screnshotNo) + ".png"));
+    const std::filesystem::path file = Platform::DataFolder() / (std::to_string(screnshotNo) + ".png");
+    // The picture is written by name, following links and waiting on a FIFO; whatever other
+    // than a plain file sits at the name goes aside first.
+    SafeFile::ClearStrangeEntry(file);
+    ScreenCapture::Write(file);
     ++screnshotNo;
 }

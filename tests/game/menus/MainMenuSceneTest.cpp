@@ -18,8 +18,11 @@
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -254,4 +257,29 @@ TEST(ScreenshotUtility, XWritesNumberedFilesAndOneCopyLivesAcrossScenes) {
     app.PressKey(eKey::X);
     EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "2.png"));
     EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "3.png"));
+}
+
+// A link planted at a screenshot's name would have the picture written outside the data
+// folder, and a FIFO would hang the game; each is kept aside and the picture written anew.
+TEST(ScreenshotUtility, APlantedLinkOrFifoAtTheNextNameIsKeptAside) {
+    TestApp app;
+    const std::filesystem::path outside = TestApp::MakeTempFolder();
+    std::ofstream(outside / "victim.png") << "not the game's";
+    std::filesystem::create_symlink(outside / "victim.png", app.DataFolder() / "0.png");
+    ASSERT_EQ(::mkfifo((app.DataFolder() / "1.png").c_str(), 0600), 0);
+    OpenMenu();
+    app.StepFrames(2);
+    app.PressKey(eKey::X);
+    app.PressKey(eKey::X);
+    std::ifstream victim(outside / "victim.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "not the game's");
+    for (const char* name : {"0.png", "1.png"}) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(app.DataFolder() / name)))
+            << name;
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(app.DataFolder() / (std::string(name) + ".unreadable.1"))))
+            << name;
+    }
+    std::filesystem::remove_all(outside);
 }
