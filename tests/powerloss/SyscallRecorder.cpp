@@ -114,7 +114,7 @@ int openat(int folderFd, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
     va_end(arguments);
-    if (folderFd == AT_FDCWD || (path != nullptr && path[0] == '/')) return open(path, flags, mode);
+    if (folderFd == AT_FDCWD || path[0] == '/') return open(path, flags, mode);
     return Real<OpenAtFunction>("openat")(folderFd, path, flags, mode);
 }
 
@@ -126,9 +126,11 @@ int openat64(int folderFd, const char* path, int flags, ...) {
     return openat(folderFd, path, flags, mode);
 }
 
-// What a fortified build calls for an open without a mode.
+// What a fortified build calls for an open without a mode; the names are the C library's.
+// NOLINTBEGIN(bugprone-reserved-identifier,readability-identifier-naming)
 int __open_2(const char* path, int flags) { return open(path, flags); }
 int __open64_2(const char* path, int flags) { return open(path, flags); }
+// NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
 
 int mkostemp(char* pattern, int flags) {
     const int result = Real<MkostempFunction>("mkostemp")(pattern, flags);

@@ -281,9 +281,11 @@ std::optional<std::string> Record(const std::vector<std::string>& driverArgument
     }
     variables.push_back(sanitizer);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables) envp.push_back(variable.data());
     envp.push_back(nullptr);
     pid_t child = 0;
