@@ -173,8 +173,12 @@ void Graphics::DrawTexture(SDL_Texture* texture, const TextureRegion& region, co
         SDL_FRect target{center.x - width * 0.5F, center.y - height * 0.5F, width, height};
         const auto regionWidth = static_cast<float>(region.width);
         const auto regionHeight = static_cast<float>(region.height);
-        if (std::fabs(width - regionWidth) <= 1.0F && std::fabs(height - regionHeight) <= 1.0F) {
-            // Within a pixel of the picture's own size: copied pixel for pixel, without scaling.
+        // A picture a hair off its own size (a tile drawn a little larger, so that tiles meet)
+        // is copied as it is: a pixel or two lost at its edges is not seen, a stretch costs.
+        const auto near = [](float drawn, float own) {
+            return std::fabs(drawn - own) <= std::max(1.0F, own * 0.002F);
+        };
+        if (near(width, regionWidth) && near(height, regionHeight)) {
             target = {std::round(center.x - regionWidth * 0.5F), std::round(center.y - regionHeight * 0.5F),
                       regionWidth, regionHeight};
         }

@@ -10,7 +10,7 @@
 namespace {
 // A copy not drawn for this many frames goes; a stretch asked for once is remembered as long.
 constexpr long kFramesKept = 30;
-// Past this the copies drawn longest ago go first.
+// Past this the copies drawn longest ago go first (never those of the last frame).
 constexpr std::size_t kBoundBytes = 24U * 1024U * 1024U;
 
 struct FreeSurface {
@@ -120,10 +120,12 @@ void PreparedCopies::EndFrame() {
     for (auto entry = entries.begin(); entry != entries.end();) {
         entry = frame - entry->second.lastUsed > kFramesKept ? drop(entry) : std::next(entry);
     }
+    // What the frame just drawn used stays, whatever it holds: dropped, it would be made again
+    // in the next frame, and every frame after.
     while (bytes > kBoundBytes) {
         auto oldest = entries.end();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            if (entry->second.texture != nullptr &&
+            if (entry->second.texture != nullptr && entry->second.lastUsed < frame - 1 &&
                 (oldest == entries.end() || entry->second.lastUsed < oldest->second.lastUsed)) {
                 oldest = entry;
             }

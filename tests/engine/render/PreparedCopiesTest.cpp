@@ -133,6 +133,27 @@ TEST_F(PreparedCopiesTest, CopiesStayWithinTheirBoundDroppingTheLeastRecentlyDra
     EXPECT_GT(Graphics::PreparedCopyBytes(), 16U * 1024U * 1024U);
 }
 
+// Two turned backgrounds drawn every frame hold more than the bound: dropping one would make
+// it again in the next frame, and in every frame after.
+TEST_F(PreparedCopiesTest, CopiesDrawnEveryFrameStayEvenPastTheBound) {
+    constexpr int kWidth = 2000;
+    constexpr int kHeight = 1700;
+    SDL_Texture* first = Picture(kWidth, kHeight);
+    SDL_Texture* second = Picture(kWidth, kHeight);
+    std::size_t held = 0;
+    for (int step = 0; step < 5; ++step) {
+        Graphics::Clear(Color::Black());
+        for (SDL_Texture* texture : {first, second}) {
+            Graphics::DrawTexture(texture, {0, 0, kWidth, kHeight},
+                                  {{kHeight, 0.0F}, {0.0F, kWidth}, {-kHeight, 0.0F}}, Color::White(), true);
+        }
+        Graphics::EndFrame();
+        if (step == 0) held = Graphics::PreparedCopyBytes();
+        EXPECT_EQ(Graphics::PreparedCopyBytes(), held) << "at frame " << step;
+    }
+    EXPECT_EQ(held, 2U * 4U * kWidth * kHeight);
+}
+
 TEST_F(PreparedCopiesTest, ATextureMadeWhereAnotherWasHasItsOwnId) {
     std::vector<std::uint64_t> ids;
     for (int round = 0; round < 8; ++round) {
