@@ -77,6 +77,7 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
     LaunchPreferences::Apply(options.prefs);
 
     InstallEngineSystems(options);
+    WindowLoop::InstallDisplay(options);
     GameSettings::Apply();
     GameSetup::RegisterScenes();
     const std::string firstScene =

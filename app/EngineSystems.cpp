@@ -1,6 +1,5 @@
 #include "app/EngineSystems.h"
 
-#include "app/WindowLoop.h"
 #include "engine/anim/AnimationHooks.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/TweenSystem.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenLocator.h"
 #include "engine/ui/UiSystem.h"
+
+#include <string_view>
 
 namespace {
 // Animation clips change pictures and colours of sprites and interface images alike.
@@ -43,7 +44,6 @@ void InstallEngineSystems(const LaunchOptions& options) {
     World::AddSystem(UiSystem::Instance());
     World::AddSystem(RenderSystem::Instance());
     RenderSystem::Instance().SetOverlayPainter(&UiSystem::Paint);
-    WindowLoop::InstallDisplay(options);
     // Rasterising in the background, a scene's first frame waits for what it shows, made on
     // several threads at once; what it did not draw is prepared after it.
     RenderSystem::Instance().SetScenePreparer([](bool shownOnly) {
@@ -64,5 +64,5 @@ void InstallEngineSystems(const LaunchOptions& options) {
     SceneManager::AddSceneLoadedListener([](const std::string&) {
         if (SpriteLibrary::RasterisesInBackground()) RenderSystem::Instance().PrepareAroundNextFrame();
     });
-    ScriptPlayer::SetObjectLocator(&ScreenLocator::Locate);
+    ScriptPlayer::SetObjectLocator([](std::string_view name) { return ScreenLocator::Locate(name); });
 }

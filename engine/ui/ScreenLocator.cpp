@@ -13,14 +13,18 @@ Vector2 ToWindow(Vector2 screenPoint) {
 }  // namespace
 
 std::optional<Vector2> ScreenLocator::Locate(std::string_view name) {
-    GameObject* object = GameObject::Find(name);
+    const GameObject* object = GameObject::Find(name);
     if (object == nullptr) return std::nullopt;
-    if (RectTransform* frame = object->GetComponent<RectTransform>();
+    return Locate(*object);
+}
+
+std::optional<Vector2> ScreenLocator::Locate(const GameObject& object) {
+    if (RectTransform* frame = object.GetComponent<RectTransform>();
         frame != nullptr && frame->canvas() != nullptr) {
         return ToWindow(frame->ScreenCenter());
     }
-    Vector3 point = object->transform().position();
-    const Renderer* renderer = object->GetComponent<Renderer>();
+    Vector3 point = object.transform().position();
+    const Renderer* renderer = object.GetComponent<Renderer>();
     const Bounds bounds = renderer != nullptr ? renderer->WorldBounds() : Bounds{};
     if (!bounds.empty) point = {bounds.center().x, bounds.center().y, point.z};
     // The camera drawn last is the one whose picture is on top.

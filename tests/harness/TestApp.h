@@ -1,45 +1,32 @@
 #pragma once
 
-#include "engine/core/Vector2.h"
-#include "engine/input/Input.h"
-#include "engine/platform/LaunchOptions.h"
+#include "tests/harness/EngineTestApp.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
-// Boots the game headless for one test: a fresh engine, a fixed seed, a fresh data folder,
-// then the given scene (by default an empty one, so that a
-// test sees only the global services and what it builds itself). Frames are 1/60 s.
-class TestApp final {
+class RecordingAnalyticsSink;
+
+// Boots the game headless for one test as the program starts: a fresh engine, a fixed seed,
+// a fresh data folder, the global services, then the given scene (by default an empty one,
+// so that a test sees only the global services and what it builds itself). Frames are
+// 1/60 s, run as the program runs them.
+class TestApp final : public EngineTestApp {
 public:
-    static constexpr const char* kEmptyScene = "TestEmpty";
-
     explicit TestApp(std::string scene = kEmptyScene, unsigned seed = 1234, LaunchOptions options = {});
-    ~TestApp();
+    ~TestApp() override;
     TestApp(const TestApp&) = delete;
     TestApp& operator=(const TestApp&) = delete;
 
-    // A data folder under the system's temporary folder, removed with the app; or the one
-    // the options name, kept, so that a test can start the game again on what it saved.
-    const std::filesystem::path& DataFolder() const { return dataFolder; }
+    void Shutdown() override;
 
-    void StepFrames(int frames);
-    void StepSeconds(double seconds);
-
-    // Input in fractions of the screen from the top left, like the script format.
-    void Tap(Vector2 fraction);
-    void Swipe(Vector2 fromFraction, Vector2 toFraction);
-    void PressKey(eKey key);
-
-    static bool LogContains(std::string_view text);
-    static std::vector<std::string> LogLines();
-
-    // Creates a fresh temporary folder (for tests that need one without an app).
-    static std::filesystem::path MakeTempFolder();
+    // Analytics events go to a fresh recording from now on; it lives as long as the app.
+    RecordingAnalyticsSink& RecordEvents();
+    // The recorded events whose one parameter is key = value.
+    int EventCount(std::string_view key, std::string_view value) const;
 
 private:
-    std::filesystem::path dataFolder;
-    bool ownsDataFolder = true;
+    void StepFrame() override;
+
+    RecordingAnalyticsSink* events = nullptr;
 };

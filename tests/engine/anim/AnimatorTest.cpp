@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ std::shared_ptr<AnimatorController> MakePopController() {
 }  // namespace
 
 TEST(Animator, TriggerPlaysAClipThatGoesOnToTheNextStateWhenItEnds) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& goal = GameObject::Create("Goal");
     auto& animator = goal.AddComponent<Animator>();
     animator.SetController(MakePopController());
@@ -58,7 +58,7 @@ TEST(Animator, TriggerPlaysAClipThatGoesOnToTheNextStateWhenItEnds) {
 }
 
 TEST(Animator, BooleansSwitchStatesAndSpeedZeroHoldsThePose) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& volcano = GameObject::Create("Volcano");
     GameObject& top = GameObject::Create("Top", &volcano);
     auto& animator = volcano.AddComponent<Animator>();
@@ -79,7 +79,7 @@ TEST(Animator, BooleansSwitchStatesAndSpeedZeroHoldsThePose) {
 }
 
 TEST(Animator, UnknownParameterIsLoggedAndTimeScaleZeroHaltsIt) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& goal = GameObject::Create("Goal");
     auto& animator = goal.AddComponent<Animator>();
     animator.SetController(MakePopController());
@@ -93,7 +93,7 @@ TEST(Animator, UnknownParameterIsLoggedAndTimeScaleZeroHaltsIt) {
 }
 
 TEST(AnimationClip, TracksReachChildrenByPathAndSetColourAndPictureThroughHooks) {
-    TestApp app;
+    EngineTestApp app;
     std::vector<std::string> calls;
     AnimationHooks::SetColorSetter([&calls](GameObject& object, Color color) {
         calls.push_back(object.name() + " a=" + std::to_string(color.a));
@@ -120,7 +120,7 @@ TEST(AnimationClip, TracksReachChildrenByPathAndSetColourAndPictureThroughHooks)
 }
 
 TEST(SkeletonAnimation, PlaysNamedAnimationsAndTellsWhenOneEnds) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& enemy = GameObject::Create("Enemy");
     GameObject& arm = GameObject::Create("Arm", &enemy);
     auto walk = std::make_shared<AnimationClip>("walk");

@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ bool SamePlacement(const Transform& transform, Vector3 position, Quaternion rota
 }  // namespace
 
 TEST(Tween, MovesWithTheDefaultEaseAndEndsOnTheTarget) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& hat = GameObject::Create("Hat");
     Tween tween = Tween::Move(hat.transform(), {4, 2, 0}, 1.0F);
     app.StepFrames(30);
@@ -44,7 +44,7 @@ TEST(Tween, MovesWithTheDefaultEaseAndEndsOnTheTarget) {
 }
 
 TEST(Tween, SingleAxisMovesLeaveTheOtherAxesToOtherTweens) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& hat = GameObject::Create("Hat");
     Tween::MoveX(hat.transform(), 2.0F, 0.5F).SetEase(eEase::LINEAR);
     Tween::MoveY(hat.transform(), -1.0F, 1.0F).SetEase(eEase::IN_SINE);
@@ -54,7 +54,7 @@ TEST(Tween, SingleAxisMovesLeaveTheOtherAxesToOtherTweens) {
 }
 
 TEST(Tween, TheTweenStartedLaterWinsOverTheOneMadeEarlier) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& hat = GameObject::Create("Hat");
     // Made first, but starts later because of its delay.
     Tween::MoveX(hat.transform(), 10.0F, 1.0F).SetDelay(0.5F).SetEase(eEase::LINEAR);
@@ -69,7 +69,7 @@ TEST(Tween, TheTweenStartedLaterWinsOverTheOneMadeEarlier) {
 }
 
 TEST(Tween, PunchesAndShakesEndExactlyWhereTheyBegan) {
-    TestApp app;
+    EngineTestApp app;
     using Maker = Tween (*)(Transform&);
     const Maker makers[] = {
         [](Transform& t) { return Tween::ShakePosition(t, 1.0F, 0.1F, 15, 45.0F); },
@@ -107,7 +107,7 @@ TEST(Tween, PunchesAndShakesEndExactlyWhereTheyBegan) {
 }
 
 TEST(Tween, TimeScaleZeroFreezesScaledTweensButNotRealTimeOnes) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& panel = GameObject::Create("Panel");
     GameObject& pointer = GameObject::Create("Pointer");
     Tween::MoveX(panel.transform(), 1.0F, 1.0F);
@@ -124,7 +124,7 @@ TEST(Tween, TimeScaleZeroFreezesScaledTweensButNotRealTimeOnes) {
 }
 
 TEST(Tween, DelayStartAndCompletionCallbacksComeInOrder) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& star = GameObject::Create("Star");
     std::vector<std::string> calls;
     Tween::Scale(star.transform(), {2, 2, 1}, 0.5F)
@@ -139,7 +139,7 @@ TEST(Tween, DelayStartAndCompletionCallbacksComeInOrder) {
 }
 
 TEST(Tween, RewindAndRestartReturnToTheStartValue) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& hat = GameObject::Create("Hat");
     hat.transform().SetPosition({0, 5, 0});
     Tween entrance = Tween::MoveY(hat.transform(), 0.0F, 0.5F).SetAutoKill(false);
@@ -156,7 +156,7 @@ TEST(Tween, RewindAndRestartReturnToTheStartValue) {
 }
 
 TEST(Tween, YoyoLoopsComeBack) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& arrow = GameObject::Create("Arrow");
     Tween::LocalMoveX(arrow.transform(), 1.0F, 0.5F).SetEase(eEase::LINEAR).SetLoops(2, eLoopType::YOYO);
     app.StepSeconds(0.5);
@@ -166,7 +166,7 @@ TEST(Tween, YoyoLoopsComeBack) {
 }
 
 TEST(Tween, DiesWithItsTargetWithoutCallingBack) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& coin = GameObject::Create("Coin");
     GameObject& child = GameObject::Create("Shine", &coin);
     bool called = false;
@@ -182,7 +182,7 @@ TEST(Tween, DiesWithItsTargetWithoutCallingBack) {
 }
 
 TEST(Tween, ColoursAndFadesGoThroughSetters) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& square = GameObject::Create("Square");
     Color tint = Color::White();
     auto get = [&tint] { return tint; };
@@ -198,7 +198,7 @@ TEST(Tween, ColoursAndFadesGoThroughSetters) {
 }
 
 TEST(Tween, RoutineAwaitsTheCompletion) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& piggy = GameObject::Create("Piggy");
     auto& waiter = piggy.AddComponent<TweenWaiter>();
     waiter.tween = Tween::LocalMoveY(piggy.transform(), 1.0F, 1.0F).SetEase(eEase::IN_OUT_QUART);
@@ -209,7 +209,7 @@ TEST(Tween, RoutineAwaitsTheCompletion) {
 }
 
 TEST(Tween, RotationTurnsTheShorterWay) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& hand = GameObject::Create("Hand");
     hand.transform().SetEulerAngles({0, 0, -15});
     Tween::Rotate(hand.transform(), {0, 0, 0}, 1.0F).SetEase(eEase::LINEAR);

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ AudioSource& MakeSource(const char* name) { return GameObject::Create(name).AddC
 }  // namespace
 
 TEST(AudioSource, OneShotsAreRecordedWithTheirVolumeAndOverlapTheMusic) {
-    TestApp app;
+    EngineTestApp app;
     AudioSystem::ClearRecorded();
     AudioSource& music = MakeSource("Music");
     music.clip = AudioClip::Load("global/bgMusic_3");
@@ -36,7 +36,7 @@ TEST(AudioSource, OneShotsAreRecordedWithTheirVolumeAndOverlapTheMusic) {
 }
 
 TEST(AudioSource, AClipPlayedForTheFirstTimeSoundsInThatFrame) {
-    TestApp app;
+    EngineTestApp app;
     app.StepFrames(3);
     AudioSystem::ClearRecorded();
     AudioSource& source = MakeSource("Voice");
@@ -53,7 +53,7 @@ TEST(AudioSource, AClipPlayedForTheFirstTimeSoundsInThatFrame) {
 }
 
 TEST(AudioSource, APausedSourceStaysPausedAndResumesWhereItWas) {
-    TestApp app;
+    EngineTestApp app;
     AudioSource& source = MakeSource("Voice");
     source.clip = AudioClip::Load("global/endReachSound");
     ASSERT_NE(source.clip, nullptr);
@@ -70,7 +70,7 @@ TEST(AudioSource, APausedSourceStaysPausedAndResumesWhereItWas) {
 }
 
 TEST(AudioSource, SoundGoesOnWhileTheGameIsPaused) {
-    TestApp app;
+    EngineTestApp app;
     AudioSource& source = MakeSource("Music");
     source.clip = AudioClip::Load("global/bgMusic_0");
     source.Play();
@@ -80,7 +80,7 @@ TEST(AudioSource, SoundGoesOnWhileTheGameIsPaused) {
 }
 
 TEST(AudioSource, DestroyingTheObjectStopsItsSounds) {
-    TestApp app;
+    EngineTestApp app;
     AudioSource& source = MakeSource("Gone");
     source.clip = AudioClip::Load("global/bgMusic_1");
     source.loop = true;
@@ -91,7 +91,7 @@ TEST(AudioSource, DestroyingTheObjectStopsItsSounds) {
 }
 
 TEST(AudioClip, DecodesVorbisWithinFullScaleAndRefusesAMissingFile) {
-    TestApp app;
+    EngineTestApp app;
     const AudioClip* music = AudioClip::Load("global/bgMusic_2");
     ASSERT_NE(music, nullptr);
     EXPECT_GT(music->length(), 10.0F);
@@ -100,5 +100,5 @@ TEST(AudioClip, DecodesVorbisWithinFullScaleAndRefusesAMissingFile) {
     EXPECT_LE(peak, 1.0F);
     EXPECT_GT(peak, 0.1F) << "not silence";
     EXPECT_EQ(AudioClip::Load("global/noSuchSound"), nullptr);
-    EXPECT_TRUE(TestApp::LogContains("Cannot read sound"));
+    EXPECT_TRUE(EngineTestApp::LogContains("Cannot read sound"));
 }

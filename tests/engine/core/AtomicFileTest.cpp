@@ -1,7 +1,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        folder = TestApp::MakeTempFolder();
-        outside = TestApp::MakeTempFolder();
+        folder = EngineTestApp::MakeTempFolder();
+        outside = EngineTestApp::MakeTempFolder();
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);

@@ -1,6 +1,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ public:
 }  // namespace
 
 TEST(GameObjectLookup, FindsComponentsByTheirOwnTypeAndEveryBaseInOrder) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& object = GameObject::Create("Shapes");
     Circle& circle = object.AddComponent<Circle>();
     Square& square = object.AddComponent<Square>();
@@ -47,7 +47,7 @@ TEST(GameObjectLookup, FindsComponentsByTheirOwnTypeAndEveryBaseInOrder) {
 }
 
 TEST(GameObjectLookup, AddedAndDestroyedComponentsCountAtOnceWithinTheFrame) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& parent = GameObject::Create("Parent");
     GameObject& child = GameObject::Create("Child", &parent);
     app.StepFrames(1);
@@ -73,7 +73,7 @@ TEST(GameObjectLookup, AddedAndDestroyedComponentsCountAtOnceWithinTheFrame) {
 }
 
 TEST(GameObjectLookup, ComponentsThatLeftWithTheirObjectAreNoLongerFound) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& object = GameObject::Create("Leaving");
     Circle& circle = object.AddComponent<Circle>();
     Circle* seenOnDestroy = &circle;

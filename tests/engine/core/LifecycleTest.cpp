@@ -1,10 +1,9 @@
-#include "app/App.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +48,7 @@ std::vector<std::string> Without(const std::vector<std::string>& all, const std:
 }  // namespace
 
 TEST(Lifecycle, HooksRunInFrameOrderAcrossASceneLoad) {
-    TestApp app;
+    EngineTestApp app;
     calls.clear();
     RegisterProbeScenes();
     SceneManager::LoadSceneNow("First");
@@ -73,19 +72,19 @@ TEST(Lifecycle, HooksRunInFrameOrderAcrossASceneLoad) {
 }
 
 TEST(Lifecycle, SceneWithoutBuilderLogsAndStays) {
-    TestApp app;
+    EngineTestApp app;
     RegisterProbeScenes();
     SceneManager::LoadSceneNow("First");
     SceneManager::LoadScene("Nowhere");
     app.StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "First");
-    EXPECT_TRUE(TestApp::LogContains("Scene 'Nowhere' couldn't be loaded"));
+    EXPECT_TRUE(EngineTestApp::LogContains("Scene 'Nowhere' couldn't be loaded"));
     SceneManager::LoadScene(99);
-    EXPECT_TRUE(TestApp::LogContains("build index 99"));
+    EXPECT_TRUE(EngineTestApp::LogContains("build index 99"));
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
-    TestApp app;
+    EngineTestApp app;
     calls.clear();
     const std::size_t rootsBefore = World::Roots().size();
     GameObject& parent = GameObject::Create("P");
@@ -103,7 +102,7 @@ TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
 }
 
 TEST(Lifecycle, DelayedDestroyWaitsInGameTime) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& object = GameObject::Create("Timed");
     GameObject::Destroy(object, 0.5F);
     app.StepSeconds(0.45);
@@ -113,7 +112,7 @@ TEST(Lifecycle, DelayedDestroyWaitsInGameTime) {
 }
 
 TEST(Lifecycle, SurvivorsKeepAcrossLoadsAndOthersGo) {
-    TestApp app;
+    EngineTestApp app;
     RegisterProbeScenes();
     SceneManager::LoadSceneNow("First");
     GameObject& keeper = GameObject::Create("Keeper");
@@ -128,7 +127,7 @@ TEST(Lifecycle, SurvivorsKeepAcrossLoadsAndOthersGo) {
 }
 
 TEST(Lifecycle, DeactivationPairsDisableWithEnableAndDelaysStart) {
-    TestApp app;
+    EngineTestApp app;
     calls.clear();
     GameObject& object = GameObject::Create("D");
     object.SetActive(false);
@@ -145,7 +144,7 @@ TEST(Lifecycle, DeactivationPairsDisableWithEnableAndDelaysStart) {
 }
 
 TEST(Lifecycle, FindsObjectsByNameTagAndType) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& root = GameObject::Create("Root");
     GameObject& tagged = GameObject::Create("Tagged", &root);
     tagged.SetTag("Player");
@@ -161,7 +160,7 @@ TEST(Lifecycle, FindsObjectsByNameTagAndType) {
 }
 
 TEST(Lifecycle, ComponentAndItsObjectDestroyedInOneFrameGetOneOnDestroy) {
-    TestApp app;
+    EngineTestApp app;
     calls.clear();
     GameObject& object = GameObject::Create("E");
     auto& probe = object.AddComponent<ProbeBehaviour>();
@@ -183,7 +182,7 @@ public:
 }  // namespace
 
 TEST(Lifecycle, ComponentDestroyedDuringItsObjectsDestroyLeavesWithTheObject) {
-    TestApp app;
+    EngineTestApp app;
     calls.clear();
     GameObject& object = GameObject::Create("F");
     auto& destroyer = object.AddComponent<SiblingDestroyer>();
@@ -196,7 +195,7 @@ TEST(Lifecycle, ComponentDestroyedDuringItsObjectsDestroyLeavesWithTheObject) {
 }
 
 TEST(Lifecycle, AnObjectCannotBeMovedUnderItselfOrItsChildren) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& parent = GameObject::Create("Parent");
     GameObject& child = GameObject::Create("Child", &parent);
     GameObject& grandchild = GameObject::Create("Grandchild", &child);
@@ -214,17 +213,17 @@ TEST(Lifecycle, AnObjectCannotBeMovedUnderItselfOrItsChildren) {
 TEST(Lifecycle, ShutdownTakesEveryObjectThroughItsHooks) {
     calls.clear();
     {
-        TestApp app;
+        EngineTestApp app;
         GameObject::Create("S").AddComponent<ProbeBehaviour>();
         app.StepFrames(1);
         calls.clear();
-        App::Shutdown();
+        app.Shutdown();
         EXPECT_EQ(Without(calls, "FixedUpdate"), (std::vector<std::string>{"S.OnDisable", "S.OnDestroy"}));
     }
 }
 
 TEST(Lifecycle, MovingUnderAnInactiveParentDisablesAndMovingOutEnablesAgain) {
-    TestApp app;
+    EngineTestApp app;
     calls.clear();
     GameObject& hidden = GameObject::Create("Hidden");
     hidden.SetActive(false);

@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        folder = TestApp::MakeTempFolder();
+        folder = EngineTestApp::MakeTempFolder();
         file = folder / "prefs.json";
     }
     void TearDown() override {

@@ -1,7 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RotatingFile.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ std::string Line(int number) {
 TEST(RotatingFile, PastItsBoundTheFileMovesToOldNamesAndTwoOldFilesAreKept) {
     const Engine engine;
     Log::SetEcho(false);
-    const std::filesystem::path folder = TestApp::MakeTempFolder();
+    const std::filesystem::path folder = EngineTestApp::MakeTempFolder();
     const std::filesystem::path file = folder / "events.jsonl";
     RotatingFile::SetLimitForTests(100);
     RotatingFile appended;

@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ Sequencer& MakeSequencer() { return GameObject::Create("Sequencer").AddComponent
 }  // namespace
 
 TEST(Routines, ScaledWaitsHaltAtTimeScaleZeroAndRealOnesGoOn) {
-    TestApp app;
+    EngineTestApp app;
     Sequencer& sequencer = MakeSequencer();
     sequencer.StartRoutine(sequencer.Scaled());
     sequencer.StartRoutine(sequencer.Real());
@@ -62,7 +62,7 @@ TEST(Routines, ScaledWaitsHaltAtTimeScaleZeroAndRealOnesGoOn) {
 }
 
 TEST(Routines, NestedRoutineRunsAtOnceAndResumesItsCaller) {
-    TestApp app;
+    EngineTestApp app;
     Sequencer& sequencer = MakeSequencer();
     sequencer.StartRoutine(sequencer.Outer());
     EXPECT_EQ(sequencer.steps, (std::vector<std::string>{"outer begins", "inner begins"}));
@@ -79,7 +79,7 @@ TEST(Routines, NestedRoutineRunsAtOnceAndResumesItsCaller) {
 }
 
 TEST(Routines, StopByHandleAndByDeactivationEndTheRoutine) {
-    TestApp app;
+    EngineTestApp app;
     Sequencer& sequencer = MakeSequencer();
     const RoutineHandle handle = sequencer.StartRoutine(sequencer.Forever());
     app.StepFrames(3);
@@ -96,7 +96,7 @@ TEST(Routines, StopByHandleAndByDeactivationEndTheRoutine) {
 }
 
 TEST(Routines, RoutineEndsWithItsDestroyedObject) {
-    TestApp app;
+    EngineTestApp app;
     Sequencer& sequencer = MakeSequencer();
     sequencer.StartRoutine(sequencer.Forever());
     GameObject::Destroy(sequencer.gameObject());
@@ -105,7 +105,7 @@ TEST(Routines, RoutineEndsWithItsDestroyedObject) {
 }
 
 TEST(DelayedCalls, RunAfterTheirDelayAndCanBeCancelled) {
-    TestApp app;
+    EngineTestApp app;
     Sequencer& sequencer = MakeSequencer();
     sequencer.Invoke(&Sequencer::Delayed, 0.5F);
     sequencer.Invoke(&Sequencer::Other, 0.5F);

@@ -2,7 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SafeFile.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ protected:
     Engine engine;
     void SetUp() override {
         Log::SetEcho(false);
-        folder = TestApp::MakeTempFolder();
-        outside = TestApp::MakeTempFolder();
+        folder = EngineTestApp::MakeTempFolder();
+        outside = EngineTestApp::MakeTempFolder();
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);

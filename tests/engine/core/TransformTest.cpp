@@ -1,6 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(Transform, AMovedParentMovesItsChildrenAtOnce) {
          {-2, 1, 0}},
     };
     for (const Case& c : cases) {
-        TestApp app;
+        EngineTestApp app;
         GameObject& root = GameObject::Create("root");
         GameObject& middle = GameObject::Create("middle", &root);
         GameObject& leaf = GameObject::Create("leaf", &middle);
@@ -64,7 +64,7 @@ TEST(Transform, AMovedParentMovesItsChildrenAtOnce) {
 }
 
 TEST(Transform, WorldRotationAndScaleFollowTheParentsToo) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& root = GameObject::Create("root");
     GameObject& leaf = GameObject::Create("leaf", &root);
     leaf.transform().SetLocalScale({3, 3, 1});

@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptPlayer.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(ScriptPlayer, MalformedLinesNameTheirLine) {
 }
 
 TEST(ScriptPlayer, SwipeUpMovesThePointerUpTheScreen) {
-    TestApp app;
+    EngineTestApp app;
     std::string error;
     ScriptPlayer::SetCommands(*ScriptPlayer::Parse("0.1 swipe up\n", error));
     Vector2 start;
@@ -77,7 +77,7 @@ TEST(ScriptPlayer, SwipeUpMovesThePointerUpTheScreen) {
 }
 
 TEST(Input, PressAndReleaseInOneFrameAreSeenInTwoFrames) {
-    TestApp app;
+    EngineTestApp app;
     Input::PointerDown(0, {10, 10});
     Input::PointerUp(0, {10, 10});
     app.StepFrames(1);
@@ -90,7 +90,7 @@ TEST(Input, PressAndReleaseInOneFrameAreSeenInTwoFrames) {
 }
 
 TEST(ScriptPlayer, NumberKeysReachTheInputAsTheirDigits) {
-    TestApp app;
+    EngineTestApp app;
     std::string error;
     const auto commands = ScriptPlayer::Parse("0.1 key 1\n0.2 key 2\n0.3 key 3\n0.4 key 4\n", error);
     ASSERT_TRUE(commands) << error;
@@ -106,7 +106,7 @@ TEST(ScriptPlayer, NumberKeysReachTheInputAsTheirDigits) {
 }
 
 TEST(ScriptPlayer, AVeryLongScriptPlaysEveryLineAtItsTime) {
-    TestApp app;
+    EngineTestApp app;
     // Two hundred thousand taps over 25 seconds, a few in every frame.
     constexpr int kLines = 200000;
     constexpr double kSeconds = 25.0;

@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestObjects.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ public:
 class TriggerContact : public ::testing::TestWithParam<eBodyType> {};
 
 TEST_P(TriggerContact, MovedPieceEntersAndLeavesATriggerOnce) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& goal = MakeBox("Goal", {2, 0}, {1, 1}, true);
     auto& goalLog = goal.AddComponent<ContactLog>();
     GameObject& pig = MakeDisc("Pig", {0, 0}, 0.3F, GetParam());
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(BodyTypes, TriggerContact,
                          });
 
 TEST(TriggerContact, ScalingAColliderInsideATriggerIsNoExitAndEnter) {
-    TestApp app;
+    EngineTestApp app;
     MakeBox("Cell", {0, 0}, {2, 2}, true);
     GameObject& piece = MakeDisc("Piece", {0, 0}, 0.3F, eBodyType::DYNAMIC);
     auto& log = piece.AddComponent<ContactLog>();
@@ -64,7 +64,7 @@ TEST(TriggerContact, ScalingAColliderInsideATriggerIsNoExitAndEnter) {
 }
 
 TEST(TriggerContact, DestroyedObjectHearsNothingAndTheOtherHearsTheExit) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& cell = MakeBox("Cell", {0, 0}, {1, 1}, true);
     auto& cellLog = cell.AddComponent<ContactLog>();
     GameObject& pig = MakeDisc("Pig", {0, 0}, 0.3F, eBodyType::DYNAMIC);
@@ -79,7 +79,7 @@ TEST(TriggerContact, DestroyedObjectHearsNothingAndTheOtherHearsTheExit) {
 }
 
 TEST(TriggerContact, DeactivationEndsTheContactAndActivationBeginsItAgain) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& cell = MakeBox("Cell", {0, 0}, {1, 1}, true);
     auto& cellLog = cell.AddComponent<ContactLog>();
     GameObject& pig = MakeDisc("Pig", {0, 0}, 0.3F, eBodyType::DYNAMIC);
@@ -95,7 +95,7 @@ TEST(TriggerContact, DeactivationEndsTheContactAndActivationBeginsItAgain) {
 }
 
 TEST(CollisionContact, DiscHittingAWallGetsPointsAndNormalsOnBothSides) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& wall = MakeBox("Wall", {2, 0}, {0.2F, 4.0F});
     auto& wallLog = wall.AddComponent<ContactLog>();
     GameObject& disc = MakeDisc("Disc", {0, 0}, 0.5F, eBodyType::DYNAMIC);
@@ -119,7 +119,7 @@ TEST(CollisionContact, DiscHittingAWallGetsPointsAndNormalsOnBothSides) {
 }
 
 TEST(CollisionContact, KinematicPaddleMovedOntoARestingPuckPushesIt) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& puck = MakeDisc("Puck", {0, 0}, 0.3F, eBodyType::DYNAMIC);
     auto& puckLog = puck.AddComponent<ContactLog>();
     GameObject& paddle = MakeDisc("Paddle", {-2, 0}, 0.5F, eBodyType::KINEMATIC);
@@ -136,7 +136,7 @@ TEST(CollisionContact, KinematicPaddleMovedOntoARestingPuckPushesIt) {
 }
 
 TEST(Rigidbody, BodyOutOfTheSimulationNeitherMovesNorIsHit) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& puck = MakeDisc("Puck", {0, 0}, 0.5F, eBodyType::DYNAMIC);
     auto* body = puck.GetComponent<Rigidbody2D>();
     body->SetVelocity({1, 0});
@@ -155,7 +155,7 @@ TEST(Rigidbody, BodyOutOfTheSimulationNeitherMovesNorIsHit) {
 }
 
 TEST(Rigidbody, GravityPullsOnlyWhenTheSceneSetsIt) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& stone = MakeDisc("Stone", {0, 0}, 0.5F, eBodyType::DYNAMIC);
     stone.GetComponent<Rigidbody2D>()->SetGravityScale(1.0F);
     app.StepSeconds(0.5);

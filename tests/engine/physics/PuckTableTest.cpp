@@ -1,6 +1,6 @@
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestObjects.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ void MakeHexagonalTable() {
 }  // namespace
 
 TEST(PuckTable, PuckBouncesInsideAHexagonalTableForAMinute) {
-    TestApp app;
+    EngineTestApp app;
     MakeHexagonalTable();
     GameObject& puck = MakeDisc("Puck", {0.3F, -0.7F}, kPuckRadius, eBodyType::DYNAMIC);
     puck.GetComponent<Collider2D>()->SetMaterial({0.0F, 1.0F});

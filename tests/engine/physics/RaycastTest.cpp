@@ -1,6 +1,6 @@
 #include "engine/physics/Physics2D.h"
 #include "tests/engine/physics/PhysicsTestObjects.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ void MakeRow() {
 }  // namespace
 
 TEST(Raycast, ReportsWhatLiesBeyondTheCollidersItStartsIn) {
-    TestApp app;
+    EngineTestApp app;
     MakeRow();
     // The pig's own collider contains the start too.
     MakeDisc("Pig", {0.0F, 0.0F}, 0.3F, eBodyType::DYNAMIC, true);
@@ -45,7 +45,7 @@ TEST(Raycast, ReportsWhatLiesBeyondTheCollidersItStartsIn) {
 }
 
 TEST(Raycast, KeepsTheNearestHitWhateverTheOrderOfCreation) {
-    TestApp app;
+    EngineTestApp app;
     for (int i = 5; i >= 1; --i)
         MakeBox("Box" + std::to_string(i), {static_cast<float>(i) * 2.0F, 0.0F}, {1, 1});
     const RaycastHit2D hit = Physics2D::Raycast({0, 0}, {1, 0});
@@ -55,7 +55,7 @@ TEST(Raycast, KeepsTheNearestHitWhateverTheOrderOfCreation) {
 }
 
 TEST(Raycast, LengthAndLayerMaskLimitTheHits) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& far = MakeBox("Far", {50.0F, 0.0F}, {1, 1});
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 10.0F));
     EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}));
@@ -66,7 +66,7 @@ TEST(Raycast, LengthAndLayerMaskLimitTheHits) {
 }
 
 TEST(Raycast, DestroyedWallLeavesRayCastsInTheSameCall) {
-    TestApp app;
+    EngineTestApp app;
     MakeRow();
     GameObject* wall = GameObject::Find("Wall");
     ASSERT_NE(wall, nullptr);
@@ -78,7 +78,7 @@ TEST(Raycast, DestroyedWallLeavesRayCastsInTheSameCall) {
 }
 
 TEST(Raycast, SeesCollidersMovedByCodeBeforeAnyStep) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& box = MakeBox("Box", {0, 0}, {1, 1});
     box.transform().SetPosition({5, 0, 0});
     const RaycastHit2D hit = Physics2D::Raycast({2, 0}, {1, 0});
@@ -87,7 +87,7 @@ TEST(Raycast, SeesCollidersMovedByCodeBeforeAnyStep) {
 }
 
 TEST(Raycast, RotatedAndScaledBoxesAreHitWhereTheyLie) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& parent = GameObject::Create("Table");
     parent.transform().SetLocalScale({2, 2, 1});
     GameObject& box = MakeBox("Tilted", {0, 0}, {1, 1}, false, 45.0F);
@@ -103,7 +103,7 @@ TEST(Raycast, RotatedAndScaledBoxesAreHitWhereTheyLie) {
 }
 
 TEST(OverlapPoint, FindsActiveCollidersOnly) {
-    TestApp app;
+    EngineTestApp app;
     GameObject& hat = MakeBox("Hat", {1, 1}, {1, 1});
     EXPECT_EQ(Physics2D::OverlapPoint({1.2F, 0.9F}), hat.GetComponent<Collider2D>());
     EXPECT_EQ(Physics2D::OverlapPoint({3, 3}), nullptr);

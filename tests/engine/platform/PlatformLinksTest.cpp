@@ -1,5 +1,5 @@
 #include "engine/platform/Platform.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -22,10 +22,10 @@ class UrlRule : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(UrlRule, OnlyPlainLinksOfKnownSchemesOpen) {
     const UrlCase& test = GetParam();
-    TestApp app;
+    EngineTestApp app;
     EXPECT_EQ(Platform::IsAllowedUrl(test.url), test.allowed);
     EXPECT_EQ(Platform::OpenURL(test.url), test.allowed);
-    EXPECT_EQ(TestApp::LogContains("Refused to open link"), !test.allowed);
+    EXPECT_EQ(EngineTestApp::LogContains("Refused to open link"), !test.allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each opener is collected once it has ended, so that opening links never leaves zombies.
 TEST(PlatformOpener, EveryOpenerIsCollectedAfterItEnds) {
-    TestApp app;
+    EngineTestApp app;
     Platform::SetLaunchLinks(true);
     Platform::SetOpener("true");
     for (int link = 0; link < 5; ++link) {

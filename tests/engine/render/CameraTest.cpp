@@ -2,7 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ class CameraOnScreen : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(CameraOnScreen, WorldAndScreenPointsRoundTrip) {
     const ScreenShape shape = GetParam();
-    TestApp app("MainMenu", 1, ScreenOfSize(shape.width, shape.height));
+    EngineTestApp app(EngineTestApp::kEmptyScene, 1, ScreenOfSize(shape.width, shape.height));
     Camera* camera = nullptr;
     LoadBuiltScene([&camera] { camera = &MakeCamera("Main Camera", {2.0F, 1.0F, -10.0F}, 6.5F); });
     ASSERT_NE(camera, nullptr);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(PortraitScreens, CameraOnScreen,
                          });
 
 TEST(Camera, ViewportRectangleSetsAspectAndConversions) {
-    TestApp app("MainMenu", 1, ScreenOfSize(600, 1000));
+    EngineTestApp app(EngineTestApp::kEmptyScene, 1, ScreenOfSize(600, 1000));
     Camera* camera = nullptr;
     LoadBuiltScene([&camera] {
         camera = &MakeCamera("Right Half", {0.0F, 0.0F, -10.0F}, 5.0F);
@@ -84,7 +84,7 @@ TEST(Camera, ViewportRectangleSetsAspectAndConversions) {
 }
 
 TEST(Camera, MainIsTheTaggedCameraElseTheFirst) {
-    TestApp app;
+    EngineTestApp app;
     Camera* first = nullptr;
     Camera* tagged = nullptr;
     LoadBuiltScene([&] {
@@ -105,7 +105,7 @@ TEST(Camera, MainIsTheTaggedCameraElseTheFirst) {
 }
 
 TEST(Camera, NoneWithoutCameras) {
-    TestApp app;
+    EngineTestApp app;
     LoadBuiltScene([] { GameObject::Create("Nothing"); });
     EXPECT_EQ(Camera::Main(), nullptr);
 }

@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ ParticleSystem& MakeParticles(bool playOnAwake = true) {
 }  // namespace
 
 TEST(TrailRenderer, LaysPointsAsItMovesAndForgetsThemAfterItsTime) {
-    TestApp app;
+    EngineTestApp app;
     TrailRenderer* trail = nullptr;
     LoadBuiltScene([&trail] {
         MakeCamera();
@@ -73,7 +73,7 @@ TEST(TrailRenderer, LaysPointsAsItMovesAndForgetsThemAfterItsTime) {
 }
 
 TEST(ParticleSystem, BurstsAndRateEmitOnScheduleAndParticlesDieAtTheirLifetime) {
-    TestApp app;
+    EngineTestApp app;
     ParticleSystem* particles = nullptr;
     LoadBuiltScene([&particles] {
         MakeCamera();
@@ -98,7 +98,7 @@ TEST(ParticleSystem, BurstsAndRateEmitOnScheduleAndParticlesDieAtTheirLifetime) 
 }
 
 TEST(ParticleSystem, PlayStopAndLoopingControlEmission) {
-    TestApp app;
+    EngineTestApp app;
     ParticleSystem* particles = nullptr;
     LoadBuiltScene([&particles] {
         MakeCamera();
@@ -125,7 +125,7 @@ TEST(ParticleSystem, PlayStopAndLoopingControlEmission) {
 }
 
 TEST(ParticleSystem, DrawsItsParticlesAndLeavesTheGameRandomSequenceAlone) {
-    TestApp app;
+    EngineTestApp app;
     Random::Seed(99U);
     const int expected = Random::Range(0, 1000000);
     Random::Seed(99U);

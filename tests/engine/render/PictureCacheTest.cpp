@@ -2,7 +2,7 @@
 #include "engine/render/PictureCache.h"
 #include "engine/render/SpriteLibrary.h"
 #include "tests/engine/render/RenderTestSupport.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -60,7 +60,7 @@ bool SamePixels(const SDL_Surface& a, const SDL_Surface& b) {
 class PictureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = TestApp::MakeTempFolder();
+        folder = EngineTestApp::MakeTempFolder();
         svg = folder / "Pig.svg";
         WriteFile(svg, Svg("#ff0000"));
         picture = Picture(0xFF336699U);
@@ -205,7 +205,7 @@ TEST_F(PictureCacheTest, TheFolderStaysWithinItsBoundDroppingWhatWasUsedLongestA
 namespace {
 // The pixels of the pig as the sprite library gives it at 100 pixels, in a fresh game.
 std::string PigPixels(const std::filesystem::path& keptIn) {
-    TestApp app;
+    EngineTestApp app;
     const Screenshot first(app.DataFolder());  // a frame drawn, so that textures can be made
     SpriteLibrary::KeepPicturesIn(keptIn);
     const SpriteTexture* pig = SpriteLibrary::Texture("Players/PigIdle", 100.0F);
@@ -220,7 +220,7 @@ std::string PigPixels(const std::filesystem::path& keptIn) {
 }  // namespace
 
 TEST(SpriteLibraryPictureCache, ASecondStartReadsThePictureTheFirstMadeAndABlockedFolderChangesNothing) {
-    const std::filesystem::path folder = TestApp::MakeTempFolder();
+    const std::filesystem::path folder = EngineTestApp::MakeTempFolder();
     const std::string made = PigPixels({});
     ASSERT_FALSE(made.empty());
     EXPECT_EQ(PigPixels(folder / "pictures"), made) << "first start";

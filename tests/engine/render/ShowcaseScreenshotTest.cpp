@@ -7,7 +7,7 @@
 #include "engine/ui/ScreenLocator.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/render/ShowcaseScene.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ class ShowcaseAtSize : public ::testing::TestWithParam<std::pair<int, int>> {};
 }  // namespace
 
 TEST_P(ShowcaseAtSize, EveryDrawableShowsItsColours) {
-    TestApp app(TestApp::kEmptyScene, 1, ScreenOfSize(GetParam().first, GetParam().second));
+    EngineTestApp app(EngineTestApp::kEmptyScene, 1, ScreenOfSize(GetParam().first, GetParam().second));
     ShowcaseScene::Open();
     app.StepFrames(2);
     const Screenshot shot(app.DataFolder());
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(TwoWindows, ShowcaseAtSize,
                          });
 
 TEST(ScreenLocator, ScriptedTapsFindControlsAndSpritesByName) {
-    TestApp app;
+    EngineTestApp app;
     ShowcaseScene::Open();
     int clicks = 0;
     GameObject::Find("showcaseButton")->GetComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });

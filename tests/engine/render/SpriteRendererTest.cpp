@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/ui/UiTestSupport.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ public:
 }  // namespace
 
 TEST(SpriteRenderer, DrawsThePictureTintedAtItsPlace) {
-    TestApp app;
+    EngineTestApp app;
     SpriteRenderer* plain = nullptr;
     SpriteRenderer* tinted = nullptr;
     const Color tint = Color::FromBytes(120, 170, 255);
@@ -83,7 +83,7 @@ TEST(SpriteRenderer, DrawsThePictureTintedAtItsPlace) {
 }
 
 TEST(SpriteRenderer, FlipXMirrorsThePicture) {
-    TestApp app;
+    EngineTestApp app;
     SpriteRenderer* mirrored = nullptr;
     LoadBuiltScene([&] {
         MakeCamera();
@@ -130,7 +130,7 @@ TEST(SpriteRenderer, AFillBelowOneShowsASweepFromTheTopClockwise) {
         {0.8F, {-0.9F, -0.3F}, {-0.5F, 0.9F}},
     };
     for (const Case& c : cases) {
-        TestApp app;
+        EngineTestApp app;
         LoadBuiltScene([&c] {
             MakeCamera();
             SpriteRenderer& ring = MakeSprite("ring", "Players/PigIdle", {0.0F, 0.0F}, 4.0F);
@@ -164,7 +164,7 @@ TEST(SpriteRenderer, LayersThenOrderDecideWhatIsOnTop) {
         {eSortingLayer::DEFAULT, -1, eSortingLayer::DEFAULT, 0, false},
     };
     for (const Case& c : cases) {
-        TestApp app;
+        EngineTestApp app;
         LoadBuiltScene([&c] {
             MakeCamera();
             SpriteRenderer& red = MakeSprite("red", "Players/PigIdle", {0.0F, 0.0F});
@@ -184,7 +184,7 @@ TEST(SpriteRenderer, LayersThenOrderDecideWhatIsOnTop) {
 }
 
 TEST(SpriteRenderer, CamerasDrawByDepthInTheirViewports) {
-    TestApp app("MainMenu", 1, ScreenOfSize(400, 800));
+    EngineTestApp app(EngineTestApp::kEmptyScene, 1, ScreenOfSize(400, 800));
     LoadBuiltScene([] {
         Camera& full = MakeCamera();
         full.depth = 0.0F;
@@ -205,7 +205,7 @@ TEST(SpriteRenderer, CamerasDrawByDepthInTheirViewports) {
 }
 
 TEST(SpriteRenderer, VisibilityChangesReachTheObjectsBehaviours) {
-    TestApp app;
+    EngineTestApp app;
     SpriteRenderer* sprite = nullptr;
     VisibilityLog* log = nullptr;
     LoadBuiltScene([&] {
@@ -240,7 +240,7 @@ TEST(SpriteRenderer, VisibilityIsDecidedAfterLateUpdate) {
         void OnBecameInvisible() override { entries.push_back("invisible"); }
         void OnBecameVisible() override { entries.push_back("visible"); }
     };
-    TestApp app;
+    EngineTestApp app;
     LeaveInLateUpdate* probe = nullptr;
     LoadBuiltScene([&] {
         MakeCamera();
@@ -252,7 +252,7 @@ TEST(SpriteRenderer, VisibilityIsDecidedAfterLateUpdate) {
 }
 
 TEST(SpriteLibrary, APictureGetsItsOwnSizeOnceThatSizeHoldsStill) {
-    TestApp app;
+    EngineTestApp app;
     const Screenshot first(app.DataFolder());  // a frame drawn, so that textures can be made
     auto widthAt = [](float pixels) { return SpriteLibrary::Texture("Players/PigIdle", pixels)->width; };
     EXPECT_EQ(widthAt(100.0F), 100) << "a first size is rasterised at once";
@@ -271,7 +271,7 @@ TEST(SpriteLibrary, APictureGetsItsOwnSizeOnceThatSizeHoldsStill) {
 }
 
 TEST(SpriteLibrary, InTheBackgroundTheNearestSizeStandsInUntilItsOwnIsMade) {
-    TestApp app;
+    EngineTestApp app;
     const Screenshot first(app.DataFolder());  // a frame drawn, so that textures can be made
     SpriteLibrary::SetRasteriseInBackground(true);
     auto widthAt = [](float pixels) { return SpriteLibrary::Texture("Players/PigIdle", pixels)->width; };
@@ -292,7 +292,7 @@ TEST(SpriteLibrary, InTheBackgroundTheNearestSizeStandsInUntilItsOwnIsMade) {
 
 // A panel shown later (the end of a game) must not hold up the frame that shows it.
 TEST(SpriteLibrary, InTheBackgroundAScenesHiddenPicturesArePreparedAfterItsFirstFrame) {
-    TestApp app;
+    EngineTestApp app;
     const Screenshot first(app.DataFolder());
     SpriteLibrary::SetRasteriseInBackground(true);
     std::vector<GameObject*> hidden;
@@ -318,7 +318,7 @@ TEST(SpriteLibrary, InTheBackgroundAScenesHiddenPicturesArePreparedAfterItsFirst
 }
 
 TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
-    TestApp app;
+    EngineTestApp app;
     const std::optional<Vector2> pig = SpriteLibrary::NaturalSize("Players/PigIdle");
     EXPECT_EQ(pig, std::optional<Vector2>(Vector2(100.0F, 100.0F)));
     EXPECT_FALSE(SpriteLibrary::NaturalSize("Players/NoSuchPig").has_value());
@@ -336,7 +336,7 @@ TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {
 }
 
 TEST(SpriteRenderer, ASpriteScaledThroughManySizesDrawsAtEachSize) {
-    TestApp app;
+    EngineTestApp app;
     SpriteRenderer* bar = nullptr;
     LoadBuiltScene([&] {
         MakeCamera();

@@ -1,5 +1,5 @@
 #include "engine/render/WindowRenderer.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,14 @@ TEST(WindowRenderer, TellsOpenGlThatRasterisesOnTheProcessorFromAGraphicsCard) {
 }
 
 TEST(WindowRenderer, FindsAGraphicsCardByItsDeviceFiles) {
-    const std::filesystem::path devices = TestApp::MakeTempFolder();
+    const std::filesystem::path devices = EngineTestApp::MakeTempFolder();
     EXPECT_FALSE(WindowRenderer::HasGraphicsDevice(devices));
     std::filesystem::create_directory(devices / "dri");
     EXPECT_FALSE(WindowRenderer::HasGraphicsDevice(devices)) << "an empty dri folder holds no card";
     std::ofstream(devices / "dri" / "renderD128") << "";
     EXPECT_TRUE(WindowRenderer::HasGraphicsDevice(devices));
 
-    const std::filesystem::path nvidia = TestApp::MakeTempFolder();
+    const std::filesystem::path nvidia = EngineTestApp::MakeTempFolder();
     std::ofstream(nvidia / "nvidiactl") << "";
     EXPECT_TRUE(WindowRenderer::HasGraphicsDevice(nvidia));
     std::filesystem::remove_all(devices);

@@ -34,7 +34,7 @@ const Vector2 kOutside{270.0F, 700.0F};
 }  // namespace
 
 TEST(Button, ATapFiresOneClickAfterPressAndRelease) {
-    TestApp app;
+    EngineTestApp app;
     ButtonScene scene;
     LoadBuiltScene([&scene] { scene.Build(); });
     Finger finger(app);
@@ -63,7 +63,7 @@ TEST(Button, APressThatSlidesOffOrASwipeFromElsewhereDoesNotClick) {
         {"slides off and back", kCentre, kCentre, {"press", "release", "click"}},
     };
     for (const Case& c : cases) {
-        TestApp app;
+        EngineTestApp app;
         ButtonScene scene;
         LoadBuiltScene([&scene] { scene.Build(); });
         Finger finger(app);
@@ -76,7 +76,7 @@ TEST(Button, APressThatSlidesOffOrASwipeFromElsewhereDoesNotClick) {
 }
 
 TEST(Button, PressedLookFollowsTheFingerAndDisabledButtonsIgnoreIt) {
-    TestApp app;
+    EngineTestApp app;
     ButtonScene scene;
     LoadBuiltScene([&scene] { scene.Build(); });
     Image* image = scene.frame->gameObject().GetComponent<Image>();
@@ -106,7 +106,7 @@ TEST(Button, PressedLookFollowsTheFingerAndDisabledButtonsIgnoreIt) {
 // A button still fading in under its canvas group is not yet seen, so it takes no press;
 // once it shows, it does. The group that hides it does not dim its look.
 TEST(Button, AButtonTakesTapsOnlyOnceItShows) {
-    TestApp app;
+    EngineTestApp app;
     ButtonScene scene;
     LoadBuiltScene([&scene] { scene.Build(); });
     CanvasGroup& group = scene.frame->gameObject().AddComponent<CanvasGroup>();
@@ -123,7 +123,7 @@ TEST(Button, AButtonTakesTapsOnlyOnceItShows) {
 }
 
 TEST(Button, ALabelOnTheButtonPassesTheTapToIt) {
-    TestApp app;
+    EngineTestApp app;
     ButtonScene scene;
     LoadBuiltScene([&scene] {
         scene.Build();
@@ -137,7 +137,7 @@ TEST(Button, ALabelOnTheButtonPassesTheTapToIt) {
 }
 
 TEST(Button, TwoFingersPressTwoButtonsAtOnce) {
-    TestApp app;
+    EngineTestApp app;
     std::vector<std::string> events;
     LoadBuiltScene([&events] {
         GameObject& canvas = MakeCanvas();
@@ -160,7 +160,7 @@ TEST(Button, TwoFingersPressTwoButtonsAtOnce) {
 }
 
 TEST(Toggle, ATapFlipsItAndShowsItsMark) {
-    TestApp app;
+    EngineTestApp app;
     Toggle* toggle = nullptr;
     Image* mark = nullptr;
     std::vector<bool> changes;

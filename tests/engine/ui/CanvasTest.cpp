@@ -22,7 +22,7 @@ TEST(Canvas, ScalesTheReferenceToFitTheScreen) {
     // Tall phones are fitted by width, tablets by height.
     for (const Case& c : {Case{540, 960, 0.5F}, Case{1080, 1920, 1.0F}, Case{768, 1024, 1024.0F / 1920.0F},
                           Case{540, 1260, 0.5F}, Case{1440, 2560, 1440.0F / 1080.0F}}) {
-        TestApp app("MainMenu", 1, ScreenOfSize(c.width, c.height));
+        EngineTestApp app(EngineTestApp::kEmptyScene, 1, ScreenOfSize(c.width, c.height));
         Canvas* canvas = nullptr;
         LoadBuiltScene([&canvas] { canvas = MakeCanvas().GetComponent<Canvas>(); });
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5F) << c.width << "x" << c.height;
@@ -33,7 +33,7 @@ TEST(Canvas, ScalesTheReferenceToFitTheScreen) {
 }
 
 TEST(RectTransform, AnchorsPivotAndSizePlaceTheRectangleInScreenPixels) {
-    TestApp app;  // 540 × 960: half the reference.
+    EngineTestApp app;  // 540 × 960: half the reference.
     RectTransform* corner = nullptr;
     RectTransform* stretched = nullptr;
     RectTransform* child = nullptr;
@@ -61,7 +61,7 @@ TEST(RectTransform, AnchorsPivotAndSizePlaceTheRectangleInScreenPixels) {
 }
 
 TEST(RectTransform, KeepsItsAnchoredPlaceWhenTheScreenChangesAndFollowsTransformMoves) {
-    TestApp app;
+    EngineTestApp app;
     RectTransform* box = nullptr;
     LoadBuiltScene([&] {
         box = &MakeBox("box", MakeCanvas(), {1.0F, 1.0F}, {-100.0F, -100.0F}, {100.0F, 100.0F});
@@ -84,7 +84,7 @@ TEST(RectTransform, KeepsItsAnchoredPlaceWhenTheScreenChangesAndFollowsTransform
 }
 
 TEST(RectTransform, InstantiatePlacesThePivotAtTheWorldPositionAndATemplateBuiltInPlaceKeepsItsLayout) {
-    TestApp app;
+    EngineTestApp app;
     GameObject* canvas = nullptr;
     LoadBuiltScene([&canvas] { canvas = &MakeCanvas(); });
     const Template panelTemplate = [](GameObject* parent) -> GameObject& {

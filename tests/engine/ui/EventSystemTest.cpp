@@ -35,7 +35,7 @@ public:
 }  // namespace
 
 TEST(EventSystem, ATouchOverAControlIsOverTheInterface) {
-    TestApp app;
+    EngineTestApp app;
     SwipeProbe* probe = nullptr;
     LoadBuiltScene([&probe] {
         MakeBox("PauseButton", MakeCanvas(), {1.0F, 1.0F}, {-100.0F, -100.0F}, {150.0F, 150.0F})
@@ -55,7 +55,7 @@ TEST(EventSystem, ATouchOverAControlIsOverTheInterface) {
 }
 
 TEST(EventSystem, RaycastListsTheObjectsUnderAPointTopmostFirst) {
-    TestApp app;
+    EngineTestApp app;
     LoadBuiltScene([] {
         GameObject& low = MakeCanvas("Low");
         GameObject& high = MakeCanvas("High");
@@ -77,7 +77,7 @@ TEST(EventSystem, RaycastListsTheObjectsUnderAPointTopmostFirst) {
 }
 
 TEST(EventSystem, CanvasGroupsThatLetPointersThroughAndMasksHideControls) {
-    TestApp app;
+    EngineTestApp app;
     CanvasGroup* group = nullptr;
     LoadBuiltScene([&group] {
         GameObject& canvas = MakeCanvas();

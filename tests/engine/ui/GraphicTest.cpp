@@ -47,7 +47,7 @@ TEST(Image, FillAmountShowsThePartFromTheFillOrigin) {
         {"radial three quarters", eFillMethod::RADIAL_360, 0, 0.75F, {0.9F, 0.6F}, {0.9F, 0.1F}},
     };
     for (const Case& c : cases) {
-        TestApp app;
+        EngineTestApp app;
         Image& square = MakeSquare();
         square.type = eImageType::FILLED;
         square.fillMethod = c.method;
@@ -60,7 +60,7 @@ TEST(Image, FillAmountShowsThePartFromTheFillOrigin) {
 }
 
 TEST(Image, CanvasGroupAlphaMultipliesTheColour) {
-    TestApp app;
+    EngineTestApp app;
     Image& square = MakeSquare();
     square.color.a = 0.5F;
     square.gameObject().parent()->AddComponent<CanvasGroup>().alpha = 0.5F;
@@ -68,7 +68,7 @@ TEST(Image, CanvasGroupAlphaMultipliesTheColour) {
 }
 
 TEST(Image, APictureKeepsItsProportionsWhenAsked) {
-    TestApp app;
+    EngineTestApp app;
     Image& square = MakeSquare();
     square.color = Color::White();
     square.sprite = "Players/PigIdle";
@@ -89,7 +89,7 @@ TEST(Text, DrawsItsTextInsideItsRectangleByAlignment) {
     for (const Case& c :
          {Case{eTextAnchor::UPPER_LEFT, true, true}, Case{eTextAnchor::LOWER_RIGHT, false, false},
           Case{eTextAnchor::MIDDLE_LEFT, true, true}}) {
-        TestApp app;
+        EngineTestApp app;
         LoadBuiltScene([&c] {
             RectTransform& frame = MakeBox("label", MakeCanvas(), {0.5F, 0.5F}, {}, {800.0F, 800.0F});
             frame.gameObject().GetComponent<Image>()->SetEnabled(false);
@@ -112,7 +112,7 @@ TEST(Text, DrawsItsTextInsideItsRectangleByAlignment) {
 }
 
 TEST(Text, LongTextsWrapAtTheRectangleWidth) {
-    TestApp app;
+    EngineTestApp app;
     LoadBuiltScene([] {
         RectTransform& frame = MakeBox("label", MakeCanvas(), {0.5F, 0.5F}, {}, {400.0F, 800.0F});
         frame.gameObject().GetComponent<Image>()->SetEnabled(false);

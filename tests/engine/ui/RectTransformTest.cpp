@@ -43,7 +43,7 @@ TEST(RectTransform, AMovedParentMovesItsChildrensRectanglesAtOnce) {
          {270 - 250, 480 - 50, 500, 100}},
     };
     for (const Case& c : cases) {
-        TestApp app("TestEmpty", 1234, [] {
+        EngineTestApp app("TestEmpty", 1234, [] {
             LaunchOptions options;
             options.width = 540;
             options.height = 960;
@@ -69,7 +69,7 @@ TEST(RectTransform, AMovedParentMovesItsChildrensRectanglesAtOnce) {
 // The layout keeps rectangles while it runs: a parent resized between frames must move the
 // children anchored to its corner at the next frame's layout, every time.
 TEST(RectTransform, ChildrenFollowTheirParentsCornerThroughEveryResize) {
-    TestApp app("TestEmpty", 1234, [] {
+    EngineTestApp app("TestEmpty", 1234, [] {
         LaunchOptions options;
         options.width = 540;
         options.height = 960;

@@ -40,7 +40,7 @@ const Vector2 kListCentre{270.0F, 480.0F};
 }  // namespace
 
 TEST(ScrollRect, StartsAtTheTopAndSetsNormalizedPositions) {
-    TestApp app;
+    EngineTestApp app;
     ListScene scene;
     LoadBuiltScene([&scene] { scene.Build(); });
     EXPECT_NEAR(scene.list->verticalNormalizedPosition(), 1.0F, 1e-4F);
@@ -59,7 +59,7 @@ TEST(ScrollRect, StartsAtTheTopAndSetsNormalizedPositions) {
 }
 
 TEST(ScrollRect, AFingerDragsTheContentAndItGlidesOnAfterRelease) {
-    TestApp app;
+    EngineTestApp app;
     ListScene scene;
     LoadBuiltScene([&scene] { scene.Build(); });
     Finger finger(app);
@@ -88,7 +88,7 @@ TEST(ScrollRect, AFingerDragsTheContentAndItGlidesOnAfterRelease) {
 }
 
 TEST(ScrollRect, NeverScrollsPastItsEnds) {
-    TestApp app;
+    EngineTestApp app;
     ListScene scene;
     LoadBuiltScene([&scene] { scene.Build(); });
     Finger finger(app);
@@ -106,7 +106,7 @@ TEST(ScrollRect, NeverScrollsPastItsEnds) {
 }
 
 TEST(ScrollRect, ATapOnARowClicksItAndRowsScrolledOutOfViewTakeNoTaps) {
-    TestApp app;
+    EngineTestApp app;
     ListScene scene;
     LoadBuiltScene([&scene] { scene.Build(); });
     Finger finger(app);
@@ -126,7 +126,7 @@ TEST(ScrollRect, ATapOnARowClicksItAndRowsScrolledOutOfViewTakeNoTaps) {
 }
 
 TEST(ScrollRect, AFlickThatMovesAndLiftsInOneFrameStillScrolls) {
-    TestApp app;
+    EngineTestApp app;
     ListScene scene;
     LoadBuiltScene([&scene] { scene.Build(); });
     Finger finger(app);

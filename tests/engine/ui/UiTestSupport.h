@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <string>
 
@@ -32,7 +32,7 @@ inline RectTransform& MakeBox(const std::string& name, GameObject& parent, Vecto
 // Pointer input at screen pixels from the bottom left, one frame per event.
 class Finger final {
 public:
-    Finger(TestApp& testApp, int finger = 0) : app(testApp), id(finger) {}
+    Finger(EngineTestApp& testApp, int finger = 0) : app(testApp), id(finger) {}
     void Down(Vector2 screen) {
         Input::PointerDown(id, Window(screen));
         app.StepFrames(1);
@@ -59,6 +59,6 @@ private:
     static Vector2 Window(Vector2 screen) {
         return {screen.x, static_cast<float>(Screen::Height()) - screen.y};
     }
-    TestApp& app;
+    EngineTestApp& app;
     int id;
 };
