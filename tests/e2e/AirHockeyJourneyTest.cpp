@@ -27,9 +27,9 @@ protected:
         Boot(options);
         Random::Seed(seed);
         app->StepSeconds(4.0);
-        TapObject("buttonMinigames");
+        EXPECT_TRUE(app->TapObject("buttonMinigames"));
         app->StepFrames(2);
-        TapObject("Game6AirHockeyScene");
+        EXPECT_TRUE(app->TapObject("Game6AirHockeyScene"));
         app->StepFrames(2);
         EXPECT_EQ(SceneManager::ActiveSceneName(), "Game6AirHockeyScene");
         for (int second = 0; second < kLongestMatchSeconds && !EndPanelShows(); ++second)
@@ -59,23 +59,23 @@ TEST_F(AirHockeyJourney, AReplayBringsTheNextTableAndTheEndPanelLeadsBackToThePa
     PlayFromTheMainMenu(3);
     EXPECT_TRUE(Match().holderNormal->activeSelf());
     app->StepSeconds(5.0);
-    TapObject("endPanelReplay");
+    EXPECT_TRUE(app->TapObject("endPanelReplay"));
     app->StepFrames(2);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Game6AirHockeyScene");
     EXPECT_TRUE(Match().holderHex->activeSelf());
-    EXPECT_EQ(EventCount("completed_panel_game6airhockey_button_clicked", "replay_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_game6airhockey_button_clicked", "replay_button"), 1);
 
     // The back key pauses, and lifts the autoplay's finger as a child's would be.
     app->StepSeconds(3.0);
     app->PressKey(eKey::ESCAPE);
     ASSERT_TRUE(Match().pausePanel->activeSelf());
     app->StepFrames(2);
-    TapObject("pausePanelResume");
+    EXPECT_TRUE(app->TapObject("pausePanelResume"));
     EXPECT_FALSE(Match().pausePanel->activeSelf());
     for (int second = 0; second < 600 && !EndPanelShows(); ++second) app->StepSeconds(1.0);
     ASSERT_TRUE(EndPanelShows());
     app->StepSeconds(5.0);
-    TapObject("endPanelExit");
+    EXPECT_TRUE(app->TapObject("endPanelExit"));
     app->StepFrames(2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
 }

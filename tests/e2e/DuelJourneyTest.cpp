@@ -10,20 +10,14 @@
 
 class DuelJourney : public DuelSceneFixture {
 protected:
-    // Taps the control's centre as a finger would.
-    void TapControl(GameObject& control) {
-        const Vector2 centre = control.GetComponent<RectTransform>()->ScreenCenter();
-        app->Tap({centre.x / static_cast<float>(Screen::Width()),
-                  1.0F - centre.y / static_cast<float>(Screen::Height())});
-    }
-
     // Steps until the duel's level-complete panel has set itself up, at most a minute.
     void WaitForPanel() {
-        for (int frame = 0; frame < 3600; ++frame) {
-            const auto* panel = GameObject::FindObjectOfType<LevelEnd>();
-            if (panel != nullptr && panel->HasStarted()) return;
-            app->StepFrames(1);
-        }
+        app->StepUntil(
+            [] {
+                const auto* panel = GameObject::FindObjectOfType<LevelEnd>();
+                return panel != nullptr && panel->HasStarted();
+            },
+            60.0);
     }
 };
 
@@ -64,7 +58,7 @@ TEST_F(DuelJourney, WonLevelDrawsTheDuelWhichIsWonByTappingAndOpensTheNextLevel)
     EXPECT_EQ(saved->GetLevelStatus("Classic", 0), 1);
 
     app->StepSeconds(3.0);
-    TapControl(panel.buttonNextLevel->gameObject());
+    app->TapControl(panel.buttonNextLevel->gameObject());
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 2);

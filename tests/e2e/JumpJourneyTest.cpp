@@ -36,12 +36,6 @@ class JumpJourney : public MinigameSceneFixture {
 protected:
     // From the main menu through the minigames page into the climb.
     void OpenFromTheMenu() { MinigameSceneFixture::OpenFromTheMenu(Game4JumpScene::kName); }
-
-    void StepUntilTheEndPanel(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !EndPanelShows(); ++frame) {
-            app->StepFrames(1);
-        }
-    }
 };
 
 TEST_F(JumpJourney, AChildClimbsByKeysMissesOnceReplaysAndLeaves) {
@@ -68,19 +62,19 @@ TEST_F(JumpJourney, AChildClimbsByKeysMissesOnceReplaysAndLeaves) {
     EXPECT_EQ(Headline(), "Missed Once");
 
     app->StepSeconds(4.0);
-    TapObject("endPanelReplay");
+    EXPECT_TRUE(app->TapObject("endPanelReplay"));
     app->StepFrames(2);
     ASSERT_EQ(SceneManager::ActiveSceneName(), Game4JumpScene::kName);
-    EXPECT_EQ(EventCount("completed_panel_game4jump_button_clicked", "replay_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_game4jump_button_clicked", "replay_button"), 1);
     EXPECT_EQ(Climb()->lives, 3);
     EXPECT_FALSE(Climb()->endPanel->activeSelf());
 
     app->StepSeconds(7.0);
-    TapObject("jump1");
+    EXPECT_TRUE(app->TapObject("jump1"));
     app->StepSeconds(1.0);
     app->PressKey(eKey::ESCAPE);
     ASSERT_TRUE(Climb()->pausePanel->activeSelf());
-    TapObject("pausePanelExit");
+    EXPECT_TRUE(app->TapObject("pausePanelExit"));
     app->StepFrames(2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
     const SoundManager& sounds = *SoundManager::instance;
@@ -94,7 +88,7 @@ TEST_F(JumpJourney, AutoplayReachesTheEndPanelWithEverySeedWinningSomeAndLosingS
     for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
         BootAt(seed, true);
         OpenFromTheMenu();
-        StepUntilTheEndPanel(180.0);
+        app->StepUntil(EndPanelShows, 180.0);
         ASSERT_TRUE(EndPanelShows()) << "seed " << seed;
         const Game4JumpGameplayController& climb = *Climb();
         static const char* const kHeadlines[] = {"Try Again !", "Missed Twice", "Missed Once", "Super !"};

@@ -31,10 +31,10 @@ protected:
         options.autoplay = true;
         Boot(options);
         app->StepSeconds(4.0);
-        TapObject("buttonMinigames");
+        EXPECT_TRUE(app->TapObject("buttonMinigames"));
         app->StepFrames(1);
         EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
-        TapObject("Game2MagicianScene");
+        EXPECT_TRUE(app->TapObject("Game2MagicianScene"));
         EXPECT_EQ(SceneManager::ActiveSceneName(), "Game2MagicianScene");
         Random::Seed(seed);
         app->StepSeconds(1.0);
@@ -43,7 +43,7 @@ protected:
         if (autoplay == nullptr) return {};
         drawnSkill = autoplay->skill;
         if (skill) autoplay->skill = *skill;
-        for (int frame = 0; frame < 60 * 400 && !EndPanelShows(); ++frame) app->StepFrames(1);
+        app->StepUntil(EndPanelShows, 400.0);
         EXPECT_TRUE(EndPanelShows()) << seed;
         if (!EndPanelShows()) return {};
         const auto& game = *GameObject::FindObjectOfType<Game2MagicianGameplayController>();
@@ -80,9 +80,9 @@ TEST_F(MagicianJourney, TheAutoplaySkillComesFromTheRunsSeed) {
 TEST_F(MagicianJourney, AfterTheEndPanelTheChildReplaysAndLeavesFromThePause) {
     ASSERT_FALSE(PlayFromTheMenu(1U).empty());
     app->StepSeconds(3.5);
-    TapObject("endPanelReplay");
+    EXPECT_TRUE(app->TapObject("endPanelReplay"));
     app->StepFrames(1);
-    EXPECT_EQ(EventCount("completed_panel_game2magician_button_clicked", "replay_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_game2magician_button_clicked", "replay_button"), 1);
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Game2MagicianScene");
     const auto& game = *GameObject::FindObjectOfType<Game2MagicianGameplayController>();
     EXPECT_EQ(game.RoundsPlayed(), 0);
@@ -90,7 +90,7 @@ TEST_F(MagicianJourney, AfterTheEndPanelTheChildReplaysAndLeavesFromThePause) {
     app->StepSeconds(8.0);
     app->PressKey(eKey::ESCAPE);
     EXPECT_EQ(Time::TimeScale(), 0.0F);
-    TapObject("pausePanelExit");
+    EXPECT_TRUE(app->TapObject("pausePanelExit"));
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
     EXPECT_EQ(Time::TimeScale(), 1.0F);
@@ -99,9 +99,9 @@ TEST_F(MagicianJourney, AfterTheEndPanelTheChildReplaysAndLeavesFromThePause) {
 TEST_F(MagicianJourney, AChildPlaysAWholeGameByKeysAndLeavesByTheBackKey) {
     Boot();
     app->StepSeconds(4.0);
-    TapObject("buttonMinigames");
+    EXPECT_TRUE(app->TapObject("buttonMinigames"));
     app->StepFrames(1);
-    TapObject("Game2MagicianScene");
+    EXPECT_TRUE(app->TapObject("Game2MagicianScene"));
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Game2MagicianScene");
     const auto& game = *GameObject::FindObjectOfType<Game2MagicianGameplayController>();
     // Always the leftmost hat: right whenever the piggy ends up there.

@@ -10,15 +10,7 @@
 #include <filesystem>
 #include <optional>
 
-class MazeJourney : public MazeSceneFixture {
-protected:
-    // Taps the centre of an interface control as a finger would.
-    void TapControl(GameObject& control) {
-        const Vector2 centre = control.GetComponent<RectTransform>()->ScreenCenter();
-        app->Tap({centre.x / static_cast<float>(Screen::Width()),
-                  1.0F - centre.y / static_cast<float>(Screen::Height())});
-    }
-};
+class MazeJourney : public MazeSceneFixture {};
 
 TEST_F(MazeJourney, FirstClassicLevelPlayedBySwipesIsRatedSavedAndOpensTheNext) {
     OpenLevel("Classic", 1);
@@ -48,12 +40,12 @@ TEST_F(MazeJourney, FirstClassicLevelPlayedBySwipesIsRatedSavedAndOpensTheNext) 
     EXPECT_EQ(saved->GetLevelStatus("Classic", 0), 1);
     EXPECT_EQ(saved->GetNextAvailableLevel("Classic"), 1);
 
-    TapControl(panel.buttonNextLevel->gameObject());
+    app->TapControl(panel.buttonNextLevel->gameObject());
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 2);
     EXPECT_EQ(Manager().levelText->text, "Level 2");
-    EXPECT_EQ(EventCount("completed_panel_button_clicked", "next_level_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_button_clicked", "next_level_button"), 1);
 }
 
 TEST_F(MazeJourney, AutoplayWinsLevelsOneAfterAnother) {
@@ -61,9 +53,7 @@ TEST_F(MazeJourney, AutoplayWinsLevelsOneAfterAnother) {
     options.autoplay = true;
     // Classic has no hazards, so the fewest-swipes route never waits.
     OpenLevel("Classic", 1, options);
-    for (int second = 0; second < 60 && Prefs::GetInt(PreferenceKeys::kLevelSelected) < 3; ++second) {
-        app->StepSeconds(1.0);
-    }
+    app->StepUntil([] { return Prefs::GetInt(PreferenceKeys::kLevelSelected) >= 3; }, 60.0);
     EXPECT_GE(Prefs::GetInt(PreferenceKeys::kLevelSelected), 3);
     EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 3);
     EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 1), 3);

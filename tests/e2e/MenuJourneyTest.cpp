@@ -22,30 +22,30 @@ TEST(MenuJourney, AGrownUpVisitsEveryPageAndOnlyConfiguredLinksOpen) {
     app.StepSeconds(4.0);
     EXPECT_EQ(PlaysOf("landingPageSounds_3").size(), 1U);
 
-    ASSERT_TRUE(TapObject(app, "buttonMedium"));
+    ASSERT_TRUE(app.TapObject("buttonMedium"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
-    ASSERT_TRUE(TapObject(app, "buttonHome"));
+    ASSERT_TRUE(app.TapObject("buttonHome"));
     app.StepSeconds(4.0);
     EXPECT_EQ(PlaysOf("landingPageSounds_0").size(), 1U) << "home skips the landing";
 
-    ASSERT_TRUE(TapObject(app, "buttonRate"));
+    ASSERT_TRUE(app.TapObject("buttonRate"));
     ASSERT_TRUE(AnswerGate(app, true));
-    ASSERT_TRUE(TapObject(app, "buttonInfo"));
+    ASSERT_TRUE(app.TapObject("buttonInfo"));
     for (const char* button : {"buttonRate", "buttonOtherApps", "buttonSocial", "buttonMail"}) {
-        ASSERT_TRUE(TapObject(app, button)) << button;
+        ASSERT_TRUE(app.TapObject(button)) << button;
         ASSERT_TRUE(AnswerGate(app, false)) << button;
         ASSERT_TRUE(AnswerGate(app, true)) << button;
     }
-    ASSERT_TRUE(TapObject(app, "buttonBack"));
+    ASSERT_TRUE(app.TapObject("buttonBack"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
     app.StepFrames(2);
 
-    ASSERT_TRUE(TapObject(app, "buttonMoreApps"));
+    ASSERT_TRUE(app.TapObject("buttonMoreApps"));
     ASSERT_TRUE(AnswerGate(app, false));
     ASSERT_TRUE(AnswerGate(app, true));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MoreApps");
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "Banner1"));
+    ASSERT_TRUE(app.TapObject("Banner1"));
     app.PressKey(eKey::ESCAPE);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
 

@@ -29,7 +29,7 @@ struct MusicJourney {
 void PrintTo(const MusicJourney& journey, std::ostream* out) { *out << journey.name; }
 
 void Tap(TestApp& app, const std::string& name) {
-    ASSERT_TRUE(TapObject(app, name)) << name << " is not on screen in " << SceneManager::ActiveSceneName();
+    ASSERT_TRUE(app.TapObject(name)) << name << " is not on screen in " << SceneManager::ActiveSceneName();
     app.StepSeconds(0.5);
 }
 

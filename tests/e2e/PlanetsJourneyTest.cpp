@@ -24,11 +24,6 @@ class PlanetsJourney : public MinigameSceneFixture {
 protected:
     // From the main menu through the minigames page onto the first planet.
     void OpenFromTheMenu() { MinigameSceneFixture::OpenFromTheMenu(Game3PlanetsScene::kName); }
-
-    void StepUntilTheEndPanel(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !EndPanelShows(); ++frame)
-            app->StepFrames(1);
-    }
 };
 
 TEST_F(PlanetsJourney, AChildTapsFromPlanetToPlanetToThePrincessReplaysAndLeaves) {
@@ -51,18 +46,18 @@ TEST_F(PlanetsJourney, AChildTapsFromPlanetToPlanetToThePrincessReplaysAndLeaves
     EXPECT_EQ(Plays("piggyReachPrincessSound"), 1);
 
     app->StepSeconds(4.0);
-    TapObject("endPanelReplay");
+    EXPECT_TRUE(app->TapObject("endPanelReplay"));
     app->StepFrames(2);
     ASSERT_EQ(SceneManager::ActiveSceneName(), Game3PlanetsScene::kName);
-    EXPECT_EQ(EventCount("completed_panel_game3planets_button_clicked", "replay_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_game3planets_button_clicked", "replay_button"), 1);
     EXPECT_EQ(Piggy()->lives, 3);
     EXPECT_EQ(Piggy()->planetsLeft, Piggy()->stageLength - 1);
     EXPECT_FALSE(EndPanelShows());
 
     app->StepSeconds(2.0);
-    TapObject("PauseButton");
+    EXPECT_TRUE(app->TapObject("PauseButton"));
     ASSERT_TRUE(Piggy()->pausePanel->activeSelf());
-    TapObject("pausePanelExit");
+    EXPECT_TRUE(app->TapObject("pausePanelExit"));
     app->StepFrames(2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
 }
@@ -73,7 +68,7 @@ TEST_F(PlanetsJourney, AutoplayReachesTheEndPanelWithEverySeedSomeAtThePrincessS
     for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
         BootAt(seed, true);
         OpenFromTheMenu();
-        StepUntilTheEndPanel(400.0);
+        app->StepUntil(EndPanelShows, 400.0);
         ASSERT_TRUE(EndPanelShows()) << "seed " << seed;
         const Game3PlanetsPlayer& piggy = *Piggy();
         static const char* const kHeadlines[] = {"Try Again !", "Missed Twice", "Missed Once", "Super !"};

@@ -32,12 +32,6 @@ protected:
         AudioSystem::ClearRecorded();
     }
 
-    void StepUntilTheEndPanel(double seconds) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !EndPanelShows(); ++frame) {
-            app->StepFrames(1);
-        }
-    }
-
     // The stars a time earns: three up to 1:23 on the clock, two up to 1:26, then one.
     static int StarsEarned(float seconds) {
         const int whole = static_cast<int>(std::floor(seconds));
@@ -89,16 +83,16 @@ TEST_F(RacingJourney, AChildRacesWithTheMouseAndTheKeysReplaysAndLeaves) {
         }
         app->StepSeconds(0.6);
     }
-    StepUntilTheEndPanel(60.0);
+    app->StepUntil(EndPanelShows, 60.0);
     ASSERT_TRUE(EndPanelShows());
     EXPECT_GE(CheckEndPanel(1234), 1);
     EXPECT_FALSE(Race()->moveLeft || Race()->moveRight);
 
     app->StepSeconds(1.5);
-    TapObject("endPanelReplay");
+    EXPECT_TRUE(app->TapObject("endPanelReplay"));
     app->StepFrames(2);
     ASSERT_EQ(SceneManager::ActiveSceneName(), Game1RacingScene::kName);
-    EXPECT_EQ(EventCount("completed_panel_game1racing_button_clicked", "replay_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_game1racing_button_clicked", "replay_button"), 1);
     EXPECT_FALSE(Race()->endPanel->activeSelf());
     EXPECT_FLOAT_EQ(Race()->timePlayed, 0.0F);
 
@@ -106,7 +100,7 @@ TEST_F(RacingJourney, AChildRacesWithTheMouseAndTheKeysReplaysAndLeaves) {
     EXPECT_TRUE(Race()->gameStarted);
     app->PressKey(eKey::ESCAPE);
     ASSERT_TRUE(Race()->pausePanel->activeSelf());
-    TapObject("pausePanelExit");
+    EXPECT_TRUE(app->TapObject("pausePanelExit"));
     app->StepFrames(2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
     EXPECT_TRUE(SoundManager::instance->backgroundMusicPlayer->IsPlaying());
@@ -118,7 +112,7 @@ TEST_F(RacingJourney, AutoplayReachesTheEndPanelWithEverySeedSomeWithThreeStarsS
     for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
         BootAt(seed, true);
         OpenFromTheMenu();
-        StepUntilTheEndPanel(120.0);
+        app->StepUntil(EndPanelShows, 120.0);
         ASSERT_TRUE(EndPanelShows()) << "seed " << seed;
         stars.insert(CheckEndPanel(seed));
         crashes += Plays("hitSound", "Game1RacingSoundManager");

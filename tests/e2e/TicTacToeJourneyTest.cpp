@@ -44,10 +44,10 @@ class TicTacToeJourney : public MinigameSceneFixture {};
 TEST_F(TicTacToeJourney, ChildPlaysAWholeMatchByTapsFromThePageToTheEndPanelAndBack) {
     Open("MinigamesPage");
     app->StepFrames(1);
-    TapObject("Game5TicTacToeScene");
+    EXPECT_TRUE(app->TapObject("Game5TicTacToeScene"));
     ASSERT_EQ(SceneManager::ActiveSceneName(), "Game5TicTacToeScene");
     app->StepSeconds(1.7);
-    TapObject("HelpPanelClose");
+    EXPECT_TRUE(app->TapObject("HelpPanelClose"));
 
     int taps = 0;
     for (int frame = 0; frame < 60 * 120 && !EndPanelShows(); ++frame) {
@@ -55,7 +55,7 @@ TEST_F(TicTacToeJourney, ChildPlaysAWholeMatchByTapsFromThePageToTheEndPanelAndB
         const bool childsTurn = !match.finished && !match.enemyTurn &&
                                 match.currentPlayerTurn != Game5TicTacToeBoard::eTurn::NONE;
         if (childsTurn && match.turnPiggy->alpha == 1.0F) {
-            TapObject("Square" + std::to_string(ChooseSquare(match)));
+            EXPECT_TRUE(app->TapObject("Square" + std::to_string(ChooseSquare(match))));
             ++taps;
         } else {
             app->StepFrames(1);
@@ -84,13 +84,13 @@ TEST_F(TicTacToeJourney, ChildPlaysAWholeMatchByTapsFromThePageToTheEndPanelAndB
     EXPECT_EQ(match.playerOne.wins + match.playerTwo.wins, match.gameState == eGameState::DRAW ? 0 : 1);
 
     app->StepSeconds(4.0);
-    TapObject("endPanelExit");
+    EXPECT_TRUE(app->TapObject("endPanelExit"));
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
     const SoundManager& sounds = *SoundManager::instance;
     EXPECT_TRUE(sounds.backgroundMusicPlayer->IsPlaying());
     EXPECT_EQ(sounds.backgroundMusicPlayer->clip, sounds.bgMusic[3]);
-    EXPECT_EQ(EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
+    EXPECT_EQ(app->EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
     EXPECT_EQ(events->Events().size(), 1U);
 }
 

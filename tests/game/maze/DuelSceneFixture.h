@@ -70,6 +70,6 @@ protected:
 
     // Steps one frame at a time until the game clock reaches the moment.
     void StepUntil(double gameTime) {
-        for (int frame = 0; frame < 6000 && Time::Now() < gameTime; ++frame) app->StepFrames(1);
+        app->StepUntil([gameTime] { return Time::Now() >= gameTime; }, 100.0);
     }
 };

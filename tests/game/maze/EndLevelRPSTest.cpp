@@ -113,7 +113,7 @@ TEST_F(DuelPanels, PauseMenuLeavesForTheLevelSelect) {
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
     EXPECT_EQ(Time::TimeScale(), 1.0F);
-    EXPECT_EQ(EventCount("pause_panel_button_clicked", "menu_button"), 1);
+    EXPECT_EQ(app->EventCount("pause_panel_button_clicked", "menu_button"), 1);
 }
 
 TEST_F(DuelPanels, PauseBlocksTheSignButtons) {

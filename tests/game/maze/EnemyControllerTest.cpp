@@ -62,8 +62,7 @@ TEST(EnemyController, LeavesADeadEndByItsOnlyOpenSideAfterItsDelay) {
 TEST(EnemyController, TravelsAtItsSpeedInGameTimeAndStopsAtTheJunction) {
     TestApp app;
     EnemyController& enemy = AddEnemy({1, 1}, 0.8F, 0.25F);
-    for (int frame = 0; frame < 60 && !enemy.isMoving; ++frame) app.StepFrames(1);
-    ASSERT_TRUE(enemy.isMoving);
+    ASSERT_TRUE(app.StepUntil([&] { return enemy.isMoving; }, 1.0));
     const float startY = enemy.transform().position().y;
     app.StepSeconds(0.5);
     EXPECT_NEAR(startY - enemy.transform().position().y, 0.4F, 0.8F / 60 + 1e-4F);
@@ -98,17 +97,16 @@ TEST(EnemyController, TurnsAtACornerWithoutStoppingAndFacesItsWay) {
 
     // At the junction the open sides are listed up, left, right: draw 1 is left, 0 is up.
     Random::ScriptNextInts({1});
-    for (int frame = 0; frame < 60 && !enemy.isMoving; ++frame) app.StepFrames(1);
+    app.StepUntil([&] { return enemy.isMoving; }, 1.0);
     EXPECT_EQ(enemy.movementDirection, kLeft);
     EXPECT_FALSE(picture.flipX);
     // Round the corner to the dead end above it, and back to the junction facing right.
-    for (int frame = 0; frame < 300 && !(enemy.isMoving && enemy.movementDirection == kRight); ++frame)
-        app.StepFrames(1);
-    for (int frame = 0; frame < 120 && enemy.isMoving; ++frame) app.StepFrames(1);
+    app.StepUntil([&] { return enemy.isMoving && enemy.movementDirection == kRight; }, 5.0);
+    app.StepUntil([&] { return !enemy.isMoving; }, 2.0);
     ASSERT_TRUE(IsOn(enemy.transform().position(), 1, 0));
     ASSERT_TRUE(picture.flipX);
     Random::ScriptNextInts({0});
-    for (int frame = 0; frame < 60 && !enemy.isMoving; ++frame) app.StepFrames(1);
+    app.StepUntil([&] { return enemy.isMoving; }, 1.0);
     EXPECT_EQ(enemy.movementDirection, kUp);
     EXPECT_TRUE(picture.flipX) << "moving up keeps the picture as it was";
 }

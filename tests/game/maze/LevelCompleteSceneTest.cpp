@@ -104,7 +104,7 @@ TEST_F(LevelComplete, NextLevelButtonOpensTheFollowingLevel) {
     EXPECT_EQ(Time::TimeScale(), 1.0F);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
     EXPECT_EQ(Manager().levelText->text, "Level 6");
-    EXPECT_EQ(EventCount("completed_panel_button_clicked", "next_level_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_button_clicked", "next_level_button"), 1);
 }
 
 TEST_F(LevelComplete, LastLevelsNextButtonGoesToTheLevelSelect) {
@@ -128,8 +128,8 @@ TEST_F(LevelComplete, ReplayAndMenuButtonsSendTheirEventsAndLeave) {
     Panel().buttonMenu->onClick.Invoke();
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
-    EXPECT_EQ(EventCount("completed_panel_button_clicked", "replay_button"), 1);
-    EXPECT_EQ(EventCount("completed_panel_button_clicked", "menu_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_button_clicked", "replay_button"), 1);
+    EXPECT_EQ(app->EventCount("completed_panel_button_clicked", "menu_button"), 1);
     EXPECT_EQ(SoundsPlayed("buttonSound"), 2);
 }
 

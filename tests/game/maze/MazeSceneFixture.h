@@ -33,7 +33,7 @@ protected:
         app = std::make_unique<TestApp>("MainMenu", 1234, options);
         if (prepare) prepare();
         if (SoundManager::instance == nullptr) SoundManager::CreateWithContent();
-        events = &Analytics::StartRecording();
+        events = &app->RecordEvents();
         Prefs::SetString(PreferenceKeys::kThemeSelected, theme);
         Prefs::SetInt(PreferenceKeys::kLevelSelected, level);
         SceneManager::LoadSceneNow("Gameplay");
@@ -53,7 +53,7 @@ protected:
 
     // Steps until the pig stands still again (at most a few seconds).
     void WaitForStop() {
-        for (int frame = 0; frame < 600 && Manager().isMoving; ++frame) app->StepFrames(1);
+        app->StepUntil([] { return !Manager().isMoving; }, 10.0);
     }
 
     static int SoundsPlayed(std::string_view clip) {
@@ -82,15 +82,6 @@ protected:
     }
 
     void Key(eKey key) { app->PressKey(key); }
-
-    int EventCount(std::string_view key, std::string_view value) const {
-        int count = 0;
-        for (const AnalyticsEvent& event : events->Events()) {
-            const auto found = event.parameters.find(std::string(key));
-            if (found != event.parameters.end() && found->second == value) ++count;
-        }
-        return count;
-    }
 
     std::unique_ptr<TestApp> app;
     RecordingAnalyticsSink* events = nullptr;

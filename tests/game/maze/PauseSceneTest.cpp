@@ -19,8 +19,8 @@ TEST_F(Pause, PauseAndContinueSendTwoEventsAndTwoSounds) {
     Panel().buttonContinue->onClick.Invoke();
     EXPECT_FALSE(Manager().pausedScreen->activeSelf());
     EXPECT_EQ(Time::TimeScale(), 1.0F);
-    EXPECT_EQ(EventCount("pause_panel_button_clicked", "pause_button"), 1);
-    EXPECT_EQ(EventCount("pause_panel_button_clicked", "continue_button"), 1);
+    EXPECT_EQ(app->EventCount("pause_panel_button_clicked", "pause_button"), 1);
+    EXPECT_EQ(app->EventCount("pause_panel_button_clicked", "continue_button"), 1);
     EXPECT_EQ(SoundsPlayed("buttonSound"), 2);
 }
 
@@ -29,7 +29,7 @@ TEST_F(Pause, BackKeyTwicePausesAndUnpauses) {
     Key(eKey::ESCAPE);
     EXPECT_FALSE(Manager().pausedScreen->activeSelf());
     EXPECT_EQ(Time::TimeScale(), 1.0F);
-    EXPECT_EQ(EventCount("pause_panel_button_clicked", "pause_button"), 1);
+    EXPECT_EQ(app->EventCount("pause_panel_button_clicked", "pause_button"), 1);
     EXPECT_EQ(SoundsPlayed("buttonSound"), 2);
 }
 
@@ -66,11 +66,11 @@ TEST_F(Pause, MenuButtonLeavesForTheLevelSelectWithTimeRunning) {
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
     EXPECT_EQ(Time::TimeScale(), 1.0F);
-    EXPECT_EQ(EventCount("pause_panel_button_clicked", "menu_button"), 1);
+    EXPECT_EQ(app->EventCount("pause_panel_button_clicked", "menu_button"), 1);
 }
 
 TEST_F(Pause, PauseButtonOnScreenToggles) {
     app->Tap({1.0F - 130.0F / 1080.0F, 150.0F / 1920.0F});
     EXPECT_TRUE(Manager().pausedScreen->activeSelf());
-    EXPECT_EQ(EventCount("pause_panel_button_clicked", "pause_button"), 1);
+    EXPECT_EQ(app->EventCount("pause_panel_button_clicked", "pause_button"), 1);
 }

@@ -43,7 +43,7 @@ TEST(ParentsPage, PrivacyListEndsJustBelowItsLastLine) {
     TestApp app;
     OpenWithMenuScenes("ParentsPage");
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonPrivacy"));
+    ASSERT_TRUE(app.TapObject("buttonPrivacy"));
     app.StepFrames(1);
     const GameObject* content = GameObject::Find("privacyContent");
     ASSERT_NE(content, nullptr);
@@ -58,7 +58,7 @@ TEST(ParentsPage, BackClosesThePrivacyPolicyFirstThenGoesHome) {
     TestApp app;
     OpenWithMenuScenes("ParentsPage");
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonPrivacy"));
+    ASSERT_TRUE(app.TapObject("buttonPrivacy"));
     EXPECT_TRUE(PrivacyView().activeSelf());
     app.PressKey(eKey::ESCAPE);
     EXPECT_FALSE(PrivacyView().activeSelf());
@@ -85,7 +85,7 @@ TEST_P(ParentsPageLinks, EachButtonOpensItsConfiguredLink) {
     Platform::SetInstalledPackages(link.installed);
     OpenWithMenuScenes("ParentsPage");
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, link.button));
+    ASSERT_TRUE(app.TapObject(link.button));
     ASSERT_TRUE(AnswerGate(app, false));
     EXPECT_TRUE(Platform::OpenedUrls().empty()) << "a wrong answer opens nothing";
     ASSERT_TRUE(AnswerGate(app, true));
@@ -137,7 +137,7 @@ TEST(MoreApps, BannersKeepTheirOrderWithoutTheShuffleKeyAndOpenGooglePlayInEvery
     std::vector<std::string> designed;
     for (int i = 1; i <= 12; ++i) designed.push_back("Banner" + std::to_string(i));
     EXPECT_EQ(BannerOrder(), designed);
-    ASSERT_TRUE(TapObject(app, "Banner2"));
+    ASSERT_TRUE(app.TapObject("Banner2"));
     ASSERT_EQ(Platform::OpenedUrls().size(), 1U);
     EXPECT_EQ(Platform::OpenedUrls()[0], PublisherLinks::OtherApp(2));
     EXPECT_TRUE(Platform::OpenedUrls()[0].starts_with("https://play.google.com/"));
@@ -154,9 +154,9 @@ TEST(MoreApps, TheShuffleKeyReordersTheBannersAndBackGoesHome) {
     EXPECT_NE(BannerOrder(), designed);
     // The top banner is the first sibling, whichever it is.
     const std::string top = BannerOrder().front();
-    ASSERT_TRUE(TapObject(app, top));
+    ASSERT_TRUE(app.TapObject(top));
     EXPECT_EQ(Platform::OpenedUrls().back(), PublisherLinks::OtherApp(std::stoi(top.substr(6))));
-    ASSERT_TRUE(TapObject(app, "buttonBack"));
+    ASSERT_TRUE(app.TapObject("buttonBack"));
     EXPECT_EQ(Prefs::GetInt("BackToMenu"), 1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu");
 }

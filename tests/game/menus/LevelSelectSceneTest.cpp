@@ -52,7 +52,7 @@ TEST(LevelSelect, FreshInstallOffersLevelOneAndPendingLevelsOnlyRefuse) {
         EXPECT_EQ(Face(level), "LevelSelect/LevelPending") << level;
         EXPECT_FALSE(MarkerShown(level)) << level;
     }
-    ASSERT_TRUE(TapObject(app, "Level2"));
+    ASSERT_TRUE(app.TapObject("Level2"));
     EXPECT_EQ(PlaysOf("buttonSoundDisabled").size(), 1U);
     EXPECT_TRUE(PlaysOf("buttonSound").empty());
     EXPECT_TRUE(events.Events().empty());
@@ -80,7 +80,7 @@ TEST(LevelSelect, CompletedLevelsShowTheirStarsAndTheNextIsMarked) {
     EXPECT_FALSE(Manager().backgroundHard->activeSelf());
 
     // A completed level can be played again.
-    ASSERT_TRUE(TapObject(app, "Level2"));
+    ASSERT_TRUE(app.TapObject("Level2"));
     EXPECT_EQ(Prefs::GetInt("LevelSelected"), 2);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
 }
@@ -95,7 +95,7 @@ TEST(LevelSelect, ChoosingLevelTwelveOfTrapsSendsItsEventStoresTheListAndLowersT
     EXPECT_TRUE(MarkerShown(12));
     const float shownAt = Manager().scrollRect->verticalNormalizedPosition();
     EXPECT_GT(shownAt, 0.0F) << "the list opened at the marker, not at the bottom";
-    ASSERT_TRUE(TapObject(app, "Level12"));
+    ASSERT_TRUE(app.TapObject("Level12"));
     ASSERT_EQ(events.Events().size(), 1U);
     EXPECT_EQ(events.Events()[0], (AnalyticsEvent{"SelectContent", {{"Traps_level_selected", "Level 12"}}}));
     EXPECT_EQ(Prefs::GetInt("LevelSelected"), 12);
@@ -154,7 +154,7 @@ TEST_P(LevelSelectHome, HomeButtonAndBackKeyGoHomeWithoutStoringTheList) {
     OpenLevelSelect("Classic");
     app.StepFrames(2);
     if (GetParam()) {
-        ASSERT_TRUE(TapObject(app, "buttonHome"));
+        ASSERT_TRUE(app.TapObject("buttonHome"));
     } else {
         app.PressKey(eKey::ESCAPE);
     }

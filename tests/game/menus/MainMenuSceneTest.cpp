@@ -83,7 +83,7 @@ TEST_P(MainMenuThemes, ThemeButtonStoresTheThemeStartsItsMusicAndOpensTheLevelSe
     OpenMenuShown();
     app.StepFrames(2);
     Time::SetTimeScale(0.5F);
-    ASSERT_TRUE(TapObject(app, theme.button));
+    ASSERT_TRUE(app.TapObject(theme.button));
     EXPECT_EQ(Prefs::GetString("ThemeSelected"), theme.theme);
     ASSERT_EQ(events.Events().size(), 1U);
     EXPECT_EQ(events.Events()[0], SelectContent("theme_button_clicked", theme.analyticsValue));
@@ -126,7 +126,7 @@ TEST(MainMenu, ChoosingAThemeDuringTheLandingDropsTheRemainingSounds) {
     TestApp app;
     OpenMenu();
     app.StepSeconds(2.0);
-    ASSERT_TRUE(TapObject(app, "buttonEasy"));
+    ASSERT_TRUE(app.TapObject("buttonEasy"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "LevelSelect");
     app.StepSeconds(3.0);
     EXPECT_EQ(PlaysOf("landingPageSounds_0").size(), 1U);
@@ -150,7 +150,7 @@ TEST_P(MainMenuStores, RateLinkAndGateTargetFollowTheStore) {
     RecordingAnalyticsSink& events = Analytics::StartRecording();
     OpenMenuShown();
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonRate"));
+    ASSERT_TRUE(app.TapObject("buttonRate"));
     EXPECT_TRUE(Platform::OpenedUrls().empty()) << "the store page waits for the gate";
     ASSERT_TRUE(AnswerGate(app, false));
     EXPECT_TRUE(Platform::OpenedUrls().empty()) << "a wrong answer opens nothing";
@@ -161,7 +161,7 @@ TEST_P(MainMenuStores, RateLinkAndGateTargetFollowTheStore) {
     EXPECT_TRUE(Platform::IsAllowedUrl(Platform::OpenedUrls()[0]));
     EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", "rate_button"));
 
-    ASSERT_TRUE(TapObject(app, "buttonMoreApps"));
+    ASSERT_TRUE(app.TapObject("buttonMoreApps"));
     ASSERT_TRUE(AnswerGate(app, true));
     EXPECT_EQ(SceneManager::ActiveSceneName(), store.gateTarget);
     EXPECT_EQ(Prefs::GetString("LastScene"), "MainMenu");
@@ -190,7 +190,7 @@ TEST_P(MainMenuPages, ButtonSendsItsEventAndOpensItsPage) {
     RecordingAnalyticsSink& events = Analytics::StartRecording();
     OpenMenuShown();
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, page.button));
+    ASSERT_TRUE(app.TapObject(page.button));
     ASSERT_FALSE(events.Events().empty());
     EXPECT_EQ(events.Events().back(), SelectContent("menu_button_clicked", page.analyticsValue));
     EXPECT_EQ(SceneManager::ActiveSceneName(), page.scene);
@@ -207,7 +207,7 @@ TEST(MainMenu, MinigamesButtonRemembersTheMenuAsTheWayBack) {
     TestApp app;
     OpenMenuShown();
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonMinigames"));
+    ASSERT_TRUE(app.TapObject("buttonMinigames"));
     EXPECT_EQ(Prefs::GetString("LastSceneMinigames"), "MainMenu");
 }
 
@@ -230,7 +230,7 @@ TEST(MainMenu, MissingButtonsAreLoggedAndTheOthersStillWork) {
     }
     EXPECT_FALSE(TestApp::LogContains("Button Info not found"));
     EXPECT_EQ(Prefs::GetInt("BackToMenu", 7), 7) << "no animator: the flag is left alone";
-    ASSERT_TRUE(TapObject(app, "buttonInfo"));
+    ASSERT_TRUE(app.TapObject("buttonInfo"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
 }
 

@@ -23,15 +23,6 @@
 // Opens the first scene of a menu test.
 inline void OpenWithMenuScenes(const char* firstScene) { SceneManager::LoadSceneNow(firstScene); }
 
-// Taps the centre of the named object as a finger would; false when it is not on screen.
-inline bool TapObject(TestApp& app, std::string_view name) {
-    const std::optional<Vector2> pixel = ScreenLocator::Locate(name);
-    if (!pixel) return false;
-    app.Tap(
-        {pixel->x / static_cast<float>(Screen::Width()), pixel->y / static_cast<float>(Screen::Height())});
-    return true;
-}
-
 // Types an answer on the open parental gate's pad once its question shows: the right one, or
 // a wrong first digit; false when no gate is open.
 inline bool AnswerGate(TestApp& app, bool right) {
@@ -39,11 +30,11 @@ inline bool AnswerGate(TestApp& app, bool right) {
     const ParentalGate* gate = GameObject::FindObjectOfType<ParentalGate>();
     if (gate == nullptr || !gate->IsOpen()) return false;
     const std::string answer = std::to_string(gate->result);
-    if (!right) return TapObject(app, "Key" + std::to_string((answer[0] - '0' + 1) % 10));
+    if (!right) return app.TapObject("Key" + std::to_string((answer[0] - '0' + 1) % 10));
     for (const char digit : answer) {
-        if (!TapObject(app, std::string("Key") + digit)) return false;
+        if (!app.TapObject(std::string("Key") + digit)) return false;
     }
-    return TapObject(app, "KeyOk");
+    return app.TapObject("KeyOk");
 }
 
 // The plays of a clip so far, in order.

@@ -57,11 +57,11 @@ TEST_F(MinigamesPage, MinigameButtonSendsOneEventThenOpensItsScene) {
     std::size_t eventsAtLoad = 99;
     SceneManager::AddSceneLoadedListener(
         [this, &eventsAtLoad](const std::string&) { eventsAtLoad = events->Events().size(); });
-    TapObject("Game5TicTacToeScene");
+    EXPECT_TRUE(app->TapObject("Game5TicTacToeScene"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Game5TicTacToeScene");
     EXPECT_EQ(eventsAtLoad, 1U);
     ASSERT_EQ(events->Events().size(), 1U);
-    EXPECT_EQ(EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
+    EXPECT_EQ(app->EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
     EXPECT_EQ(Plays("buttonSound", kGlobal), 1);
     EXPECT_TRUE(Log::Contains("Game5TicTacToeScene"));
 }
@@ -70,7 +70,7 @@ TEST_F(MinigamesPage, EveryTileOpensItsMinigame) {
     for (const char* scene : kMinigameScenes) {
         Open("MinigamesPage");
         app->StepFrames(1);
-        TapObject(scene);
+        EXPECT_TRUE(app->TapObject(scene));
         app->StepFrames(1);
         EXPECT_EQ(SceneManager::ActiveSceneName(), scene);
     }
@@ -80,7 +80,7 @@ TEST_F(MinigamesPage, LoadMinigameSendsItsEventAndOpensTheScene) {
     Open("MinigamesPage");
     app->StepFrames(1);
     GameObject::FindObjectOfType<MinigamesPageManager>()->LoadMinigame("Game5TicTacToeScene");
-    EXPECT_EQ(EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
+    EXPECT_EQ(app->EventCount("minigame_selected", "Game5TicTacToeScene"), 1);
     EXPECT_EQ(Plays("buttonSound", kGlobal), 1);
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Game5TicTacToeScene");
@@ -99,7 +99,7 @@ TEST_F(MinigamesPage, BackKeyAndBackButtonReturnToTheMenuWithoutItsLanding) {
         if (key) {
             app->PressKey(eKey::ESCAPE);
         } else {
-            TapObject("buttonBack");
+            EXPECT_TRUE(app->TapObject("buttonBack"));
         }
         EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu") << key;
         EXPECT_EQ(flagAtLoad, 1) << key;
@@ -119,7 +119,7 @@ TEST_F(MinigamesPage, ComingBackFromAMinigameHidesItsBannerAndRestartsTheMenuMus
     ASSERT_TRUE(ads.IsBannerActive());
     ASSERT_FALSE(SoundManager::instance->backgroundMusicPlayer->IsPlaying());
     app->PressKey(eKey::ESCAPE);
-    TapObject("pausePanelExit");
+    EXPECT_TRUE(app->TapObject("pausePanelExit"));
     ASSERT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
     app->StepFrames(1);
     EXPECT_EQ(networks.log->calls.back(), "banner.Hide");

@@ -25,7 +25,7 @@ ParentalGate& OpenGate(TestApp& app) {
     Prefs::SetInt("BackToMenu", 1);
     OpenWithMenuScenes("MainMenu");
     app.StepFrames(2);
-    EXPECT_TRUE(TapObject(app, "buttonMoreApps"));
+    EXPECT_TRUE(app.TapObject("buttonMoreApps"));
     app.StepFrames(1);
     return *GameObject::FindObjectOfType<ParentalGate>();
 }
@@ -41,7 +41,7 @@ int FirstDigit(const ParentalGate& gate) { return std::to_string(gate.result)[0]
 int SecondDigit(const ParentalGate& gate) { return std::to_string(gate.result)[1] - '0'; }
 
 void AnswerWrongly(TestApp& app, const ParentalGate& gate) {
-    ASSERT_TRUE(TapObject(app, Key((FirstDigit(gate) + 1) % 10)));
+    ASSERT_TRUE(app.TapObject(Key((FirstDigit(gate) + 1) % 10)));
     app.StepFrames(1);
 }
 }  // namespace
@@ -73,17 +73,17 @@ TEST(ParentalGate, TypingTheRightAnswerOpensTheDestination) {
     ASSERT_EQ(gate.equation->text, "6 x 7 =");
     EXPECT_EQ(Slots(gate), "__");
 
-    ASSERT_TRUE(TapObject(app, "Key4"));
+    ASSERT_TRUE(app.TapObject("Key4"));
     EXPECT_EQ(Slots(gate), "4_");
-    ASSERT_TRUE(TapObject(app, "Key9"));
+    ASSERT_TRUE(app.TapObject("Key9"));
     EXPECT_EQ(Slots(gate), "49");
-    ASSERT_TRUE(TapObject(app, "KeyErase"));
+    ASSERT_TRUE(app.TapObject("KeyErase"));
     EXPECT_EQ(Slots(gate), "4_") << "a grown-up can mend a slip";
-    ASSERT_TRUE(TapObject(app, "Key2"));
-    ASSERT_TRUE(TapObject(app, "Key5")) << "a third digit has no slot";
+    ASSERT_TRUE(app.TapObject("Key2"));
+    ASSERT_TRUE(app.TapObject("Key5")) << "a third digit has no slot";
     EXPECT_EQ(Slots(gate), "42");
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MainMenu") << "nothing opens before OK";
-    ASSERT_TRUE(TapObject(app, "KeyOk"));
+    ASSERT_TRUE(app.TapObject("KeyOk"));
     app.StepFrames(1);
     EXPECT_TRUE(TestApp::LogContains("Correct Answer"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MoreApps");
@@ -122,12 +122,12 @@ TEST_P(ParentalGateWrongAttempts, EndsTheAttemptWithAFreshQuestionASoftSoundAndA
     ASSERT_EQ(gate.result, 42);
     const float restingX = gate.panel->transform().localPosition().x;
 
-    ASSERT_TRUE(TapObject(app, attempt.rightFirstDigit ? "Key4" : "Key3"));
+    ASSERT_TRUE(app.TapObject(attempt.rightFirstDigit ? "Key4" : "Key3"));
     if (attempt.secondDigit) {
-        ASSERT_TRUE(TapObject(app, "Key3"));
+        ASSERT_TRUE(app.TapObject("Key3"));
     }
     if (attempt.rightFirstDigit) {
-        ASSERT_TRUE(TapObject(app, "KeyOk"));
+        ASSERT_TRUE(app.TapObject("KeyOk"));
     }
     EXPECT_TRUE(TestApp::LogContains("Wrong Answer"));
     EXPECT_FALSE(PlaysOf("buttonSoundDisabled").empty());
@@ -160,17 +160,17 @@ TEST(ParentalGate, ThreeWrongAnswersInARowRestTheGateForThirtySecondsOnEveryScre
     EXPECT_TRUE(gate->restPicture->activeInHierarchy());
     EXPECT_FALSE(gate->questionGroup->activeSelf());
     EXPECT_EQ(gate->restSeconds->text, "30");
-    EXPECT_FALSE(TapObject(app, "Key4")) << "the pad is hidden while the gate rests";
+    EXPECT_FALSE(app.TapObject("Key4")) << "the pad is hidden while the gate rests";
     gate->PressDigit(FirstDigit(*gate));
     gate->PressOk();
     EXPECT_FALSE(TestApp::LogContains("Correct Answer"));
 
     // Closing the gate and asking again on another screen does not end the rest.
     app.StepSeconds(10.0);
-    ASSERT_TRUE(TapObject(app, "buttonClose"));
-    ASSERT_TRUE(TapObject(app, "buttonInfo"));
+    ASSERT_TRUE(app.TapObject("buttonClose"));
+    ASSERT_TRUE(app.TapObject("buttonInfo"));
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonMail"));
+    ASSERT_TRUE(app.TapObject("buttonMail"));
     app.StepFrames(1);
     gate = GameObject::FindObjectOfType<ParentalGate>();
     ASSERT_TRUE(gate->IsResting());
@@ -253,7 +253,7 @@ TEST(ParentalGate, BackKeyOnTheParentsPageClosesTheGateBeforeLeaving) {
     TestApp app;
     OpenWithMenuScenes("ParentsPage");
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonMail"));
+    ASSERT_TRUE(app.TapObject("buttonMail"));
     app.StepFrames(1);
     const ParentalGate* gate = GameObject::FindObjectOfType<ParentalGate>();
     ASSERT_NE(gate, nullptr);

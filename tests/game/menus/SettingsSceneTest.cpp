@@ -28,7 +28,7 @@ bool SettingsOpen() {
 void OpenSettings(TestApp& app) {
     OpenWithMenuScenes("ParentsPage");
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonSettings"));
+    ASSERT_TRUE(app.TapObject("buttonSettings"));
     ASSERT_TRUE(AnswerGate(app, true));
     app.StepFrames(1);
     ASSERT_TRUE(SettingsOpen());
@@ -57,7 +57,7 @@ TEST(Settings, OpenOnlyAfterARightGateAnswer) {
     TestApp app;
     OpenWithMenuScenes("ParentsPage");
     app.StepFrames(2);
-    ASSERT_TRUE(TapObject(app, "buttonSettings"));
+    ASSERT_TRUE(app.TapObject("buttonSettings"));
     ASSERT_TRUE(AnswerGate(app, false));
     app.StepFrames(1);
     EXPECT_FALSE(SettingsOpen()) << "a wrong answer opens nothing";
@@ -78,7 +78,7 @@ TEST(Settings, MusicOffHoldsAcrossASceneChangeAndARestart) {
     {
         TestApp app(TestApp::kEmptyScene, 1234, options);
         OpenSettings(app);
-        ASSERT_TRUE(TapObject(app, "buttonMusic"));
+        ASSERT_TRUE(app.TapObject("buttonMusic"));
         EXPECT_FALSE(GameSettings::MusicOn());
         const std::vector<AudioEvent>& events = AudioSystem::Recorded();
         const auto lastMusicVolume =
@@ -106,7 +106,7 @@ TEST(Settings, MusicOffHoldsAcrossASceneChangeAndARestart) {
 TEST(Settings, EffectsOffSilencesAMinigamesOwnSoundPlayerButNotTheMusic) {
     TestApp app;
     OpenSettings(app);
-    ASSERT_TRUE(TapObject(app, "buttonEffects"));
+    ASSERT_TRUE(app.TapObject("buttonEffects"));
     EXPECT_FALSE(GameSettings::EffectsOn());
     EXPECT_EQ(Prefs::GetInt("SettingsEffects", 1), 0);
     SceneManager::LoadScene(MinigameSceneNames::kTicTacToe);
@@ -157,7 +157,7 @@ TEST(Kiosk, TheBackKeyOnTheMainMenuStaysAndNoLinkOutShows) {
     for (const char* shown : {"buttonPrivacy", "buttonSettings"}) {
         EXPECT_TRUE(ScreenLocator::Locate(shown)) << shown;
     }
-    ASSERT_TRUE(TapObject(app, "buttonSettings"));
+    ASSERT_TRUE(app.TapObject("buttonSettings"));
     ASSERT_TRUE(AnswerGate(app, true));
     app.StepFrames(1);
     EXPECT_TRUE(ScreenLocator::Locate("buttonMusic"));

@@ -68,8 +68,7 @@ protected:
     void Score(std::string_view goal) {
         const int before = Match().scorePlayer + Match().scoreEnemy;
         ShootInto(goal);
-        for (int frame = 0; frame < 60 && Match().scorePlayer + Match().scoreEnemy == before; ++frame)
-            app->StepFrames(1);
+        app->StepUntil([before] { return Match().scorePlayer + Match().scoreEnemy != before; }, 1.0);
         ASSERT_EQ(Match().scorePlayer + Match().scoreEnemy, before + 1) << goal;
     }
 

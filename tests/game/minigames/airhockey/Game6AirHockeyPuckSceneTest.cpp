@@ -36,7 +36,7 @@ protected:
         Match().ball->transform().SetPosition(from);
         PuckBody().SetVelocity(velocity);
         AudioSystem::ClearRecorded();
-        for (int frame = 0; frame < 120 && !Game6AirHockeyPuck::IsHit; ++frame) app->StepFrames(1);
+        app->StepUntil([] { return Game6AirHockeyPuck::IsHit.Get(); }, 2.0);
     }
 };
 

@@ -335,7 +335,7 @@ TEST_F(AirHockeyMatch, LeavingFromThePausePanelStopsTheServe) {
     Score("GoalPostEnemy");
     Match().ShowPausePanel();
     ASSERT_TRUE(Match().pausePanel->activeSelf());
-    TapObject("pausePanelExit");
+    EXPECT_TRUE(app->TapObject("pausePanelExit"));
     EXPECT_FALSE(Game6AirHockeyPuck::WasGoal);
     EXPECT_FALSE(Game6AirHockeyPuck::IsHit);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0F);

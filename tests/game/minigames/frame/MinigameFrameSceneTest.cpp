@@ -198,9 +198,9 @@ TEST_F(MinigameFrameTest, BackKeyPausesThenResumesLikeTheResumeButton) {
     EXPECT_EQ(Probe().resumed, 1);
     EXPECT_EQ(Plays("buttonSound", kGlobal), 2);
 
-    TapObject("PauseButton");
+    EXPECT_TRUE(app->TapObject("PauseButton"));
     EXPECT_TRUE(Shows(Probe().pausePanel));
-    TapObject("pausePanelResume");
+    EXPECT_TRUE(app->TapObject("pausePanelResume"));
     EXPECT_FALSE(Shows(Probe().pausePanel));
     EXPECT_EQ(Time::TimeScale(), 1.0F);
     EXPECT_EQ(Probe().paused, 2);
@@ -237,7 +237,7 @@ TEST_F(MinigameFrameTest, ExitsGoThroughTheLoadingPanelAndItsAdvertWhenOneIsRead
                 app->StepFrames(1);
             }
             const std::size_t eventsBefore = events->Events().size();
-            TapObject(button);
+            EXPECT_TRUE(app->TapObject(button));
             // The game stands still behind the panel, which covers the whole screen and counts
             // real time, so that the advert and the way out are not held.
             EXPECT_EQ(Time::TimeScale(), 0.0F) << what;
@@ -269,7 +269,7 @@ TEST_F(MinigameFrameTest, ExitWithoutAReadyAdvertLeavesAtOnce) {
     OpenProbe();
     app->StepFrames(1);
     Probe().ShowPausePanel();
-    TapObject("pausePanelExit");
+    EXPECT_TRUE(app->TapObject("pausePanelExit"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
     EXPECT_EQ(Time::TimeScale(), 1.0F);
 }
@@ -284,7 +284,7 @@ TEST_F(MinigameFrameTest, ReplaySendsTheMinigamesEventBeforeTheSceneReloads) {
             SceneManager::AddSceneLoadedListener(
                 [this, &eventsAtReload](const std::string&) { eventsAtReload = events->Events().size(); });
             OpenEndPanel();
-            TapObject("endPanelReplay");
+            EXPECT_TRUE(app->TapObject("endPanelReplay"));
             ASSERT_EQ(events->Events().size(), 1U) << settings.sceneName;
             const AnalyticsEvent& event = events->Events()[0];
             EXPECT_EQ(event.name, "SelectContent");
@@ -319,11 +319,11 @@ TEST_F(MinigameFrameTest, EveryMinigameReplaysItsOwnSceneUnderItsOwnKey) {
         SceneManager::AddSceneLoadedListener([&reloaded, scene](const std::string& loaded) {
             if (loaded == scene) reloaded = true;
         });
-        TapObject("endPanelReplay");
+        EXPECT_TRUE(app->TapObject("endPanelReplay"));
         app->StepFrames(2);
         EXPECT_TRUE(reloaded) << scene;
         EXPECT_EQ(SceneManager::ActiveSceneName(), scene);
-        EXPECT_EQ(EventCount(key, "replay_button"), 1) << scene;
+        EXPECT_EQ(app->EventCount(key, "replay_button"), 1) << scene;
         ASSERT_EQ(events->Events().size(), 1U) << scene;
         auto* fresh = GameObject::FindObjectOfType<MinigameFrame>();
         ASSERT_NE(fresh, nullptr) << scene;
@@ -487,8 +487,8 @@ TEST_F(MinigameFrameTest, MissingButtonsAreLoggedAndTheOthersStillWork) {
     app->PressKey(eKey::ESCAPE);
     EXPECT_EQ(Time::TimeScale(), 0.0F);
     OpenEndPanel();
-    TapObject("endPanelReplay");
-    EXPECT_EQ(EventCount("completed_panel_game2magician_button_clicked", "replay_button"), 1);
+    EXPECT_TRUE(app->TapObject("endPanelReplay"));
+    EXPECT_EQ(app->EventCount("completed_panel_game2magician_button_clicked", "replay_button"), 1);
 }
 
 // On a short screen with a banner, each minigame's end card sits below its hearts, progress

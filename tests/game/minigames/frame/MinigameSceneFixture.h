@@ -32,7 +32,7 @@ protected:
         // The old app goes first: its shutdown resets the state the new one boots into.
         app.reset();
         app = std::make_unique<TestApp>("MainMenu", seed, options);
-        events = &Analytics::StartRecording();
+        events = &app->RecordEvents();
     }
 
     // Boots at the main menu with the seed, the child's side played by autoplay or by the test.
@@ -45,10 +45,10 @@ protected:
     // From the main menu through the minigames page into the minigame, as a child taps.
     void OpenFromTheMenu(std::string_view scene) {
         app->StepSeconds(4.0);
-        TapObject("buttonMinigames");
+        EXPECT_TRUE(app->TapObject("buttonMinigames"));
         app->StepFrames(2);
         ASSERT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
-        TapObject(scene);
+        EXPECT_TRUE(app->TapObject(scene));
         app->StepFrames(2);
         ASSERT_EQ(SceneManager::ActiveSceneName(), scene);
     }
@@ -64,19 +64,6 @@ protected:
 
     void TearDown() override { app.reset(); }
 
-    // A tap on the centre of the named object, as a script's "tap @name".
-    void TapObject(std::string_view name) {
-        const std::optional<Vector2> centre = ScreenLocator::Locate(name);
-        if (!centre) {
-            ADD_FAILURE() << "no object named " << name << " on screen";
-            return;
-        }
-        Input::PointerDown(0, *centre);
-        app->StepFrames(1);
-        Input::PointerUp(0, *centre);
-        app->StepFrames(1);
-    }
-
     // Game times at which the clip (a file name without its ending; with a trailing '_',
     // any entry of that list) started to play, on the named source when one is given.
     static std::vector<double> PlayTimes(std::string_view clip, std::string_view source = "") {
@@ -91,15 +78,6 @@ protected:
     }
     static int Plays(std::string_view clip, std::string_view source = "") {
         return static_cast<int>(PlayTimes(clip, source).size());
-    }
-
-    int EventCount(std::string_view key, std::string_view value) const {
-        int count = 0;
-        for (const AnalyticsEvent& event : events->Events()) {
-            const auto found = event.parameters.find(std::string(key));
-            if (found != event.parameters.end() && found->second == value) ++count;
-        }
-        return count;
     }
 
     static GameObject& Object(std::string_view name) {

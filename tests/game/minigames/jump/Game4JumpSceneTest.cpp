@@ -115,7 +115,7 @@ TEST_F(JumpScene, CountsDownThenHopsOneBlockOnTheShortButton) {
     Open(Game4JumpScene::kName, Course({kThree}));
     app->StepSeconds(1.0);
     EXPECT_FALSE(Climb().jump1->IsEnabled());
-    TapObject("jump1");
+    EXPECT_TRUE(app->TapObject("jump1"));
     app->StepSeconds(5.1);
     EXPECT_EQ(PlayTimes("getReadySound", kSounds).size(), 1U);
     EXPECT_EQ(Plays("threeSound", kSounds) + Plays("twoSound", kSounds) + Plays("oneSound", kSounds), 3);
@@ -124,7 +124,7 @@ TEST_F(JumpScene, CountsDownThenHopsOneBlockOnTheShortButton) {
     EXPECT_EQ(Climb().state(), eJumpState::READY);
 
     const Vector3 start = StandingPoint(Climb());
-    TapObject("jump1");
+    EXPECT_TRUE(app->TapObject("jump1"));
     EXPECT_EQ(Climb().state(), eJumpState::HOPPING);
     EXPECT_FALSE(Climb().jump1->IsEnabled());
     app->StepSeconds(0.7);

@@ -293,11 +293,11 @@ TEST_F(MagicianGame, TapsCountOnlyOnAHatWhileThePickIsOpenAndNotOverAControl) {
     };
     const Vector3 place = hat.transform().position();
     hat.transform().SetPosition(worldAt("pausePanelResume"));
-    TapObject("pausePanelResume");
+    EXPECT_TRUE(app->TapObject("pausePanelResume"));
     EXPECT_FALSE(game.pausePanel->activeSelf());
     hat.transform().SetPosition(worldAt("PauseButton"));
     app->StepFrames(2);
-    TapObject("PauseButton");
+    EXPECT_TRUE(app->TapObject("PauseButton"));
     EXPECT_TRUE(game.pausePanel->activeSelf());
     app->PressKey(eKey::ESCAPE);
     app->StepSeconds(0.5);

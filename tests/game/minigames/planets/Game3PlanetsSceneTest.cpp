@@ -105,14 +105,6 @@ protected:
         player.transform().SetRotation(Quaternion::AngleZ(player.transform().eulerAngles().z + 180.0F));
     }
 
-    // Steps frames until the condition holds, at most the given seconds.
-    template <class Condition>
-    bool StepUntil(Condition condition, double seconds = 10.0) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0) && !condition(); ++frame)
-            app->StepFrames(1);
-        return condition();
-    }
-
     // Jumps at the planet ahead and waits until that landing is counted.
     void HopToNextPlanet() {
         Game3PlanetsPlayer& player = Player();
@@ -120,7 +112,7 @@ protected:
         Game3PlanetsPlanet& target = NextPlanet();
         AimAt(target);
         ASSERT_TRUE(player.Jump());
-        ASSERT_TRUE(StepUntil([&] { return player.planetsLeft == before - 1; }, 5.0));
+        ASSERT_TRUE(app->StepUntil([&] { return player.planetsLeft == before - 1; }, 5.0));
         ASSERT_EQ(player.currentPlanet, &target);
     }
 
@@ -232,7 +224,7 @@ TEST_F(PlanetsScene, ACoinUnderTheLandingPointAndThePrincessHolderGiveOneLanding
     EXPECT_EQ(player.planetsLeft, 0);
     EXPECT_FALSE(player.canJump);
     // Walk right on to the princess on top of the planet, and past where she stands.
-    ASSERT_TRUE(StepUntil([&] { return !player.grounded; }, 10.0));
+    ASSERT_TRUE(app->StepUntil([&] { return !player.grounded; }, 10.0));
     app->StepSeconds(1.0);
     EXPECT_EQ(player.planetsLeft, 0);
     EXPECT_EQ(player.planetsGenerated, 2);
@@ -260,7 +252,7 @@ TEST_F(PlanetsScene, ReachingThePrincessFillsTheBarOnceAndShowsThreeStarsSixSeco
     again.contacts = {{player.transform().position().XY(), player.transform().up().XY()}};
     app->StepSeconds(1.0);
     player.OnCollisionEnter(again);
-    ASSERT_TRUE(StepUntil([] { return EndPanelShows(); }, 7.0));
+    ASSERT_TRUE(app->StepUntil(EndPanelShows, 7.0));
     EXPECT_NEAR(Time::Now() - landed, 6.0, 0.05);
     EXPECT_EQ(Headline(), "Super !");
     app->StepSeconds(4.0);
@@ -307,11 +299,11 @@ TEST_F(PlanetsScene, TooShortAStageStillHasAFirstAndALastPlanet) {
 TEST_F(PlanetsScene, TheJumpComesFromATapAwayFromThePauseButtonOrTheSpaceKey) {
     OpenPlanets();
     Game3PlanetsPlayer& player = Player();
-    TapObject("PauseButton");
+    EXPECT_TRUE(app->TapObject("PauseButton"));
     EXPECT_TRUE(player.paused);
     EXPECT_TRUE(Object("pausePanel").activeSelf());
     app->PressKey(eKey::SPACE);
-    TapObject("pausePanelResume");
+    EXPECT_TRUE(app->TapObject("pausePanelResume"));
     EXPECT_FALSE(player.paused);
     app->StepFrames(2);
     EXPECT_FALSE(player.jumping);
@@ -340,7 +332,7 @@ TEST_F(PlanetsScene, TapsWhileFlyingOffTheScreenOrOnTheLastPlanetDoNothing) {
     app->PressKey(eKey::SPACE);
     EXPECT_TRUE(player.jumping);
     EXPECT_GT(Vector3::Distance(player.transform().position(), flying), 0.1F) << "the flight goes on";
-    ASSERT_TRUE(StepUntil([&] { return player.outOfBounds; }, 5.0));
+    ASSERT_TRUE(app->StepUntil([&] { return player.outOfBounds; }, 5.0));
     app->Tap({0.5F, 0.7F});
     EXPECT_TRUE(player.outOfBounds);
     EXPECT_EQ(Plays("playerJumpSound", kSounds), 1);
@@ -388,13 +380,13 @@ TEST_F(PlanetsScene, FlyingOffTheScreenCostsAHeartAndBringsThePiggyBackOnItsPlan
     from.gameObject().GetComponent<CircleCollider2D>()->SetRadius(from.radius);
     AimAway(NextPlanet());
     ASSERT_TRUE(player.Jump());
-    ASSERT_TRUE(StepUntil([&] { return player.outOfBounds; }, 5.0));
+    ASSERT_TRUE(app->StepUntil([&] { return player.outOfBounds; }, 5.0));
     const double gone = Time::Now();
     EXPECT_EQ(Plays("playerOutOfScreenSound", kSounds), 1);
-    ASSERT_TRUE(StepUntil([&] { return player.lives == 2; }, 2.0));
+    ASSERT_TRUE(app->StepUntil([&] { return player.lives == 2; }, 2.0));
     EXPECT_NEAR(Time::Now() - gone, 1.0, 0.05);
     EXPECT_FALSE(player.heart3->GetChild(0).activeSelf());
-    ASSERT_TRUE(StepUntil([&] { return !player.outOfBounds; }, 2.0));
+    ASSERT_TRUE(app->StepUntil([&] { return !player.outOfBounds; }, 2.0));
     EXPECT_NEAR(Time::Now() - gone, 2.0, 0.05);
     EXPECT_EQ(Plays("playerAppearsBackSound", kSounds), 1);
     EXPECT_EQ(player.currentPlanet, &from);
@@ -419,10 +411,10 @@ TEST_F(PlanetsScene, FlyingOffWithOneHeartLeftShowsOneStarTwoSecondsAfterTheHear
     player.lives = 1;
     AimAway(NextPlanet());
     ASSERT_TRUE(player.Jump());
-    ASSERT_TRUE(StepUntil([&] { return player.lives == 0; }, 6.0));
+    ASSERT_TRUE(app->StepUntil([&] { return player.lives == 0; }, 6.0));
     const double lost = Time::Now();
     EXPECT_FALSE(player.heart1->GetChild(0).activeSelf());
-    ASSERT_TRUE(StepUntil([] { return EndPanelShows(); }, 3.0));
+    ASSERT_TRUE(app->StepUntil(EndPanelShows, 3.0));
     EXPECT_NEAR(Time::Now() - lost, 2.0, 0.05);
     EXPECT_EQ(Headline(), "Try Again !");
     EXPECT_EQ(Plays("endPanelComingLoseSound", kSounds), 1);
@@ -444,7 +436,7 @@ TEST_F(PlanetsScene, ACountdownRunningOutUnderThePiggyEndsWithOneStarThoughEvery
         0.0F, 1e-3F);
     app->StepSeconds(3.0);
     EXPECT_NEAR(ring.fillAmount, 0.5F, 0.02F);
-    ASSERT_TRUE(StepUntil([&] { return player.lives == 0; }, 3.5));
+    ASSERT_TRUE(app->StepUntil([&] { return player.lives == 0; }, 3.5));
     const double expired = Time::Now();
     EXPECT_FALSE(Looper().IsPlaying());
     EXPECT_FALSE(player.canJump);
@@ -461,7 +453,7 @@ TEST_F(PlanetsScene, ACountdownRunningOutUnderThePiggyEndsWithOneStarThoughEvery
         EXPECT_FALSE(Walking().IsPlaying()) << second;
         EXPECT_LT(Vector3::Distance(player.transform().position(), caught), 1e-3F) << second;
     }
-    ASSERT_TRUE(StepUntil([] { return EndPanelShows(); }, 7.0));
+    ASSERT_TRUE(app->StepUntil(EndPanelShows, 7.0));
     EXPECT_NEAR(Time::Now() - expired, 6.0, 0.05);
     EXPECT_EQ(Headline(), "Try Again !");
     for (const GameObject* heart : {player.heart1, player.heart2, player.heart3})
@@ -511,7 +503,7 @@ TEST_F(PlanetsScene, TheCountdownTicksOnlyWhileTheGameRuns) {
 
     app->PressKey(eKey::ESCAPE);
     AudioSystem::ClearRecorded();
-    TapObject("pausePanelExit");
+    EXPECT_TRUE(app->TapObject("pausePanelExit"));
     ASSERT_TRUE(Player().panelLoading->activeSelf()) << "the advert's loading panel covers the way out";
     EXPECT_FALSE(Looper().IsPlaying());
     EXPECT_FALSE(caged.IsCountingDown());
@@ -531,9 +523,9 @@ TEST_F(PlanetsScene, ComingBackOntoACagedPlanetRestartsAFullCountdown) {
     app->StepSeconds(3.0);
     AimAway(NextPlanet());
     ASSERT_TRUE(player.Jump());
-    ASSERT_TRUE(StepUntil([&] { return player.outOfBounds; }, 5.0));
+    ASSERT_TRUE(app->StepUntil([&] { return player.outOfBounds; }, 5.0));
     EXPECT_FALSE(caged.IsCountingDown());
-    ASSERT_TRUE(StepUntil([&] { return !player.outOfBounds; }, 3.0));
+    ASSERT_TRUE(app->StepUntil([&] { return !player.outOfBounds; }, 3.0));
     const double back = Time::Now();
     EXPECT_TRUE(caged.IsCountingDown());
     EXPECT_TRUE(Looper().IsPlaying());
@@ -541,7 +533,7 @@ TEST_F(PlanetsScene, ComingBackOntoACagedPlanetRestartsAFullCountdown) {
     // The whole six seconds again, not the three left when the piggy jumped.
     app->StepSeconds(5.5);
     EXPECT_GT(player.lives, 0);
-    ASSERT_TRUE(StepUntil([&] { return player.lives == 0; }, 1.0));
+    ASSERT_TRUE(app->StepUntil([&] { return player.lives == 0; }, 1.0));
     EXPECT_NEAR(Time::Now() - back, caged.cageTimer, 0.05);
 }
 
@@ -564,7 +556,7 @@ TEST_F(PlanetsScene, ResumingPlaysTheWalkingSoundOnlyWhileThePiggyWalks) {
         {"princess reached",
          [this] {
              HopToNextPlanet();
-             StepUntil([] { return !Player().grounded; }, 10.0);
+             app->StepUntil([] { return !Player().grounded; }, 10.0);
          },
          false},
     };
@@ -588,7 +580,7 @@ TEST_F(PlanetsScene, TwoReplaysInARowEachFindTheirOwnCountdownDisplay) {
         CageCurrentPlanet();
         app->StepSeconds(1.0);
         Player().endPanel->SetActive(true);
-        TapObject("endPanelReplay");
+        EXPECT_TRUE(app->TapObject("endPanelReplay"));
         app->StepFrames(3);
         ASSERT_EQ(SceneManager::ActiveSceneName(), Game3PlanetsScene::kName);
         EXPECT_EQ(Player().planetsLeft, 34);
@@ -600,7 +592,7 @@ TEST_F(PlanetsScene, TwoReplaysInARowEachFindTheirOwnCountdownDisplay) {
         EXPECT_NEAR(Vector3::Distance(display.transform().position(), caged.transform().position()), 0.0F,
                     1e-3F);
     }
-    EXPECT_EQ(EventCount("completed_panel_game3planets_button_clicked", "replay_button"), 2);
+    EXPECT_EQ(app->EventCount("completed_panel_game3planets_button_clicked", "replay_button"), 2);
 }
 
 TEST_F(PlanetsScene, TheCountdownRingShowsWholeOnEveryScreen) {

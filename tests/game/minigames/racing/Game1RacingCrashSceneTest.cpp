@@ -21,7 +21,8 @@ protected:
         const Vector3 racer = RacerPosition();
         const int crashes = Plays("hitSound", kSounds);
         PlaceEnemy(kSteadyDragon, {racer.x + side * kTouching, racer.y, 0.0F});
-        for (int frame = 0; frame < 10 && Plays("hitSound", kSounds) == crashes; ++frame) app->StepFrames(1);
+        app->StepUntil([crashes] { return Plays("hitSound", kSounds) != crashes; },
+                       10 * EngineTestApp::kFrameSeconds);
         ASSERT_EQ(Plays("hitSound", kSounds), crashes + 1);
         ASSERT_TRUE(Racer().hit);
     }
@@ -80,7 +81,7 @@ TEST_F(RacingCrash, ASecondCrashDuringTheFirstGivesOneRecoveryAndAnUprightRacer)
     EXPECT_LT(RacerPosition().x, thrown.x) << "thrown left by the second crash";
 
     // From its end on, one steady speed-up, never back to a standstill.
-    for (int frame = 0; frame < 20 && racer.hit; ++frame) app->StepFrames(1);
+    app->StepUntil([&racer] { return !racer.hit; }, 20 * EngineTestApp::kFrameSeconds);
     ASSERT_FALSE(racer.hit);
     float last = racer.currentSpeed;
     for (int frame = 0; frame < 60 * 3; ++frame) {
@@ -101,7 +102,7 @@ TEST_F(RacingCrash, ACrashJustBeforeTheLineStillEndsWithThePanelAndTheClockStopp
     PlaceRacer({0.0F, Game1RacingScene::kFinishLineY - 1.6F, 0.0F});
     app->StepFrames(1);
     CrashFrom(-1.0F);
-    for (int frame = 0; frame < 60 * 5 && !racer.finishLineCrossed; ++frame) app->StepFrames(1);
+    app->StepUntil([&racer] { return racer.finishLineCrossed; }, 5.0);
     ASSERT_TRUE(racer.finishLineCrossed);
     EXPECT_LT(racer.currentSpeed, racer.speed) << "still speeding up at the line";
     const float atTheLine = racer.timePlayed;

@@ -13,7 +13,7 @@ class RacingRace : public RacingSceneFixture {};
 TEST_F(RacingRace, TheMinigamesPageTileOpensTheRace) {
     Open("MinigamesPage");
     app->StepFrames(1);
-    TapObject("Game1RacingScene");
+    EXPECT_TRUE(app->TapObject("Game1RacingScene"));
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Game1RacingScene");
     EXPECT_FALSE(TestApp::LogContains("not available yet"));
@@ -96,7 +96,7 @@ TEST_F(RacingRace, PauseHaltsTheRaceAndItsRunningSound) {
     OpenRace();
     StepToCruising();
     Game1RacingPlayerController& racer = Racer();
-    TapObject("PauseButton");
+    EXPECT_TRUE(app->TapObject("PauseButton"));
     EXPECT_TRUE(racer.pausePanel->activeSelf());
     EXPECT_TRUE(racer.audioSource->IsPaused());
     const float clock = racer.timePlayed;
@@ -105,7 +105,7 @@ TEST_F(RacingRace, PauseHaltsTheRaceAndItsRunningSound) {
     EXPECT_FLOAT_EQ(racer.timePlayed, clock);
     EXPECT_EQ(RacerPosition(), position);
 
-    TapObject("pausePanelResume");
+    EXPECT_TRUE(app->TapObject("pausePanelResume"));
     EXPECT_FALSE(racer.pausePanel->activeSelf());
     EXPECT_FALSE(racer.audioSource->IsPaused());
     app->StepSeconds(0.5);
@@ -133,11 +133,11 @@ protected:
     void CrossTheLine() {
         StepToCruising();
         PlaceRacer({0.0F, Game1RacingScene::kFinishLineY - 1.0F, 0.0F});
-        for (int frame = 0; frame < 120 && !Racer().finishLineCrossed; ++frame) app->StepFrames(1);
+        app->StepUntil([] { return Racer().finishLineCrossed; }, 2.0);
         ASSERT_TRUE(Racer().finishLineCrossed);
     }
     void StepToEndPanel() {
-        for (int frame = 0; frame < 60 * 6 && !EndPanelShows(); ++frame) app->StepFrames(1);
+        app->StepUntil(EndPanelShows, 6.0);
         ASSERT_TRUE(EndPanelShows());
     }
 };

@@ -34,15 +34,14 @@ protected:
 
     // Steps to the frame in which "go" sounds.
     void StepToGo() {
-        for (int frame = 0; frame < 60 * 10 && !Racer().gameStarted; ++frame) app->StepFrames(1);
+        app->StepUntil([] { return Racer().gameStarted; }, 10.0);
         ASSERT_TRUE(Racer().gameStarted);
     }
 
     // Steps until the racer runs at full speed.
     void StepToCruising() {
         StepToGo();
-        for (int frame = 0; frame < 60 * 5 && Racer().currentSpeed < Racer().speed; ++frame)
-            app->StepFrames(1);
+        app->StepUntil([] { return Racer().currentSpeed >= Racer().speed; }, 5.0);
         ASSERT_GE(Racer().currentSpeed, Racer().speed);
     }
 

@@ -146,7 +146,7 @@ TEST_F(TicTacToeMatch, RulesPanelShowsOnceAndTheMatchStartsWhenItCloses) {
 
     // Still fading in, unseen, the close control takes no tap: the rules stay.
     app->StepSeconds(0.15);
-    TapObject("HelpPanelClose");
+    EXPECT_TRUE(app->TapObject("HelpPanelClose"));
     EXPECT_TRUE(match.HelpPanel->gameObject().activeSelf());
     EXPECT_EQ(match.gameState, eGameState::NONE);
     app->StepSeconds(0.85 - 0.15 - 2.0 / 60.0);
@@ -157,7 +157,7 @@ TEST_F(TicTacToeMatch, RulesPanelShowsOnceAndTheMatchStartsWhenItCloses) {
     EXPECT_FLOAT_EQ(match.HelpPanelClose->alpha, 1.0F);
     EXPECT_FALSE(match.SquarePressed(2, 2));
 
-    TapObject("HelpPanelClose");
+    EXPECT_TRUE(app->TapObject("HelpPanelClose"));
     EXPECT_FALSE(match.HelpPanel->gameObject().activeSelf());
     EXPECT_EQ(match.gameState, eGameState::PLAYING);
     EXPECT_EQ(match.currentPlayerTurn, eTurn::PLAYER_ONE);
@@ -213,7 +213,7 @@ TEST_F(TicTacToeMatch, ChildsTurnDimsTheEnemyThenRingsAndLightsThePig) {
     EXPECT_EQ(Plays("piggyTurnSound", kGlobal), 0);
     EXPECT_FLOAT_EQ(match.turnPiggy->alpha, 1.0F);
 
-    TapObject("Square12");
+    EXPECT_TRUE(app->TapObject("Square12"));
     EXPECT_EQ(match.board.GetMark(2, 2), Child().mark);
     EXPECT_EQ(Piece(12).sprite, "TicTacToe/PiggyPiece");
     EXPECT_EQ(match.piggyBoardImages.size(), 1U);
@@ -244,7 +244,7 @@ TEST_F(TicTacToeMatch, TapsAreRefusedOnFilledSquaresDuringTheComputersTurnBefore
     EXPECT_TRUE(match.SquarePressed(0, 0));
     // The computer's turn.
     EXPECT_FALSE(match.SquarePressed(1, 1));
-    TapObject("Square6");
+    EXPECT_TRUE(app->TapObject("Square6"));
     EXPECT_EQ(match.board.GetMark(1, 1), Mark::EMPTY);
     WaitForChildsTurn();
     // A filled square.
@@ -264,7 +264,7 @@ TEST_F(TicTacToeMatch, PlacementThatCompletesALineAndFillsTheBoardIsAWin) {
     app->StepSeconds(0.6);
     AudioSystem::ClearRecorded();
     const double end = Time::Now();
-    TapObject("Square6");
+    EXPECT_TRUE(app->TapObject("Square6"));
     Game5TicTacToeBoard& match = Match();
     EXPECT_TRUE(match.finished);
     EXPECT_EQ(match.gameState, eGameState::PLAYER_ONE_WIN);
@@ -327,7 +327,7 @@ TEST_F(TicTacToeMatch, DrawPlaysItsSoundAndShowsTwoStarsWithBothPlayersFaces) {
     Prefill(kDrawBeforeLastPiece);
     app->StepSeconds(0.6);
     AudioSystem::ClearRecorded();
-    TapObject("Square5");
+    EXPECT_TRUE(app->TapObject("Square5"));
     Game5TicTacToeBoard& match = Match();
     EXPECT_TRUE(match.finished);
     EXPECT_EQ(match.gameState, eGameState::DRAW);
@@ -423,13 +423,13 @@ TEST_F(TicTacToeMatch, PauseHoldsTheComputersPendingMove) {
 TEST_F(TicTacToeMatch, ReplayFromTheEndPanelReloadsTheMatchWithoutTheRules) {
     OpenMatch(0, kChildStarts, false);
     app->StepSeconds(1.7);
-    TapObject("HelpPanelClose");
+    EXPECT_TRUE(app->TapObject("HelpPanelClose"));
     Prefill(kWinOnLastSquare);
     ASSERT_TRUE(Match().SquarePressed(1, 1));
     app->StepSeconds(6.1);
     ASSERT_TRUE(EndPanelShows());
-    TapObject("endPanelReplay");
-    EXPECT_EQ(EventCount("completed_panel_game5tictactoe_button_clicked", "replay_button"), 1);
+    EXPECT_TRUE(app->TapObject("endPanelReplay"));
+    EXPECT_EQ(app->EventCount("completed_panel_game5tictactoe_button_clicked", "replay_button"), 1);
     app->StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), Game5TicTacToeScene::kName);
     EXPECT_FALSE(Match().HelpPanel->gameObject().activeSelf());
