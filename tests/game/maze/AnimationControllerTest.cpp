@@ -40,7 +40,7 @@ protected:
     double PlayRound(int sign) {
         const double tapped = TapSign(sign);
         if (Director().win) return tapped;
-        StepUntil(tapped + AnimationController::kUnlockDelay + 0.05);
+        StepToGameTime(tapped + AnimationController::kUnlockDelay + 0.05);
         return tapped;
     }
 
@@ -54,11 +54,11 @@ TEST_F(DuelRounds, EachButtonPlaysItsSignAndLocksAllThree) {
         EXPECT_EQ(Director().playerBtnID, sign);
         EXPECT_NEAR(PlayedAt(kSignSounds.at(static_cast<std::size_t>(sign)), tapped), tapped, kFrameSlack);
         for (int button = 0; button < 3; ++button) EXPECT_FALSE(SignButton(button).interactable);
-        StepUntil(tapped + 1.1);
+        StepToGameTime(tapped + 1.1);
         EXPECT_EQ(Director().rpsAnimatorPiggy->CurrentState(), AnimationController::RevealTrigger(sign));
         // The third round is won and ends the duel.
         if (sign == kScissors) break;
-        StepUntil(tapped + AnimationController::kUnlockDelay + 0.1);
+        StepToGameTime(tapped + AnimationController::kUnlockDelay + 0.1);
         for (int button = 0; button < 3; ++button) EXPECT_TRUE(SignButton(button).interactable);
     }
 }
@@ -148,15 +148,15 @@ TEST_F(DuelRounds, FirstRoundWinSkipsTheOtherRounds) {
 TEST_F(DuelRounds, TapDuringARoundDoesNothingUntilTheButtonsUnlock) {
     Random::ScriptNextInts({kRock});
     const double tapped = TapSign(kRock);
-    StepUntil(tapped + 1.5);
+    StepToGameTime(tapped + 1.5);
     TapSign(kPaper);
-    StepUntil(tapped + 3.9);
+    StepToGameTime(tapped + 3.9);
     TapSign(kScissors);
     EXPECT_EQ(SoundsPlayed("rpsSounds_1"), 0);
     EXPECT_EQ(SoundsPlayed("rpsSounds_2"), 0);
     EXPECT_EQ(Director().playerBtnID, kRock);
     EXPECT_EQ(Director().failedAttempts, 1);
-    StepUntil(tapped + AnimationController::kUnlockDelay + 0.05);
+    StepToGameTime(tapped + AnimationController::kUnlockDelay + 0.05);
     Random::ScriptNextInts({kScissors});
     const double second = TapSign(kPaper);
     EXPECT_NEAR(PlayedAt("rpsSounds_1"), second, kFrameSlack);
@@ -174,17 +174,17 @@ TEST_F(DuelRounds, LostRoundShowsSignsResultTryAgainThenUnlocks) {
     const double tapped = TapSign(kRock);
     const std::vector<Moment> sounds{
         {"rpsHandsSound", 0.3}, {"rpsSoundsAnim_0", 1.3}, {"oopsSounds", 2.3}, {"tryAgainSound", 3.5}};
-    StepUntil(tapped + 0.95);
+    StepToGameTime(tapped + 0.95);
     EXPECT_EQ(Director().rpsAnimatorPiggy->CurrentState(), "Idle");
     EXPECT_EQ(EnemyReveal(), "Idle");
-    StepUntil(tapped + 1.05);
+    StepToGameTime(tapped + 1.05);
     EXPECT_EQ(Director().rpsAnimatorPiggy->CurrentState(), "Rock");
     EXPECT_EQ(EnemyReveal(), "Paper");
-    StepUntil(tapped + 2.35);
+    StepToGameTime(tapped + 2.35);
     EXPECT_EQ(Director().rpsAnimatorWinLose->CurrentState(), "Lose");
-    StepUntil(tapped + 3.95);
+    StepToGameTime(tapped + 3.95);
     EXPECT_FALSE(SignButton(kRock).interactable);
-    StepUntil(tapped + 4.05);
+    StepToGameTime(tapped + 4.05);
     for (int button = 0; button < 3; ++button) EXPECT_TRUE(SignButton(button).interactable);
     EXPECT_EQ(Director().piggyHandSkeleton->AnimationName(), "default");
     EXPECT_EQ(Director().enemyHandSkeleton->AnimationName(), "default");
@@ -197,14 +197,14 @@ TEST_F(DuelRounds, LostRoundShowsSignsResultTryAgainThenUnlocks) {
 TEST_F(DuelRounds, WonRoundShowsTheResultAndSlidesTheCamerasBackAfterFiveSeconds) {
     Random::ScriptNextInts({kScissors});
     const double tapped = TapSign(kRock);
-    StepUntil(tapped + 1.05);
+    StepToGameTime(tapped + 1.05);
     EXPECT_EQ(EnemyReveal(), "Scissors");
-    StepUntil(tapped + 2.35);
+    StepToGameTime(tapped + 2.35);
     EXPECT_EQ(Director().rpsAnimatorWinLose->CurrentState(), "Win");
     EXPECT_NEAR(PlayedAt("youWinSounds", tapped), tapped + 2.3, kFrameSlack);
-    StepUntil(tapped + 4.95);
+    StepToGameTime(tapped + 4.95);
     EXPECT_EQ(Director().camera1Animator->CurrentState(), "Duel");
-    StepUntil(tapped + 5.05);
+    StepToGameTime(tapped + 5.05);
     EXPECT_EQ(Director().camera1Animator->CurrentState(), "Back");
     EXPECT_EQ(Director().camera2Animator->CurrentState(), "Back");
     EXPECT_EQ(Director().duelControlsAnimator->CurrentState(), "Back");
@@ -215,7 +215,7 @@ TEST_F(DuelRounds, WonRoundShowsTheResultAndSlidesTheCamerasBackAfterFiveSeconds
 TEST_F(DuelRounds, PauseFreezesARoundAndItGoesOnWhereItStopped) {
     Random::ScriptNextInts({kPaper});
     const double tapped = TapSign(kRock);
-    StepUntil(tapped + 0.5);
+    StepToGameTime(tapped + 0.5);
     Key(eKey::ESCAPE);
     ASSERT_TRUE(End().pausedScreen->activeSelf());
     const double frozenAt = Time::Now();
@@ -228,7 +228,7 @@ TEST_F(DuelRounds, PauseFreezesARoundAndItGoesOnWhereItStopped) {
     EXPECT_FALSE(SignButton(kRock).interactable);
     Key(eKey::ESCAPE);
     ASSERT_FALSE(End().pausedScreen->activeSelf());
-    StepUntil(tapped + 4.1);
+    StepToGameTime(tapped + 4.1);
     // In game time the round kept its timings; in real time it ran 10 s longer.
     EXPECT_NEAR(PlayedAt("rpsSoundsAnim_0"), tapped + 1.3, kFrameSlack);
     EXPECT_NEAR(PlayedAt("tryAgainSound"), tapped + 3.5, kFrameSlack);
@@ -368,24 +368,24 @@ TEST_P(DuelEnding, StoneFallEggsPrincessThenThePanel) {
     Random::ScriptNextInts({kScissors});
     const double won = TapSign(kRock);
     AnimationController& director = Director();
-    StepUntil(won + 7.05);
+    StepToGameTime(won + 7.05);
     EXPECT_EQ(director.stoneAnimator->CurrentState(), "Fall");
     EXPECT_EQ(director.stoneAnimator->gameObject().name().rfind("stone", 0), 0U);
-    StepUntil(won + 7.3);
+    StepToGameTime(won + 7.3);
     EXPECT_TRUE(director.smashAnimator->gameObject().activeSelf());
     EXPECT_EQ(director.smashAnimator->CurrentState(), "Smash");
-    StepUntil(won + 7.55);
+    StepToGameTime(won + 7.55);
     EXPECT_EQ(director.enemySkeleton->AnimationName(), "fall");
     EXPECT_FALSE(director.eggGroup->activeSelf());
-    StepUntil(won + 9.05);
+    StepToGameTime(won + 9.05);
     EXPECT_TRUE(director.eggGroup->activeSelf());
-    StepUntil(won + 11.05);
+    StepToGameTime(won + 11.05);
     EXPECT_EQ(director.piggyAnimator->CurrentState(), "ToPrincess");
     EXPECT_EQ(director.terrainAnimator->CurrentState(), "Scroll");
-    StepUntil(won + 14.05);
+    StepToGameTime(won + 14.05);
     EXPECT_TRUE(director.piggyPrincessParticles->activeSelf());
     EXPECT_FALSE(End().completedScreen->activeSelf());
-    StepUntil(won + 18.05);
+    StepToGameTime(won + 18.05);
     EXPECT_FALSE(director.piggyPrincessParticles->activeSelf());
     EXPECT_TRUE(End().completedScreen->activeSelf());
     EXPECT_EQ(Time::TimeScale(), 0.0F);

@@ -69,7 +69,7 @@ protected:
     }
 
     // Steps one frame at a time until the game clock reaches the moment.
-    void StepUntil(double gameTime) {
+    void StepToGameTime(double gameTime) {
         app->StepUntil([gameTime] { return Time::Now() >= gameTime; }, 100.0);
     }
 };
