@@ -22,6 +22,14 @@ fi
 if [ "${1:-}" = "--content" ]; then
   packages+=(python3 sox libsox-fmt-base espeak-ng)
 fi
+if [ "${1:-}" = "--web" ]; then
+  # Emscripten, the tools that fetch and build Debian's sources of the libraries, the -dev
+  # packages whose versions they follow, and the browser and npm for the browser test.
+  packages+=(emscripten emscripten-doc dpkg-dev make python3 libfreetype-dev libogg-dev libvorbis-dev
+    libflac-dev libopus-dev chromium)
+  # A machine may have its Node.js and npm from elsewhere; Debian's npm would replace them.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-16 libclang-rt-16-dev)
 fi
