@@ -48,12 +48,16 @@ Routine::Handle Routine::LeafHandle() const {
     return Handle::from_promise(*promise);
 }
 
-coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+bool Routine::await_suspend(Handle parent) noexcept {
     parent.promise().child = &handle.promise();
     parent.promise().wait = {};
-    handle.promise().continuation = parent;
     handle.promise().parent = &parent.promise();
-    return handle;
+    // The parent is not suspended until this returns, so it is the continuation only of a
+    // routine still waiting after its first run.
+    handle.resume();
+    if (handle.done()) return false;
+    handle.promise().continuation = parent;
+    return true;
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Coroutine.h"
+#include "engine/core/StdCompat.h"
 
 #include <functional>
 #include <utility>
@@ -42,10 +42,14 @@ public:
         auto final_suspend() noexcept {
             struct FinalAwaiter {
                 bool await_ready() noexcept { return false; }
-                coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> self) noexcept {
+                // The routine that waits for this one goes on from here. Handing it over as
+                // the result (symmetric transfer) would need WebAssembly's tail calls, which
+                // not every browser a family has brings.
+                void await_suspend(coro::coroutine_handle<promise_type> self) noexcept {
                     promise_type& finished = self.promise();
                     if (finished.parent != nullptr) finished.parent->child = nullptr;
-                    return finished.continuation ? finished.continuation : coro::noop_coroutine();
+                    coro::coroutine_handle<> continuation = finished.continuation;
+                    if (continuation) continuation.resume();
                 }
                 void await_resume() noexcept {}
             };
@@ -70,9 +74,10 @@ public:
     promise_type& Leaf() const;
     Handle LeafHandle() const;
 
-    // Awaiting another routine runs it at once and continues when it has finished.
+    // Awaiting another routine runs it at once and continues when it has finished: at once
+    // too when it finishes without waiting.
     bool await_ready() const noexcept { return IsDone(); }
-    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    bool await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:
