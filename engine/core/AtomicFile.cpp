@@ -8,6 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -38,6 +42,16 @@ bool Fails(AtomicFile::eStep step, Operation operation) {
 void LogFailure(const std::filesystem::path& path, const char* what) {
     Log::Error(std::string("Cannot save ") + path.string() + ": " + what + " failed (" +
                std::strerror(errno) + ")");
+}
+
+// In the browser the data folder is a copy in memory of the page's IndexedDB (see
+// packaging/web/pre.js): a finished change is written through to it, asynchronously.
+void KeepInBrowserStorage() {
+#if defined(__EMSCRIPTEN__)
+    EM_ASM({
+        if (Module.snoutStorage) Module.snoutStorage.sync();
+    });
+#endif
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
@@ -154,6 +168,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     };
     // The new content is in place; a folder that cannot be flushed only weakens durability.
     if (Fails(eStep::SYNC_FOLDER, syncFolder)) LogFailure(path, "folder flush");
+    KeepInBrowserStorage();
     return true;
 }
 
@@ -181,6 +196,7 @@ bool AtomicFile::KeepAside(const std::filesystem::path& path) {
     for (std::size_t index = 0; index + MaxKeptAside <= copies.size(); ++index) {
         std::filesystem::remove(copies[index].path, removeError);
     }
+    KeepInBrowserStorage();
     return true;
 }
 

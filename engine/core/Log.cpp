@@ -23,7 +23,12 @@ void Log::Write(bool isError, std::string_view text) {
     logState->lines.push_back({isError, line});
     if (logState->lines.size() > kMaxLinesInMemory) logState->lines.pop_front();
     const char* prefix = isError ? "ERROR " : "";
+#if defined(__EMSCRIPTEN__)
+    // In the browser, stdout is the console's log and stderr its errors.
+    if (logState->echo) (isError ? std::cerr : std::cout) << prefix << line << '\n';
+#else
     if (logState->echo) std::cerr << prefix << line << '\n';
+#endif
     if (logState->file.IsOpen()) {
         // A failed write (a full disk, a size limit) cannot itself be logged; the line is
         // still in memory and on stderr.
@@ -44,9 +49,14 @@ void Log::Clear() { logState->lines.clear(); }
 
 void Log::OpenFile(const std::filesystem::path& path) {
     CloseFile();
+#if defined(__EMSCRIPTEN__)
+    // The browser's console is the log; a file would only grow in the page's storage.
+    static_cast<void>(path);
+#else
     // Appended without following a link, so that a link planted at the log's name cannot
     // send the game's lines to a file outside its folder.
     if (!logState->file.Open(path)) Write(true, "Cannot open log file " + path.string());
+#endif
 }
 
 void Log::CloseFile() { logState->file.Close(); }

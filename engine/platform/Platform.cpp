@@ -3,15 +3,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace {
 struct PlatformState {
@@ -100,6 +106,13 @@ bool Platform::OpenURL(std::string_view url) {
     }
     Log::Info("Open link " + std::string(url));
     if (!platform->launchLinks) return true;
+#if defined(__EMSCRIPTEN__)
+    // A page starts no programs: the link opens in a new tab, which the browser allows
+    // because a tap on the gate's answer has just happened.
+    const std::string link(url);
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, link.c_str());
+    return true;
+#else
     std::string program = platform->opener;
     std::string argument(url);
     std::array<char*, 3> arguments = {program.data(), argument.data(), nullptr};
@@ -113,10 +126,13 @@ bool Platform::OpenURL(std::string_view url) {
     // instead of blocking this one.
     platform->runningOpeners.push_back(child);
     return true;
+#endif
 }
 
 void Platform::ReapOpeners() {
+#if !defined(__EMSCRIPTEN__)
     std::erase_if(platform->runningOpeners, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+#endif
 }
 
 const std::vector<int>& Platform::RunningOpeners() { return platform->runningOpeners; }
@@ -128,8 +144,13 @@ const std::vector<std::string>& Platform::OpenedUrls() { return platform->opened
 void Platform::SetLaunchLinks(bool launch) { platform->launchLinks = launch; }
 
 void Platform::Quit() {
+#if defined(__EMSCRIPTEN__)
+    // A page is closed by the browser; the game's way out would only leave it frozen.
+    Log::Info("Quit asked for: the page stays, as a browser tab closes only by the browser");
+#else
     Log::Info("Application quit");
     platform->quitRequested = true;
+#endif
 }
 
 bool Platform::QuitRequested() { return platform->quitRequested; }

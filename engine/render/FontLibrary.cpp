@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL_ttf.h>
+#if !defined(__EMSCRIPTEN__)
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -32,6 +34,20 @@ struct Fonts {
 };
 EngineState<Fonts> fonts;
 
+#if defined(__EMSCRIPTEN__)
+// The page has no fonts of its own to search: the build packs the font packages' files, with
+// their licences, under /fonts, named after the family.
+std::filesystem::path Match(const char* /*pattern*/, const char* family) {
+    std::string name(family);
+    std::erase(name, ' ');
+    for (const char* extension : {".otf", ".ttf"}) {
+        const std::filesystem::path file = std::filesystem::path("/fonts") / (name + "-Bold" + extension);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return {};
+}
+#else
 // The file fontconfig matches for the pattern, when its family is the one asked for
 // (fontconfig always answers with some font).
 std::filesystem::path Match(const char* pattern, const char* family) {
@@ -53,6 +69,7 @@ std::filesystem::path Match(const char* pattern, const char* family) {
     FcPatternDestroy(wanted);
     return file;
 }
+#endif
 
 bool EnsureTtf() {
     if (TTF_WasInit() > 0) return true;

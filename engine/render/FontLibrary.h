@@ -8,7 +8,8 @@ struct SDL_Surface;
 enum class eHorizontalAlign { LEFT, CENTER, RIGHT };
 
 // The game's one typeface: Comic Neue Bold found through fontconfig (SDL_ttf does not
-// search), DejaVu Sans when it is missing. Fonts are opened once per pixel size.
+// search), or in the browser among the fonts packed with the content; DejaVu Sans when it
+// is missing. Fonts are opened once per pixel size.
 class FontLibrary final {
 public:
     // The font file in use; empty when no font could be found (texts then draw nothing).

@@ -35,6 +35,15 @@ constexpr float kDownscaleAllowed = 2.0F;
 // first drawn.
 constexpr double kPreparedBytes = 16.0 * 1024.0 * 1024.0;
 const int kParallelJobs = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 2);
+#if defined(__EMSCRIPTEN__)
+// A page has no threads unless its server sends isolation headers, which a plain static host
+// does not: background pictures are made on the main thread, a few at the end of each frame
+// while this slice of it lasts (one picture at least, so that they keep coming).
+constexpr auto kBackgroundLaunch = std::launch::deferred;
+constexpr auto kMainThreadSlice = std::chrono::milliseconds(4);
+#else
+constexpr auto kBackgroundLaunch = std::launch::async;
+#endif
 
 struct CachedTexture {
     SpriteTexture sprite;
@@ -248,12 +257,12 @@ void CollectJob(const std::string& path, bool wait = false) {
 
 void StartJob(const std::string& path, Vector2 natural, int size, bool forScene = false) {
     if (sprites->jobs.contains(path)) return;
-    const auto [width, height] = PixelSize(natural, size);
+    const std::pair<int, int> pixels = PixelSize(natural, size);
     sprites->jobs.emplace(
-        path,
-        Job{size, forScene,
-            std::async(std::launch::async, [disk = sprites->disk, file = SpriteLibrary::FileOf(path), width,
-                                            height] { return MakePicture(disk, file, width, height); })});
+        path, Job{size, forScene,
+                  std::async(kBackgroundLaunch,
+                             [disk = sprites->disk, file = SpriteLibrary::FileOf(path), width = pixels.first,
+                              height = pixels.second] { return MakePicture(disk, file, width, height); })});
 }
 
 // Prepared sizes start as running ones leave room.
@@ -445,6 +454,20 @@ const SpriteTexture* SpriteLibrary::Disc() {
 
 void SpriteLibrary::EndFrame() {
     ++sprites->frame;
+#if defined(__EMSCRIPTEN__)
+    if (sprites->inBackground) {
+        const auto sliceStart = std::chrono::steady_clock::now();
+        do {
+            StartWaitingJobs();
+            const auto next = std::find_if(sprites->jobs.begin(), sprites->jobs.end(), [](const auto& entry) {
+                return entry.second.result.wait_for(std::chrono::seconds(0)) == std::future_status::deferred;
+            });
+            if (next == sprites->jobs.end()) break;
+            next->second.result.wait();
+            CollectJob(std::string(next->first));
+        } while (std::chrono::steady_clock::now() - sliceStart < kMainThreadSlice);
+    }
+#endif
     if (sprites->inBackground) {
         std::vector<std::string> paths;
         for (const auto& [path, job] : sprites->jobs) paths.push_back(path);

@@ -17,7 +17,13 @@ WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
         return;
     }
     LostDisplay::Watch();
+#if defined(__EMSCRIPTEN__)
+    // A page's canvas draws at one pixel per CSS pixel: a phone's two or three device pixels
+    // to each would be four to nine times the software drawing of every frame.
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+#else
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window =
         SDL_CreateWindow("Snoutabout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);

@@ -1,0 +1,39 @@
+// What the page around the game can ask it, for the browser test (packaging/web/page.js):
+// only in the browser build.
+#if defined(__EMSCRIPTEN__)
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenLocator.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+// The scene, and for a named active object whether it is there, where its centre is on the
+// canvas (fractions of its width and height from the top left) and the picture it shows, as
+// JSON. The text lasts until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* SnoutProbe(const char* name) {
+    static std::string answer;
+    nlohmann::json reply = {{"scene", SceneManager::ActiveSceneName()}};
+    const std::string_view wanted = name != nullptr ? name : "";
+    if (!wanted.empty()) {
+        const GameObject* object = GameObject::Find(wanted);
+        reply["found"] = object != nullptr;
+        if (object != nullptr) {
+            if (const auto* image = object->GetComponent<Image>()) reply["sprite"] = image->sprite;
+            if (const auto centre = ScreenLocator::Locate(wanted)) {
+                reply["x"] = centre->x / static_cast<float>(Screen::Width());
+                reply["y"] = centre->y / static_cast<float>(Screen::Height());
+            }
+        }
+    }
+    answer = reply.dump();
+    return answer.c_str();
+}
+
+#endif
