@@ -189,7 +189,8 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     for (const star of ['starLeft', 'starMiddle', 'starRight']) {
       await waitFor(page, star, (answer) => answer.found, 10, `${star} on the level's end`);
     }
-    await sleep(2000);
+    // The stars fly in after the clapping.
+    await sleep(4000);
     await screenshot(page, 'level-end');
     // Saved, and written through to the browser's storage.
     await page.waitForFunction(
