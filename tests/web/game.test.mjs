@@ -135,7 +135,6 @@ test('a phone plays the first level by touch and finds its stars after a reload'
   try {
     browser.on('page', (other) => opened.push(other.url()));
     const page = browser.pages()[0] || await browser.newPage();
-    opened.length = 0;
     page.on('console', (message) => {
       if (message.type() === 'error') errors.push(message.text());
     });
@@ -155,6 +154,16 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     assert.ok(colours >= 40, `the main menu is drawn (${colours} colours)`);
     await sleep(2500);
     await screenshot(page, 'menu');
+
+    // A second tab of the game waits for the first, saying so, and starts nothing.
+    const second = await browser.newPage();
+    await second.goto(origin);
+    await second.waitForFunction(() => {
+      const notice = document.getElementById('notice');
+      return !notice.hidden && notice.textContent.includes('already open');
+    }, null, {timeout: 20000});
+    assert.equal(await second.evaluate(() => window.Module === undefined), true, 'the second tab waits');
+    await second.close();
 
     await tapObject(page, 'buttonEasy');
     await inScene(page, 'LevelSelect');
@@ -231,6 +240,7 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     await tapObject(page, 'buttonInfo');
     await inScene(page, 'ParentsPage');
     await sleep(500);
+    opened.length = 0;
     await tapObject(page, 'buttonSocial');
     await waitFor(page, 'gatePanel', (answer) => answer.found, 10, 'the parental gate');
     await sleep(1500);
