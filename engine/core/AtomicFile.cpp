@@ -82,9 +82,12 @@ std::vector<KeptCopy> FindKeptCopies(const std::filesystem::path& path) {
 // Renames without ever replacing what is at the new name (EEXIST then), so that no kept
 // copy lands on another, whatever numbers were planted in the folder.
 bool MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(RENAME_NOREPLACE)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without RENAME_NOREPLACE: look first, and accept the small race.
+#endif
+    // A file system (or a C library, as the browser's) without RENAME_NOREPLACE: look first,
+    // and accept the small race.
     struct stat existing {};
     if (::lstat(to.c_str(), &existing) == 0) {
         errno = EEXIST;
