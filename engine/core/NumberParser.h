@@ -24,7 +24,7 @@ public:
         if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.')) return std::nullopt;
         T value{};
         const char* end = text.data() + text.size();
-        const auto [stop, error] = compat::from_chars(text.data(), end, value);
+        const auto [stop, error] = StdCompat::FromChars(text.data(), end, value);
         if (error != std::errc() || stop != end) return std::nullopt;
         if constexpr (std::is_floating_point_v<T>) {
             if (!std::isfinite(value)) return std::nullopt;

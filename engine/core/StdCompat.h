@@ -20,12 +20,12 @@ namespace coro = std;
 namespace coro = std::experimental;
 #endif
 
-namespace compat {
+namespace StdCompat {
 // std::from_chars, for floating-point numbers too: where the library lacks them, the same
 // plain decimal form (an optional minus, digits with an optional point, an optional exponent)
 // is measured here and converted by strtod, which never reads more than that prefix.
 template <class T>
-std::from_chars_result from_chars(const char* first, const char* last, T& value) {
+std::from_chars_result FromChars(const char* first, const char* last, T& value) {
 #if defined(__cpp_lib_to_chars)
     return std::from_chars(first, last, value);
 #else
@@ -62,4 +62,4 @@ std::from_chars_result from_chars(const char* first, const char* last, T& value)
     }
 #endif
 }
-}  // namespace compat
+}  // namespace StdCompat

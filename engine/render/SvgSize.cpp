@@ -43,7 +43,7 @@ std::vector<float> Numbers(std::string_view text) {
             continue;
         }
         float value = 0.0F;
-        const auto [end, error] = compat::from_chars(text.data() + at, text.data() + text.size(), value);
+        const auto [end, error] = StdCompat::FromChars(text.data() + at, text.data() + text.size(), value);
         if (error != std::errc{}) return {};
         numbers.push_back(value);
         at = static_cast<std::size_t>(end - text.data());
