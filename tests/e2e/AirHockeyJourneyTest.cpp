@@ -72,7 +72,7 @@ TEST_F(AirHockeyJourney, AReplayBringsTheNextTableAndTheEndPanelLeadsBackToThePa
     app->StepFrames(2);
     EXPECT_TRUE(app->TapObject("pausePanelResume"));
     EXPECT_FALSE(Match().pausePanel->activeSelf());
-    for (int second = 0; second < 600 && !EndPanelShows(); ++second) app->StepSeconds(1.0);
+    app->StepUntil(EndPanelShows, 600.0);
     ASSERT_TRUE(EndPanelShows());
     app->StepSeconds(5.0);
     EXPECT_TRUE(app->TapObject("endPanelExit"));

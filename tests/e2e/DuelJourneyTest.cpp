@@ -77,9 +77,7 @@ TEST_P(DuelAutoplay, PlaysTheDuelAndGoesOnToTheNextLevel) {
     EXPECT_LE(SoundsPlayed("rpsSounds_"), 3);
     EXPECT_EQ(SoundsPlayed("youWinSounds"), 1);
     EXPECT_EQ(UserData::Instance().GetLevelStatus(GetParam(), 4), 1);
-    for (int second = 0; second < 10 && SceneManager::ActiveSceneName() == "GameplayRPS"; ++second) {
-        app->StepSeconds(1.0);
-    }
+    app->StepUntil([] { return SceneManager::ActiveSceneName() != "GameplayRPS"; }, 10.0);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Gameplay");
     EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kLevelSelected), 6);
 }

@@ -101,7 +101,7 @@ TEST_F(TicTacToeJourney, AutoplayWinsDrawsAndLosesOverTenSeeds) {
     for (unsigned seed = 1; seed <= 10; ++seed) {
         BootAt(seed, true);
         Open(Game5TicTacToeScene::kName);
-        for (int second = 0; second < 180 && !EndPanelShows(); ++second) app->StepSeconds(1.0);
+        app->StepUntil(EndPanelShows, 180.0);
         ASSERT_TRUE(EndPanelShows()) << "seed " << seed;
         const Game5TicTacToeBoard& match = *Match();
         const eGameState childWins =

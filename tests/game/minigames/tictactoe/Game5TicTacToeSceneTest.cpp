@@ -443,7 +443,7 @@ TEST_F(TicTacToeMatch, AutoplayPlaysTheChildsSideToAnEnd) {
     options.autoplay = true;
     Boot(options);
     Open(Game5TicTacToeScene::kName);
-    for (int second = 0; second < 120 && !EndPanelShows(); ++second) app->StepSeconds(1.0);
+    app->StepUntil(EndPanelShows, 120.0);
     EXPECT_TRUE(EndPanelShows());
     EXPECT_TRUE(Match().finished);
     EXPECT_NE(Match().gameState, eGameState::PLAYING);
