@@ -147,13 +147,17 @@ bool PictureCache::Store(const Source& source, int askedWidth, int askedHeight, 
         LogFailureOnce("cannot make " + folder.string() + ": " + error.message());
         return false;
     }
-    std::string bytes(sizeof(Header) + pixelBytes, '\0');
-    auto* pixels = reinterpret_cast<std::uint8_t*>(bytes.data()) + sizeof(Header);
-    for (int y = 0; y < picture.h; ++y) {
-        std::memcpy(
-            pixels + row * static_cast<std::size_t>(y),
-            static_cast<const std::uint8_t*>(picture.pixels) + static_cast<std::ptrdiff_t>(y) * picture.pitch,
-            row);
+    // A surface's rows usually follow one another; written straight from it, no copy of a
+    // large picture is held while it is written.
+    std::string packed;
+    const auto* pixels = static_cast<const std::uint8_t*>(picture.pixels);
+    if (static_cast<std::size_t>(picture.pitch) != row) {
+        packed.resize(pixelBytes);
+        for (int y = 0; y < picture.h; ++y) {
+            std::memcpy(packed.data() + row * static_cast<std::size_t>(y),
+                        pixels + static_cast<std::ptrdiff_t>(y) * picture.pitch, row);
+        }
+        pixels = reinterpret_cast<const std::uint8_t*>(packed.data());
     }
     Header header;
     header.askedWidth = static_cast<std::uint32_t>(askedWidth);
@@ -164,7 +168,6 @@ bool PictureCache::Store(const Source& source, int askedWidth, int askedHeight, 
     header.sourceBytes = source.bytes.size();
     header.checksum = Checksum(pixels, pixelBytes);
     header.flags = opaque ? kOpaque : 0U;
-    std::memcpy(bytes.data(), &header, sizeof(Header));
     // Written whole under a name of its own, then put in place: a reader never meets half
     // an entry, and one cut short by a crash fails its checksum.
     const std::filesystem::path entry = EntryOf(source, askedWidth, askedHeight);
@@ -175,7 +178,9 @@ bool PictureCache::Store(const Source& source, int askedWidth, int askedHeight, 
         LogFailureOnce("cannot write in " + folder.string());
         return false;
     }
-    const bool written = SafeFile::WriteAll(file.Get(), bytes);
+    const bool written =
+        SafeFile::WriteAll(file.Get(), {reinterpret_cast<const char*>(&header), sizeof(Header)}) &&
+        SafeFile::WriteAll(file.Get(), {reinterpret_cast<const char*>(pixels), pixelBytes});
     const int writeError = errno;
     if (!file.Close() || !written) {
         std::filesystem::remove(part, error);
