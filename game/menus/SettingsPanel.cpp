@@ -4,25 +4,36 @@
 #include "engine/platform/LaunchOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/services/GameSettings.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UiBuilder.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
-constexpr Vector2 kPanelSize{900.0F, 1000.0F};
-constexpr float kFirstRowY = 230.0F;
-constexpr float kRowStep = 230.0F;
+// The canvas is at least 1920 units tall at every screen shape, so the card always fits;
+// rows past the view's height scroll.
+constexpr Vector2 kPanelSize{960.0F, 1560.0F};
+constexpr Vector2 kViewSize{860.0F, 1240.0F};
+constexpr float kViewY = -100.0F;
+constexpr float kSwitchRowHeight = 200.0F;
+constexpr float kSliderRowHeight = 320.0F;
+// Room above the first row and under the last, so that neither sits on the view's edge.
+constexpr float kListMargin = 30.0F;
+constexpr float kControlX = 260.0F;
+constexpr float kLabelX = -150.0F;
+constexpr Vector2 kLabelSize{520.0F, 150.0F};
+constexpr float kTrackWidth = 520.0F;
 
-Button& AddSwitchRow(GameObject& panel, const char* name, const char* label, float y) {
-    Text& text = UiBuilder::AddLabel(std::string(name) + "Label", panel, label, 64, UiBuilder::kInk,
-                                     {-120.0F, y}, {420.0F, 150.0F});
-    text.alignment = eTextAnchor::MIDDLE_LEFT;
-    return UiBuilder::AddButton(name, panel, "Parents/ToggleOff", UiBuilder::kCentre, {250.0F, y},
-                                {300.0F, 160.0F});
+void SetSprite(Image& image, const char* sprite) {
+    // Only a real change, so that a still panel leaves the frame alone.
+    if (image.sprite != sprite) image.sprite = sprite;
 }
 }  // namespace
 
@@ -31,36 +42,113 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
     auto& settings = cover.gameObject().AddComponent<SettingsPanel>();
     Image& panel = UiBuilder::AddPicture("settingsCard", cover.gameObject(), "Parents/SettingsPanel",
                                          UiBuilder::kCentre, {}, kPanelSize);
-    UiBuilder::AddLabel("settingsTitle", panel.gameObject(), "Settings", 96, UiBuilder::kInk, {0.0F, 405.0F},
-                        {600.0F, 150.0F});
-    struct Row {
-        const char* name;
-        const char* label;
-        Switch settingSwitch;
-    };
-    std::vector<Row> rows = {
-        {"buttonMusic", "Music", {nullptr, &GameSettings::MusicOn, &GameSettings::SetMusicOn}},
-        {"buttonEffects", "Sound effects", {nullptr, &GameSettings::EffectsOn, &GameSettings::SetEffectsOn}},
-    };
+    UiBuilder::AddLabel("settingsTitle", panel.gameObject(), "Settings", 96, UiBuilder::kInk,
+                        {-40.0F, 675.0F}, {600.0F, 150.0F});
+    Button& close = UiBuilder::AddButton("buttonCloseSettings", panel.gameObject(), "UI/ButtonClose",
+                                         UiBuilder::kCentre, {400.0F, 690.0F}, {150.0F, 150.0F});
+    close.onClick.AddListener([&settings] { settings.Close(); });
+
+    RectTransform& view = UiBuilder::AddPanel("settingsView", panel.gameObject(), UiBuilder::kCentre,
+                                              {0.0F, kViewY}, kViewSize);
+    view.gameObject().AddComponent<Image>().color = Color::Clear();
+    view.gameObject().AddComponent<RectMask2D>();
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& list = UiBuilder::AddPanel("settingsList", view.gameObject(), {0.5F, 1.0F}, {}, kViewSize);
+    list.pivot = {0.5F, 1.0F};
+    list.SetAnchoredPosition({});
+    scroll.content = &list;
+    settings.list = &list;
+    settings.listHeight = kListMargin;
+
+    settings.AddSliderRow("buttonMusic", "Music", &GameSettings::MusicVolume, &GameSettings::SetMusicVolume,
+                          GameSettings::kVolumeStep, &GameSettings::MusicOn, &GameSettings::SetMusicOn);
+    settings.AddSliderRow("buttonEffects", "Sound effects", &GameSettings::EffectsVolume,
+                          &GameSettings::SetEffectsVolume, GameSettings::kVolumeStep,
+                          &GameSettings::EffectsOn, &GameSettings::SetEffectsOn);
+    settings.AddSwitchRow("buttonAskBeforeQuit", "Ask before quitting", &GameSettings::AskBeforeQuit,
+                          &GameSettings::SetAskBeforeQuit);
+    settings.AddSwitchRow("buttonCalmMotion", "Calm motion", &GameSettings::CalmMotion,
+                          &GameSettings::SetCalmMotion);
     // A kiosk is always full screen: its switch would do nothing.
     if (!LaunchOptions::Current().kiosk) {
-        rows.push_back({"buttonFullscreen",
-                        "Full screen",
-                        {nullptr, &GameSettings::FullscreenOn, &GameSettings::SetFullscreenOn}});
+        settings.AddSwitchRow("buttonFullscreen", "Full screen", &GameSettings::FullscreenOn,
+                              &GameSettings::SetFullscreenOn);
     }
-    settings.switches.reserve(rows.size());
-    float y = kFirstRowY;
-    for (Row& row : rows) {
-        row.settingSwitch.button = &AddSwitchRow(panel.gameObject(), row.name, row.label, y);
-        Switch& entry = settings.switches.emplace_back(std::move(row.settingSwitch));
-        entry.button->onClick.AddListener([&settings, &entry] { settings.Flip(entry); });
-        y -= kRowStep;
-    }
-    Button& close = UiBuilder::AddButton("buttonCloseSettings", panel.gameObject(), "UI/ButtonClose",
-                                         UiBuilder::kCentre, {390.0F, 440.0F}, {150.0F, 150.0F});
-    close.onClick.AddListener([&settings] { settings.Close(); });
     cover.gameObject().SetActive(false);
     return settings;
+}
+
+RectTransform& SettingsPanel::NextRow(const std::string& name, float height) {
+    RectTransform& row = UiBuilder::AddPanel(name + "Row", list->gameObject(), {0.5F, 1.0F},
+                                             {0.0F, -listHeight - height * 0.5F}, {kViewSize.x, height});
+    listHeight += height;
+    // The list scrolls as far as the rows go and no further.
+    list->sizeDelta.y = std::max(kViewSize.y, listHeight + kListMargin);
+    return row;
+}
+
+Text& SettingsPanel::AddRowLabel(const std::string& name, GameObject& row, const std::string& label,
+                                 float y) {
+    Text& text =
+        UiBuilder::AddLabel(name + "Label", row, label, 60, UiBuilder::kInk, {kLabelX, y}, kLabelSize);
+    text.alignment = eTextAnchor::MIDDLE_LEFT;
+    return text;
+}
+
+Button& SettingsPanel::AddSwitchRow(const std::string& name, const std::string& label,
+                                    std::function<bool()> isOn, std::function<void(bool)> set) {
+    GameObject& row = NextRow(name, kSwitchRowHeight).gameObject();
+    AddRowLabel(name, row, label, 0.0F);
+    Button& button = UiBuilder::AddButton(name, row, "Parents/ToggleOff", UiBuilder::kCentre,
+                                          {kControlX, 0.0F}, {270.0F, 144.0F});
+    Switch& entry = switches.emplace_back(Switch{&button, std::move(isOn), std::move(set)});
+    button.onClick.AddListener([this, &entry] { Flip(entry); });
+    ShowStates();
+    return button;
+}
+
+SettingsPanel::Slider& SettingsPanel::AddSliderRow(const std::string& name, const std::string& label,
+                                                   std::function<int()> value, std::function<void(int)> set,
+                                                   int step, std::function<bool()> isOn,
+                                                   std::function<void(bool)> setOn) {
+    GameObject& row = NextRow(name, kSliderRowHeight).gameObject();
+    constexpr float kTop = 75.0F;
+    constexpr float kBottom = -75.0F;
+    AddRowLabel(name, row, label, kTop);
+    if (isOn && setOn) {
+        Button& button = UiBuilder::AddButton(name, row, "Parents/ToggleOff", UiBuilder::kCentre,
+                                              {kControlX, kTop}, {270.0F, 144.0F});
+        Switch& silence = switches.emplace_back(Switch{&button, std::move(isOn), std::move(setOn)});
+        button.onClick.AddListener([this, &silence] { Flip(silence); });
+    }
+    Button& lower = UiBuilder::AddButton(name + "Down", row, "Parents/StepDown", UiBuilder::kCentre,
+                                         {-355.0F, kBottom}, {130.0F, 130.0F});
+    UiBuilder::AddPicture(name + "Track", row, "Parents/SliderTrack", UiBuilder::kCentre, {0.0F, kBottom},
+                          {kTrackWidth, 90.0F});
+    Image& fill = UiBuilder::AddPicture(name + "Fill", row, "Parents/SliderFill", UiBuilder::kCentre,
+                                        {0.0F, kBottom}, {kTrackWidth, 90.0F});
+    Text& percent = UiBuilder::AddLabel(name + "Percent", row, "", 52, UiBuilder::kInk,
+                                        {0.0F, kBottom - 4.0F}, {kTrackWidth, 90.0F});
+    fill.type = eImageType::FILLED;
+    fill.fillMethod = eFillMethod::HORIZONTAL;
+    Button& higher = UiBuilder::AddButton(name + "Up", row, "Parents/StepUp", UiBuilder::kCentre,
+                                          {355.0F, kBottom}, {130.0F, 130.0F});
+    Slider& entry =
+        sliders.emplace_back(Slider{&lower, &higher, &fill, &percent, std::move(value), std::move(set)});
+    lower.onClick.AddListener([this, &entry, step] { Move(entry, -step); });
+    higher.onClick.AddListener([this, &entry, step] { Move(entry, step); });
+    ShowStates();
+    return entry;
+}
+
+Button& SettingsPanel::AddActionRow(const std::string& name, const std::string& label,
+                                    const std::string& sprite, std::function<void()> action) {
+    GameObject& row = NextRow(name, kSwitchRowHeight).gameObject();
+    AddRowLabel(name, row, label, 0.0F);
+    Button& button =
+        UiBuilder::AddButton(name, row, sprite, UiBuilder::kCentre, {kControlX, 0.0F}, {160.0F, 160.0F});
+    button.onClick.AddListener(std::move(action));
+    return button;
 }
 
 void SettingsPanel::Open() { gameObject().SetActive(true); }
@@ -79,12 +167,29 @@ void SettingsPanel::Flip(Switch& flipped) {
     ShowStates();
 }
 
+void SettingsPanel::Move(Slider& moved, int by) {
+    moved.set(std::clamp(moved.value() + by, 0, 100));
+    // At the new effects volume, so that the grown-up hears what was chosen.
+    SoundManager::Get().PlayButtonSound();
+    ShowStates();
+}
+
 void SettingsPanel::OnEnable() { ShowStates(); }
+
+void SettingsPanel::Update() { ShowStates(); }
 
 void SettingsPanel::ShowStates() {
     for (const Switch& entry : switches) {
-        if (entry.button == nullptr) continue;
         if (auto* picture = entry.button->gameObject().GetComponent<Image>())
-            picture->sprite = entry.isOn() ? "Parents/ToggleOn" : "Parents/ToggleOff";
+            SetSprite(*picture, entry.isOn() ? "Parents/ToggleOn" : "Parents/ToggleOff");
+    }
+    for (const Slider& entry : sliders) {
+        const int value = std::clamp(entry.value(), 0, 100);
+        const float amount = static_cast<float>(value) / 100.0F;
+        if (entry.fill->fillAmount != amount) entry.fill->fillAmount = amount;
+        std::string shown = std::to_string(value) + " %";
+        if (entry.percent->text != shown) entry.percent->text = std::move(shown);
+        entry.lower->interactable = value > 0;
+        entry.higher->interactable = value < 100;
     }
 }

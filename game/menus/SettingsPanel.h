@@ -2,14 +2,20 @@
 
 #include "engine/core/Behaviour.h"
 
+#include <deque>
 #include <functional>
-#include <vector>
+#include <string>
 
 class Button;
 class GameObject;
+class Image;
+class RectTransform;
+class Text;
 
-// The grown-up's settings, shown over the parents page once the gate is answered: music,
-// sound effects and full screen, each a switch that shows its state and acts at once.
+// The grown-up's settings, shown over the parents page once the gate is answered: a list of
+// rows that scrolls when it is taller than the card, so that each setting is one call that
+// adds a row under the last, at every screen shape. Every row acts at once and shows the
+// state it acts on, also when that state changes elsewhere (F11 for full screen).
 class SettingsPanel final : public Behaviour {
 public:
     struct Switch {
@@ -17,18 +23,48 @@ public:
         std::function<bool()> isOn;
         std::function<void(bool)> set;
     };
-    std::vector<Switch> switches;
+    // A volume in percent, moved a step at a time by the buttons at its ends.
+    struct Slider {
+        Button* lower = nullptr;
+        Button* higher = nullptr;
+        Image* fill = nullptr;
+        Text* percent = nullptr;
+        std::function<int()> value;
+        std::function<void(int)> set;
+    };
+    // Kept in a deque: each row's buttons hold their entry's address.
+    std::deque<Switch> switches;
+    std::deque<Slider> sliders;
 
-    // The panel, closed, over everything else on the canvas.
+    // The panel, closed, over everything else on the canvas, with the game's rows.
     static SettingsPanel& Build(GameObject& canvas);
+
+    // Rows, each under the last. The name is the control's (the switch, the action button);
+    // a slider's step buttons are NAME + "Down" and NAME + "Up", and its switch, when it has
+    // one (silencing without losing the level), is NAME.
+    Button& AddSwitchRow(const std::string& name, const std::string& label, std::function<bool()> isOn,
+                         std::function<void(bool)> set);
+    Slider& AddSliderRow(const std::string& name, const std::string& label, std::function<int()> value,
+                         std::function<void(int)> set, int step, std::function<bool()> isOn = {},
+                         std::function<void(bool)> setOn = {});
+    Button& AddActionRow(const std::string& name, const std::string& label, const std::string& sprite,
+                         std::function<void()> action);
 
     void Open();
     void Close();
     bool IsOpen() const;
     void Flip(Switch& flipped);
+    void Move(Slider& moved, int by);
 
     void OnEnable() override;
+    void Update() override;
 
 private:
+    // The next row's place in the list, and the list growing to hold it.
+    RectTransform& NextRow(const std::string& name, float height);
+    Text& AddRowLabel(const std::string& name, GameObject& row, const std::string& label, float y);
     void ShowStates();
+
+    RectTransform* list = nullptr;
+    float listHeight = 0.0F;
 };

@@ -7,12 +7,17 @@
 #include "engine/render/RenderSystem.h"
 #include "game/services/PreferenceKeys.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
 bool Stored(std::string_view key, bool byDefault) { return Prefs::GetInt(key, byDefault ? 1 : 0) != 0; }
 
 void Store(std::string_view key, bool on) { Prefs::SetInt(key, on ? 1 : 0); }
+
+int StoredPercent(std::string_view key) { return std::clamp(Prefs::GetInt(key, 100), 0, 100); }
+
+float Level(bool on, int percent) { return on ? static_cast<float>(percent) / 100.0F : 0.0F; }
 }  // namespace
 
 bool GameSettings::MusicOn() {
@@ -47,8 +52,40 @@ void GameSettings::SetFullscreenOn(bool on) {
     Apply();
 }
 
+int GameSettings::MusicVolume() { return StoredPercent(PreferenceKeys::kSettingsMusicVolume); }
+
+int GameSettings::EffectsVolume() { return StoredPercent(PreferenceKeys::kSettingsEffectsVolume); }
+
+void GameSettings::SetMusicVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    Prefs::SetInt(PreferenceKeys::kSettingsMusicVolume, percent);
+    if (percent > 0 && !MusicOn()) {
+        SetMusicOn(true);
+        return;
+    }
+    Apply();
+}
+
+void GameSettings::SetEffectsVolume(int percent) {
+    percent = std::clamp(percent, 0, 100);
+    Prefs::SetInt(PreferenceKeys::kSettingsEffectsVolume, percent);
+    if (percent > 0 && !EffectsOn()) {
+        SetEffectsOn(true);
+        return;
+    }
+    Apply();
+}
+
+bool GameSettings::AskBeforeQuit() { return Stored(PreferenceKeys::kSettingsAskBeforeQuit, true); }
+
+void GameSettings::SetAskBeforeQuit(bool on) { Store(PreferenceKeys::kSettingsAskBeforeQuit, on); }
+
+bool GameSettings::CalmMotion() { return Stored(PreferenceKeys::kSettingsCalmMotion, false); }
+
+void GameSettings::SetCalmMotion(bool on) { Store(PreferenceKeys::kSettingsCalmMotion, on); }
+
 void GameSettings::Apply() {
-    AudioSystem::SetChannelVolume(eAudioChannel::MUSIC, MusicOn() ? 1.0F : 0.0F);
-    AudioSystem::SetChannelVolume(eAudioChannel::EFFECTS, EffectsOn() ? 1.0F : 0.0F);
+    AudioSystem::SetChannelVolume(eAudioChannel::MUSIC, Level(MusicOn(), MusicVolume()));
+    AudioSystem::SetChannelVolume(eAudioChannel::EFFECTS, Level(EffectsOn(), EffectsVolume()));
     if (Display* display = RenderSystem::Instance().display()) display->SetFullscreen(FullscreenOn());
 }

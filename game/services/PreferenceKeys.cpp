@@ -4,7 +4,7 @@
 #include <utility>
 
 std::optional<PreferenceKeys::eType> PreferenceKeys::TypeOf(std::string_view key) {
-    static constexpr std::array<std::pair<std::string_view, eType>, 17> kTypes = {{
+    static constexpr std::array<std::pair<std::string_view, eType>, 21> kTypes = {{
         {kThemeSelected, eType::STRING},
         {kLevelSelected, eType::INT},
         {kPlayerMovesLastLevel, eType::INT},
@@ -20,6 +20,10 @@ std::optional<PreferenceKeys::eType> PreferenceKeys::TypeOf(std::string_view key
         {kSettingsMusic, eType::INT},
         {kSettingsEffects, eType::INT},
         {kSettingsFullscreen, eType::INT},
+        {kSettingsMusicVolume, eType::INT},
+        {kSettingsEffectsVolume, eType::INT},
+        {kSettingsAskBeforeQuit, eType::INT},
+        {kSettingsCalmMotion, eType::INT},
         {kWindowWidth, eType::INT},
         {kWindowHeight, eType::INT},
     }};

@@ -19,6 +19,11 @@ inline constexpr std::string_view kDateInitialized = "DateInitialized";
 inline constexpr std::string_view kSettingsMusic = "SettingsMusic";
 inline constexpr std::string_view kSettingsEffects = "SettingsEffects";
 inline constexpr std::string_view kSettingsFullscreen = "SettingsFullscreen";
+// Volumes in percent (0 to 100) beside the switches above, which silence without losing them.
+inline constexpr std::string_view kSettingsMusicVolume = "SettingsMusicVolume";
+inline constexpr std::string_view kSettingsEffectsVolume = "SettingsEffectsVolume";
+inline constexpr std::string_view kSettingsAskBeforeQuit = "SettingsAskBeforeQuit";
+inline constexpr std::string_view kSettingsCalmMotion = "SettingsCalmMotion";
 inline constexpr std::string_view kWindowWidth = "WindowWidth";
 inline constexpr std::string_view kWindowHeight = "WindowHeight";
 

@@ -4,6 +4,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/menus/SettingsPanel.h"
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
 #include "game/scenenames/MinigameSceneNames.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -162,4 +166,110 @@ TEST(Kiosk, TheBackKeyOnTheMainMenuStaysAndNoLinkOutShows) {
     app.StepFrames(1);
     EXPECT_TRUE(ScreenLocator::Locate("buttonMusic"));
     EXPECT_FALSE(ScreenLocator::Locate("buttonFullscreen")) << "a kiosk is always full screen";
+}
+
+namespace {
+float LastMusicVolume() {
+    const std::vector<AudioEvent>& events = AudioSystem::Recorded();
+    const auto last = std::find_if(events.rbegin(), events.rend(), [](const AudioEvent& event) {
+        return event.source == "BackgroundMusic" && event.kind == AudioEvent::eKind::VOLUME;
+    });
+    return last == events.rend() ? -1.0F : last->volume;
+}
+
+std::string SpriteOf(const char* name) {
+    const GameObject* object = GameObject::Find(name);
+    const Image* picture = object != nullptr ? object->GetComponent<Image>() : nullptr;
+    return picture != nullptr ? picture->sprite : "";
+}
+}  // namespace
+
+// A volume moves in steps and reaches the music already playing; its switch silences it
+// without losing the level, and both hold after a restart.
+TEST(Settings, VolumeStepsReachWhatPlaysAndHoldAcrossARestart) {
+    const std::filesystem::path folder = TestApp::MakeTempFolder();
+    LaunchOptions options;
+    options.dataDir = folder.string();
+    {
+        TestApp app(TestApp::kEmptyScene, 1234, options);
+        OpenSettings(app);
+        EXPECT_FALSE(GameObject::Find("buttonMusicUp")->GetComponent<Button>()->IsInteractable())
+            << "at 100 % there is no higher step";
+        for (int press = 0; press < 3; ++press) ASSERT_TRUE(TapObject(app, "buttonMusicDown"));
+        EXPECT_EQ(GameSettings::MusicVolume(), 70);
+        EXPECT_FLOAT_EQ(LastMusicVolume(), 0.7F);
+        EXPECT_FLOAT_EQ(AudioSystem::ChannelVolume(eAudioChannel::MUSIC), 0.7F);
+        ASSERT_TRUE(TapObject(app, "buttonMusic"));
+        EXPECT_FLOAT_EQ(LastMusicVolume(), 0.0F) << "the switch silences";
+        EXPECT_EQ(GameSettings::MusicVolume(), 70) << "and keeps the level";
+        ASSERT_TRUE(TapObject(app, "buttonEffectsDown"));
+        EXPECT_FLOAT_EQ(AudioSystem::ChannelVolume(eAudioChannel::EFFECTS), 0.9F);
+    }
+    {
+        TestApp again("MainMenu", 1234, options);
+        again.StepSeconds(1.0);
+        EXPECT_FALSE(GameSettings::MusicOn());
+        EXPECT_EQ(GameSettings::MusicVolume(), 70);
+        EXPECT_FLOAT_EQ(AudioSystem::ChannelVolume(eAudioChannel::EFFECTS), 0.9F);
+        // Raising a silenced volume turns it on, so that the change is heard.
+        GameSettings::SetMusicVolume(80);
+        EXPECT_TRUE(GameSettings::MusicOn());
+        EXPECT_FLOAT_EQ(AudioSystem::ChannelVolume(eAudioChannel::MUSIC), 0.8F);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Settings, AStoredVolumeOutOfRangeIsBroughtWithinIt) {
+    for (const auto& [stored, expected] : std::vector<std::pair<const char*, int>>{
+             {"-40", 0}, {"250", 100}, {"55", 55}, {"2147483647", 100}}) {
+        LaunchOptions options;
+        options.prefs = {{"SettingsMusicVolume", stored}};
+        TestApp app(TestApp::kEmptyScene, 1234, options);
+        EXPECT_EQ(GameSettings::MusicVolume(), expected) << stored;
+        EXPECT_LE(AudioSystem::ChannelVolume(eAudioChannel::MUSIC), 1.0F) << stored;
+    }
+}
+
+TEST(Settings, AskBeforeQuittingAndCalmMotionAreKeptSwitches) {
+    TestApp app;
+    OpenSettings(app);
+    EXPECT_TRUE(GameSettings::AskBeforeQuit()) << "on by default";
+    EXPECT_FALSE(GameSettings::CalmMotion()) << "off by default";
+    ASSERT_TRUE(TapObject(app, "buttonAskBeforeQuit"));
+    ASSERT_TRUE(TapObject(app, "buttonCalmMotion"));
+    EXPECT_EQ(Prefs::GetInt("SettingsAskBeforeQuit", 1), 0);
+    EXPECT_EQ(Prefs::GetInt("SettingsCalmMotion", 0), 1);
+    EXPECT_EQ(SpriteOf("buttonAskBeforeQuit"), "Parents/ToggleOff");
+    EXPECT_EQ(SpriteOf("buttonCalmMotion"), "Parents/ToggleOn");
+}
+
+// F11 changes full screen while the panel is open; the switch shows it at once.
+TEST(Settings, TheFullScreenSwitchFollowsAChangeMadeElsewhere) {
+    TestApp app;
+    OpenSettings(app);
+    EXPECT_EQ(SpriteOf("buttonFullscreen"), "Parents/ToggleOff");
+    GameSettings::SetFullscreenOn(true);
+    app.StepFrames(1);
+    EXPECT_EQ(SpriteOf("buttonFullscreen"), "Parents/ToggleOn");
+}
+
+// A row added later takes one call: it goes under the last, and the list scrolls to it.
+TEST(Settings, ARowAddedLaterGoesUnderTheLastAndScrollsIntoView) {
+    TestApp app;
+    OpenSettings(app);
+    auto* panel = GameObject::FindObjectOfType<SettingsPanel>();
+    ASSERT_NE(panel, nullptr);
+    bool on = false;
+    for (const char* name : {"buttonExtraA", "buttonExtraB", "buttonExtraC"})
+        panel->AddSwitchRow(
+            name, "Extra", [&on] { return on; }, [&on](bool value) { on = value; });
+    app.StepFrames(1);
+    TapObject(app, "buttonExtraC");
+    EXPECT_FALSE(on) << "below the view, the row takes no tap until scrolled to";
+    auto* list = GameObject::Find("settingsView")->GetComponent<ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    list->SetVerticalNormalizedPosition(0.0F);
+    app.StepFrames(1);
+    ASSERT_TRUE(TapObject(app, "buttonExtraC"));
+    EXPECT_TRUE(on);
 }
