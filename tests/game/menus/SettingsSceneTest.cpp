@@ -195,14 +195,14 @@ TEST(Settings, VolumeStepsReachWhatPlaysAndHoldAcrossARestart) {
         OpenSettings(app);
         EXPECT_FALSE(GameObject::Find("buttonMusicUp")->GetComponent<Button>()->IsInteractable())
             << "at 100 % there is no higher step";
-        for (int press = 0; press < 3; ++press) ASSERT_TRUE(TapObject(app, "buttonMusicDown"));
+        for (int press = 0; press < 3; ++press) ASSERT_TRUE(app.TapObject("buttonMusicDown"));
         EXPECT_EQ(GameSettings::MusicVolume(), 70);
         EXPECT_FLOAT_EQ(LastMusicVolume(), 0.7F);
         EXPECT_FLOAT_EQ(AudioSystem::ChannelVolume(eAudioChannel::MUSIC), 0.7F);
-        ASSERT_TRUE(TapObject(app, "buttonMusic"));
+        ASSERT_TRUE(app.TapObject("buttonMusic"));
         EXPECT_FLOAT_EQ(LastMusicVolume(), 0.0F) << "the switch silences";
         EXPECT_EQ(GameSettings::MusicVolume(), 70) << "and keeps the level";
-        ASSERT_TRUE(TapObject(app, "buttonEffectsDown"));
+        ASSERT_TRUE(app.TapObject("buttonEffectsDown"));
         EXPECT_FLOAT_EQ(AudioSystem::ChannelVolume(eAudioChannel::EFFECTS), 0.9F);
     }
     {
@@ -235,8 +235,8 @@ TEST(Settings, AskBeforeQuittingAndCalmMotionAreKeptSwitches) {
     OpenSettings(app);
     EXPECT_TRUE(GameSettings::AskBeforeQuit()) << "on by default";
     EXPECT_FALSE(GameSettings::CalmMotion()) << "off by default";
-    ASSERT_TRUE(TapObject(app, "buttonAskBeforeQuit"));
-    ASSERT_TRUE(TapObject(app, "buttonCalmMotion"));
+    ASSERT_TRUE(app.TapObject("buttonAskBeforeQuit"));
+    ASSERT_TRUE(app.TapObject("buttonCalmMotion"));
     EXPECT_EQ(Prefs::GetInt("SettingsAskBeforeQuit", 1), 0);
     EXPECT_EQ(Prefs::GetInt("SettingsCalmMotion", 0), 1);
     EXPECT_EQ(SpriteOf("buttonAskBeforeQuit"), "Parents/ToggleOff");
@@ -264,12 +264,12 @@ TEST(Settings, ARowAddedLaterGoesUnderTheLastAndScrollsIntoView) {
         panel->AddSwitchRow(
             name, "Extra", [&on] { return on; }, [&on](bool value) { on = value; });
     app.StepFrames(1);
-    TapObject(app, "buttonExtraC");
+    app.TapObject("buttonExtraC");
     EXPECT_FALSE(on) << "below the view, the row takes no tap until scrolled to";
     auto* list = GameObject::Find("settingsView")->GetComponent<ScrollRect>();
     ASSERT_NE(list, nullptr);
     list->SetVerticalNormalizedPosition(0.0F);
     app.StepFrames(1);
-    ASSERT_TRUE(TapObject(app, "buttonExtraC"));
+    ASSERT_TRUE(app.TapObject("buttonExtraC"));
     EXPECT_TRUE(on);
 }
