@@ -57,7 +57,7 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
         error = "--data-dir " + options.dataDir + ": cannot create it as a folder, so nothing could be saved";
         return false;
     }
-    Log::OpenFile(Platform::DataFolder() / "snoutabout.log");
+    Log::OpenFile(Platform::StateFolder() / "snoutabout.log");
 #if !defined(__EMSCRIPTEN__)
     // --data-dir holds everything of the run, the kept pictures too.
     if (options.keepPictures) {
@@ -73,7 +73,10 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
     Log::Info("Random seed " + std::to_string(Random::CurrentSeed()));
     Log::Info("Content from " + Resources::ContentFolder().string());
     Screen::SetSize(options.width, options.height);
-    Prefs::Load(Platform::DataFolder() / "prefs.json");
+    // Preferences were once kept with the progress; the first start since finds them there.
+    const std::filesystem::path prefsFile = Platform::ConfigFolder() / "prefs.json";
+    Platform::MoveOnce(Platform::DataFolder() / "prefs.json", prefsFile);
+    Prefs::Load(prefsFile);
     LaunchPreferences::Apply(options.prefs);
 
     InstallEngineSystems(options);

@@ -113,10 +113,17 @@ std::string ManualPage(const std::string& version) {
     page +=
         ".SH FILES\n.TP\n.I $XDG_DATA_HOME/snoutabout\n" +
         Roff(
-            "(by default ~/.local/share/snoutabout, or the folder given by --data-dir): the saved progress "
-            "(UserData.dat, with the previous good copy beside it), the settings and preferences "
-            "(prefs.json), the log (snoutabout.log) and the analytics events, which never leave the "
-            "machine (events.jsonl). A damaged file is kept aside under a numbered name.") +
+            "(by default ~/.local/share/snoutabout): the saved progress (UserData.dat, with the previous "
+            "good copy beside it) and the analytics events, which never leave the machine (events.jsonl).") +
+        "\n.TP\n.I $XDG_CONFIG_HOME/snoutabout\n" +
+        Roff(
+            "(by default ~/.config/snoutabout): the settings and preferences (prefs.json); one left beside "
+            "the progress by an earlier version is moved here once.") +
+        "\n.TP\n.I $XDG_STATE_HOME/snoutabout\n" +
+        Roff("(by default ~/.local/state/snoutabout): the log (snoutabout.log).") + "\n.PP\n" +
+        Roff(
+            "--data-dir DIR keeps all of them in DIR instead. A damaged file is kept aside under a numbered "
+            "name.") +
         "\n";
     page +=
         ".SH \"EXIT STATUS\"\n" +

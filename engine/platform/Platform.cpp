@@ -1,7 +1,9 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SafeFile.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -22,6 +24,8 @@ extern char** environ;
 namespace {
 struct PlatformState {
     std::filesystem::path dataFolder;
+    std::filesystem::path configFolder;
+    std::filesystem::path stateFolder;
     std::vector<std::string> openedUrls;
     std::vector<std::string> installedPackages;
     bool launchLinks = true;
@@ -32,15 +36,38 @@ struct PlatformState {
 };
 EngineState<PlatformState> platform;
 
-std::filesystem::path DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+// $<variable>/snoutabout, or ~/<fallback>/snoutabout.
+std::filesystem::path DefaultFolder(const char* variable, const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg != nullptr && xdg[0] == '/') {
         return std::filesystem::path(xdg) / "snoutabout";
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "snoutabout";
+        return std::filesystem::path(home) / fallback / "snoutabout";
     }
     return std::filesystem::temp_directory_path() / "snoutabout";
 }
+
+bool MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && !std::filesystem::is_directory(folder, error)) {
+        error = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (error) Log::Error("Cannot create folder " + folder.string() + ": " + error.message());
+    return !error;
+}
+
+const std::filesystem::path& FolderOnce(std::filesystem::path& folder, const char* variable,
+                                        const char* fallback) {
+    if (folder.empty()) {
+        folder = DefaultFolder(variable, fallback);
+        MakeFolder(folder);
+    }
+    return folder;
+}
+
+// Preferences are a few kilobytes; a file far larger is not one worth carrying over.
+constexpr std::size_t kLargestMovedFile = std::size_t{1} << 20;
 }  // namespace
 
 std::filesystem::path Platform::CacheFolder() {
@@ -54,21 +81,46 @@ std::filesystem::path Platform::CacheFolder() {
 }
 
 const std::filesystem::path& Platform::DataFolder() {
-    if (platform->dataFolder.empty()) SetDataFolder(DefaultDataFolder());
-    return platform->dataFolder;
+    return FolderOnce(platform->dataFolder, "XDG_DATA_HOME", ".local/share");
+}
+
+const std::filesystem::path& Platform::ConfigFolder() {
+    return FolderOnce(platform->configFolder, "XDG_CONFIG_HOME", ".config");
+}
+
+const std::filesystem::path& Platform::StateFolder() {
+    return FolderOnce(platform->stateFolder, "XDG_STATE_HOME", ".local/state");
 }
 
 bool Platform::SetDataFolder(std::filesystem::path folder) {
-    platform->dataFolder = std::move(folder);
+    platform->dataFolder = folder;
+    platform->configFolder = folder;
+    platform->stateFolder = std::move(folder);
+    return MakeFolder(platform->dataFolder);
+}
+
+bool Platform::MoveOnce(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code error;
-    std::filesystem::create_directories(platform->dataFolder, error);
-    if (!error && !std::filesystem::is_directory(platform->dataFolder, error)) {
-        error = std::make_error_code(std::errc::not_a_directory);
+    if (from.lexically_normal() == to.lexically_normal()) return false;
+    if (std::filesystem::symlink_status(to, error).type() != std::filesystem::file_type::not_found)
+        return false;
+    if (std::filesystem::symlink_status(from, error).type() != std::filesystem::file_type::regular)
+        return false;
+    std::filesystem::rename(from, to, error);
+    if (error == std::errc::cross_device_link) {
+        // Another file system: copied whole, then the old one goes.
+        const SafeFile::Contents old = SafeFile::ReadOwn(from, kLargestMovedFile);
+        if (!old.Ok() || !AtomicFile::Write(to, old.bytes)) {
+            Log::Error("Cannot move " + from.string() + " to " + to.string());
+            return false;
+        }
+        std::filesystem::remove(from, error);
+    } else if (error) {
+        Log::Error("Cannot move " + from.string() + " to " + to.string() + ": " + error.message());
+        return false;
     }
-    if (error) {
-        Log::Error("Cannot create data folder " + platform->dataFolder.string() + ": " + error.message());
-    }
-    return !error;
+    Log::Info("Moved " + from.string() + " to " + to.string());
+    return true;
 }
 
 bool Platform::HasOnlyUriCharacters(std::string_view url) {

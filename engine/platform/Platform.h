@@ -9,13 +9,23 @@
 // quitting, the frame rate it asks for, and which other apps are installed.
 class Platform final {
 public:
-    // $XDG_DATA_HOME/snoutabout (or ~/.local/share/snoutabout) unless a folder was set.
+    // Where the game keeps its files, as the desktop expects, each made when first asked for:
+    // progress and analytics events in $XDG_DATA_HOME/snoutabout (~/.local/share/snoutabout),
+    // settings and preferences in $XDG_CONFIG_HOME/snoutabout (~/.config/snoutabout), the log
+    // in $XDG_STATE_HOME/snoutabout (~/.local/state/snoutabout); all three in one folder once
+    // SetDataFolder names it. A variable that is not an absolute path is ignored, as the
+    // desktop's rules ask.
     static const std::filesystem::path& DataFolder();
-    // Creates the folder when missing; false (with a log line) when it cannot be made or is
-    // not a folder, and the game then cannot save.
+    static const std::filesystem::path& ConfigFolder();
+    static const std::filesystem::path& StateFolder();
+    // Keeps every file in the one folder (--data-dir). Creates it when missing; false (with a
+    // log line) when it cannot be made or is not a folder, and the game then cannot save.
     static bool SetDataFolder(std::filesystem::path folder);
     // $XDG_CACHE_HOME/snoutabout (or ~/.cache/snoutabout): what the game can make again.
     static std::filesystem::path CacheFolder();
+    // Moves a file left at an older place to its new one, once: only when the new place is
+    // free and the old holds a regular file. True (with a log line) when it moved.
+    static bool MoveOnce(const std::filesystem::path& from, const std::filesystem::path& to);
 
     // Opens a link with the desktop's opener. Only https, http, mailto and app-store schemes
     // are accepted, of RFC 3986's characters alone (no space, control character or
