@@ -171,13 +171,19 @@ void WindowLoop::InstallDisplay(const LaunchOptions& options) {
     }
     int width = options.width;
     int height = options.height;
+    // --size wins; a stored size is shrunk where it no longer fits; a first start fills the
+    // display's height.
+    auto sizing = WindowDisplay::eSizing::EXACT;
     if (!options.sizeChosen) {
+        sizing = Prefs::HasKey(PreferenceKeys::kWindowWidth) ? WindowDisplay::eSizing::SHRINK_TO_FIT
+                                                             : WindowDisplay::eSizing::FIRST_START;
         width =
             std::clamp(Prefs::GetInt(PreferenceKeys::kWindowWidth, width), kSmallestWindow, kLargestWindow);
         height =
             std::clamp(Prefs::GetInt(PreferenceKeys::kWindowHeight, height), kSmallestWindow, kLargestWindow);
     }
-    auto window = std::make_unique<WindowDisplay>(width, height, GameSettings::FullscreenOn());
+    auto window =
+        std::make_unique<WindowDisplay>(width, height, GameSettings::FullscreenOn(), sizing, SNOUT_APP_ID);
     if (!window->IsOpen()) {
         Log::Error("No window can be opened: " + window->OpenError());
         rendering.SetDisplay(nullptr);

@@ -10,13 +10,51 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
+#include <algorithm>
+#include <string>
+
+namespace {
+WindowArea UsableArea(int displayIndex) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(displayIndex, &usable) != 0 &&
+        SDL_GetDisplayBounds(displayIndex, &usable) != 0) {
+        return {};
+    }
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+WindowArea Placed(int width, int height, WindowDisplay::eSizing sizing, const WindowArea& usable,
+                  const WindowFrame& frame) {
+    switch (sizing) {
+        case WindowDisplay::eSizing::FIRST_START:
+            return WindowFit::FirstStart(usable, frame);
+        case WindowDisplay::eSizing::SHRINK_TO_FIT:
+            return WindowFit::Shrunk(width, height, usable, frame);
+        case WindowDisplay::eSizing::EXACT:
+            break;
+    }
+    return WindowFit::Centred(width, height, usable, frame);
+}
+}  // namespace
+
+WindowDisplay::WindowDisplay(int width, int height, bool fullscreen, eSizing sizing,
+                             const char* windowClass) {
     WindowRenderer::PrepareVideo();
+    // X11 and Wayland take the window's class from these when the window is made.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", windowClass);
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", windowClass);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         openError = SDL_GetError();
         return;
     }
     LostDisplay::Watch();
+    WindowArea placed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+#if !defined(__EMSCRIPTEN__)
+    // A page's canvas has the size the page gives it; a desktop window fits its display.
+    const WindowArea usable = UsableArea(0);
+    if (usable.width > 0 && usable.height > 0)
+        placed = Placed(width, height, sizing, usable, WindowFit::kFrameGuess);
+#endif
 #if defined(__EMSCRIPTEN__)
     // A page's canvas draws at one pixel per CSS pixel: a phone's two or three device pixels
     // to each would be four to nine times the software drawing of every frame.
@@ -25,8 +63,7 @@ WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window =
-        SDL_CreateWindow("Snoutabout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    window = SDL_CreateWindow("Snoutabout", placed.x, placed.y, placed.width, placed.height, flags);
     if (window == nullptr) {
         openError = SDL_GetError();
         return;
@@ -43,7 +80,38 @@ WindowDisplay::WindowDisplay(int width, int height, bool fullscreen) {
         Log::Info(std::string("Drawing with ") + info.name);
         drawsOnWindowSurface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+#if !defined(__EMSCRIPTEN__)
+    if (!fullscreen) FitToFrame(sizing);
+#endif
     SyncScreenSize();
+}
+
+void WindowDisplay::FitToFrame(eSizing sizing) {
+    WindowFrame decoration = WindowFit::kFrameGuess;
+    // Window managers that tell no frame (or none at all) leave the guess standing.
+    if (SDL_GetWindowBordersSize(window, &decoration.top, &decoration.left, &decoration.bottom,
+                                 &decoration.right) != 0) {
+        decoration = WindowFit::kFrameGuess;
+    }
+    const int displayIndex = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    const WindowArea usable = UsableArea(displayIndex);
+    WindowArea now{};
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    SDL_GetWindowSize(window, &now.width, &now.height);
+    if (usable.width > 0 && usable.height > 0 && !WindowFit::Inside(now, decoration, usable)) {
+        const WindowArea placed =
+            Placed(now.width, now.height, sizing == eSizing::EXACT ? sizing : eSizing::SHRINK_TO_FIT, usable,
+                   decoration);
+        SDL_SetWindowSize(window, placed.width, placed.height);
+        SDL_SetWindowPosition(window, placed.x, placed.y);
+        now = placed;
+    }
+    Log::Info("Window " + std::to_string(now.width) + "x" + std::to_string(now.height) + " at " +
+              std::to_string(now.x) + "," + std::to_string(now.y) + ", frame " +
+              std::to_string(decoration.top) + " " + std::to_string(decoration.left) + " " +
+              std::to_string(decoration.bottom) + " " + std::to_string(decoration.right) +
+              ", in the usable area " + std::to_string(usable.width) + "x" + std::to_string(usable.height) +
+              " at " + std::to_string(usable.x) + "," + std::to_string(usable.y));
 }
 
 WindowDisplay::~WindowDisplay() {

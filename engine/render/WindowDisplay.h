@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Display.h"
+#include "engine/render/WindowFit.h"
 
 #include <string>
 #include <string_view>
@@ -16,8 +17,16 @@ struct SDL_Texture;
 // Graphics blends onto.
 class WindowDisplay final : public Display {
 public:
-    // Opens the window at the given size in window units; check IsOpen().
-    WindowDisplay(int width, int height, bool fullscreen);
+    // How the size asked for meets the display the window opens on.
+    enum class eSizing {
+        EXACT,          // a size the user chose for this run
+        SHRINK_TO_FIT,  // a stored size, made smaller when it no longer fits
+        FIRST_START,    // no size yet: as tall as the display's usable area holds
+    };
+    // Opens the window in window units, centred in the display's usable area with its frame
+    // (FIRST_START ignores the size given); check IsOpen(). The window class names the window
+    // to docks and task bars, as the desktop entry's StartupWMClass does.
+    WindowDisplay(int width, int height, bool fullscreen, eSizing sizing, const char* windowClass);
     ~WindowDisplay() override;
 
     bool IsOpen() const { return renderer != nullptr; }
@@ -42,6 +51,9 @@ public:
     void RedrawWhole();
 
 private:
+    // Once shown, the window manager's real frame replaces the guess the window was placed by.
+    void FitToFrame(eSizing sizing);
+
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool drawsOnWindowSurface = false;

@@ -1,0 +1,77 @@
+#include "engine/render/WindowFit.h"
+#include "tests/harness/GameProcess.h"
+#include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// The game's real window on a virtual 1366 x 768 screen, the size of many family laptops.
+namespace {
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream input(file);
+    std::stringstream contents;
+    contents << input.rdbuf();
+    return contents.str();
+}
+
+struct Placement {
+    WindowArea window;
+    WindowFrame frame;
+    WindowArea usable;
+    bool found = false;
+};
+
+// The window's own account of where it went, in its log.
+Placement PlacementIn(const std::string& log) {
+    Placement placement;
+    const std::size_t at = log.find("Window ");
+    if (at == std::string::npos) return placement;
+    WindowArea& w = placement.window;
+    WindowFrame& f = placement.frame;
+    WindowArea& u = placement.usable;
+    placement.found =
+        std::sscanf(log.c_str() + at,
+                    "Window %dx%d at %d,%d, frame %d %d %d %d, in the usable area %dx%d at %d,%d", &w.width,
+                    &w.height, &w.x, &w.y, &f.top, &f.left, &f.bottom, &f.right, &u.width, &u.height, &u.x,
+                    &u.y) == 12;
+    return placement;
+}
+
+Placement RunWindowOnLaptop(const std::vector<std::string>& extra) {
+    VirtualScreen screen(1366, 768);
+    EXPECT_TRUE(screen.IsRunning());
+    const std::filesystem::path data = TestApp::MakeTempFolder();
+    std::vector<std::string> arguments = {"--frames", "10", "--data-dir", data.string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    GameProcess game(SNOUT_GAME_PROGRAM, arguments, {"DISPLAY=" + screen.Display()});
+    EXPECT_EQ(game.WaitFor(30), 0) << game.Output();
+    const std::string log = ReadFile(data / "snoutabout.log");
+    std::filesystem::remove_all(data);
+    Placement placement = PlacementIn(log);
+    EXPECT_TRUE(placement.found) << log;
+    return placement;
+}
+}  // namespace
+
+TEST(WindowOnScreen, AFirstStartOnALaptopScreenLiesWhollyInsideIt) {
+    const Placement placed = RunWindowOnLaptop({});
+    const WindowArea screen{0, 0, 1366, 768};
+    EXPECT_TRUE(WindowFit::Inside(placed.window, placed.frame, screen))
+        << placed.window.width << "x" << placed.window.height << " at " << placed.window.x << ","
+        << placed.window.y;
+    EXPECT_LT(placed.window.width, placed.window.height);
+    EXPECT_GT(placed.window.height, 600);
+}
+
+TEST(WindowOnScreen, AStoredSizeTooTallForTheScreenShrinksAndSizeWins) {
+    const Placement stored = RunWindowOnLaptop({"--pref", "WindowWidth=540", "--pref", "WindowHeight=960"});
+    EXPECT_TRUE(WindowFit::Inside(stored.window, stored.frame, {0, 0, 1366, 768}));
+    EXPECT_NEAR(static_cast<double>(stored.window.width) / stored.window.height, 540.0 / 960.0, 0.01);
+    const Placement chosen = RunWindowOnLaptop({"--size", "300x500"});
+    EXPECT_EQ(chosen.window.width, 300);
+    EXPECT_EQ(chosen.window.height, 500);
+}
