@@ -4,6 +4,7 @@
 #include "app/LaunchPreferences.h"
 #include "app/WindowLoop.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileLock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
@@ -28,6 +29,9 @@
 namespace {
 // The engine of the running app, from Boot to Shutdown.
 std::unique_ptr<Engine> engine;
+// Held from Boot to Shutdown, so that a second copy on the same folder finds this one.
+FileLock runLock;
+bool alreadyOpen = false;
 
 // Checked before the run rather than found missing at its end.
 bool HasFolderFor(const std::filesystem::path& file) {
@@ -39,6 +43,7 @@ bool HasFolderFor(const std::filesystem::path& file) {
 
 bool App::Boot(const LaunchOptions& options, std::string& error, const std::function<void()>& prepare) {
     Shutdown();
+    alreadyOpen = false;
     engine = std::make_unique<Engine>();
     if (prepare) prepare();
     LaunchOptions::Current() = options;
@@ -55,6 +60,12 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
     }
     if (!options.dataDir.empty() && !Platform::SetDataFolder(options.dataDir)) {
         error = "--data-dir " + options.dataDir + ": cannot create it as a folder, so nothing could be saved";
+        return false;
+    }
+    runLock = FileLock::TryTake(Platform::DataFolder() / "snoutabout.lock");
+    if (runLock.Result() == FileLock::eResult::BUSY) {
+        alreadyOpen = true;
+        error = "Snoutabout is already open";
         return false;
     }
     Log::OpenFile(Platform::StateFolder() / "snoutabout.log");
@@ -114,7 +125,10 @@ int App::Run(const LaunchOptions& options) {
     return 0;
 }
 
+bool App::AlreadyOpen() { return alreadyOpen; }
+
 void App::Shutdown() {
+    runLock = FileLock();
     if (!engine) return;
     World::NotifyQuit();
     // Every object leaves through its hooks while the rest of the engine is still there.

@@ -14,6 +14,8 @@ public:
     // user when the options cannot be honoured; Shutdown is due either way.
     static bool Boot(const LaunchOptions& options, std::string& error,
                      const std::function<void()>& prepare = {});
+    // After a Boot that failed: whether another copy of the game holds the data folder.
+    static bool AlreadyOpen();
     // Runs frames until the run is over; returns the exit code.
     static int Run(const LaunchOptions& options);
     // Runs one frame of the given real length, feeding scripted input first.

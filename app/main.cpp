@@ -8,6 +8,8 @@
 #include <malloc.h>
 #endif
 
+#include <SDL2/SDL.h>
+
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -49,6 +51,14 @@ int main(int argc, char** argv) {
     options.keepPictures = true;
     if (!App::Boot(options, error)) {
         App::Shutdown();
+        if (App::AlreadyOpen()) {
+            // Started again from the menu while the child plays: say so, and leave the game be.
+            const char* message = "Snoutabout is already open.";
+            std::cerr << "snoutabout: " << message << "\n";
+            if (!options.headless)
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Snoutabout", message, nullptr);
+            return 0;
+        }
         std::cerr << "snoutabout: " << error << "\n";
         return 2;
     }

@@ -26,6 +26,10 @@ public:
     std::optional<int> WaitFor(double seconds);
     // Whether the file holds the text within the time, while the process runs.
     bool WaitForText(const std::filesystem::path& file, const std::string& text, double seconds) const;
+    // Whether its own output shows the text within the time.
+    bool WaitForOutput(const std::string& text, double seconds) const {
+        return WaitForText(outputFile, text, seconds);
+    }
     std::string Output() const;
 
 private:

@@ -22,6 +22,11 @@ bool Serializer::Save(const std::filesystem::path& filename, const SavedProgress
     return AtomicFile::Write(filename, NrbfWriter::Write(data));
 }
 
+bool Serializer::SaveWithoutPrevious(const std::filesystem::path& filename, const SavedProgress& data) {
+    const std::string bytes = NrbfWriter::Write(data);
+    return AtomicFile::Write(PreviousPath(filename), bytes) && AtomicFile::Write(filename, bytes);
+}
+
 std::optional<SavedProgress> Serializer::Load(const std::filesystem::path& filename) {
     std::optional<SavedProgress> loaded = LoadOne(filename);
     const std::filesystem::path previousPath = PreviousPath(filename);

@@ -20,6 +20,9 @@ public:
     // all. On failure the old file stays, the failure is logged and false is returned; the
     // record in memory is untouched either way.
     static bool Save(const std::filesystem::path& filename, const SavedProgress& data);
+    // Writes the file and its previous copy both as the given record, so that no older
+    // progress stays beside it (a deliberate reset).
+    static bool SaveWithoutPrevious(const std::filesystem::path& filename, const SavedProgress& data);
     // Nothing when neither the file nor its previous copy exists. An unreadable file is
     // logged, counts as absent and is kept aside (AtomicFile::KeepAside) so that the next
     // save does not destroy it. When both read, each entry is the greater of the two, with a

@@ -3,6 +3,7 @@
 #include "engine/core/ClassWide.h"
 #include "game/services/save/SavedProgress.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -31,13 +32,24 @@ public:
     // Replaces the progress with the saved one; keeps it when there is none to read, and
     // when it holds progress that could not be saved yet.
     void LoadConfiguration();
+    // A grown-up's deliberate fresh start: every level back to none, saved, with a reset mark
+    // beside the save so that no copy of the game still holding the old progress brings it
+    // back at its next save.
+    void ClearProgress();
 
     static std::filesystem::path SavePath();
+    // Held by every save, so that two copies of the game never save at once.
+    static std::filesystem::path SaveLockPath();
+    // Counts the resets; a copy whose count is behind has progress from before one.
+    static std::filesystem::path ResetMarkPath();
 
 private:
     UserData() = default;
 
     bool lastSaveFailed = false;
+    // The progress as last read from or written to the file, and the reset mark then.
+    SavedProgress synced;
+    std::uint64_t knownResetMark = 0;
 
     static ClassWide<std::unique_ptr<UserData>> instance;
 };
