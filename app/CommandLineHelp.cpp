@@ -103,6 +103,13 @@ std::string ManualPage(const std::string& version) {
                 "A flag given for one run holds over the settings without changing them. A bad flag or "
                 "value prints a message and ends the game with exit status 2.") +
             "\n";
+    page += ".SH KIOSK\n" +
+            Roff(
+                "A kiosk run (--kiosk) offers no way out of the game to a child. A grown-up ends it from the "
+                "session (logging out) or a terminal: kill, or Ctrl-C where it was started, sends the signal "
+                "(SIGTERM, SIGINT or SIGHUP) that ends the run after the save in hand is written, with exit "
+                "status 0.") +
+            "\n";
     page += ".SH SCRIPTS\n" +
             Roff(
                 "A script for --script has one command a line; # starts a comment. Times are seconds since "
@@ -128,8 +135,10 @@ std::string ManualPage(const std::string& version) {
     page +=
         ".SH \"EXIT STATUS\"\n" +
         Roff(
-            "0 when the game ends; 1 when a run cannot show its window or write its screenshot; 2 for a bad "
-            "flag or value.") +
+            "0 when the game ends, also on SIGTERM, SIGINT or SIGHUP, and when another copy of the game "
+            "already has the data folder open; 1 when a run cannot show its window or write its screenshot, "
+            "when its display goes away, or when the game's content (the snoutabout-data package) is not "
+            "installed; 2 for a bad flag or value.") +
         "\n";
     return page;
 }
