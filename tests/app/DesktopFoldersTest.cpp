@@ -86,7 +86,7 @@ TEST_F(DesktopFolders, PreferencesLeftWithTheProgressMoveOnceAndOnlyOnce) {
 
 TEST(MoveOnce, MovesOnlyARegularFileToAFreePlace) {
     TestApp app;
-    const fs::path folder = app.DataFolder();
+    const fs::path& folder = app.DataFolder();
     const fs::path to = folder / "new" / "prefs.json";
     fs::create_directories(to.parent_path());
     // A link at the old place is no file of the game's to carry over.

@@ -21,7 +21,7 @@ LaunchOptions On(const fs::path& folder) {
 
 // A copy of the game in a child process: loads the save, then wins the given levels one by
 // one, saving after each as play does.
-pid_t Writer(const fs::path& folder, std::vector<int> levels) {
+pid_t Writer(const fs::path& folder, const std::vector<int>& levels) {
     const pid_t child = ::fork();
     if (child != 0) return child;
     {
