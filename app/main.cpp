@@ -55,8 +55,13 @@ int main(int argc, char** argv) {
             // Started again from the menu while the child plays: say so, and leave the game be.
             const char* message = "Snoutabout is already open.";
             std::cerr << "snoutabout: " << message << "\n";
-            if (!options.headless)
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Snoutabout", message, nullptr);
+            // With the video system up, the box is the window system's own; without it, SDL
+            // tries helper programs that may not be installed.
+            if (!options.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+                if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Snoutabout", message, nullptr) != 0)
+                    std::cerr << "snoutabout: no message box: " << SDL_GetError() << "\n";
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }
             return 0;
         }
         std::cerr << "snoutabout: " << error << "\n";

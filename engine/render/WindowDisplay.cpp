@@ -11,6 +11,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -40,9 +41,10 @@ WindowArea Placed(int width, int height, WindowDisplay::eSizing sizing, const Wi
 WindowDisplay::WindowDisplay(int width, int height, bool fullscreen, eSizing sizing,
                              const char* windowClass) {
     WindowRenderer::PrepareVideo();
-    // X11 and Wayland take the window's class from these when the window is made.
-    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", windowClass);
-    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", windowClass);
+    // SDL's X11 and Wayland windows take their class from these variables (not hints) when
+    // made; one the user set stays.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         openError = SDL_GetError();
         return;
