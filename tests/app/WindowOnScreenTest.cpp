@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -74,4 +75,21 @@ TEST(WindowOnScreen, AStoredSizeTooTallForTheScreenShrinksAndSizeWins) {
     const Placement chosen = RunWindowOnLaptop({"--size", "300x500"});
     EXPECT_EQ(chosen.window.width, 300);
     EXPECT_EQ(chosen.window.height, 500);
+}
+
+TEST(WindowOnScreen, TheWindowCarriesTheDesktopEntrysClass) {
+    VirtualScreen screen(1366, 768);
+    ASSERT_TRUE(screen.IsRunning());
+    const std::filesystem::path data = TestApp::MakeTempFolder();
+    GameProcess game(SNOUT_GAME_PROGRAM, {"--seconds", "30", "--data-dir", data.string()},
+                     {"DISPLAY=" + screen.Display()});
+    ASSERT_TRUE(game.WaitForOutput("UserData Instance created", 20)) << game.Output();
+    // The class a dock matches against StartupWMClass, as the window manager reads it.
+    const std::string tree = data / "tree.txt";
+    ASSERT_EQ(std::system(("DISPLAY=" + screen.Display() + " xwininfo -root -tree > '" + tree + "'").c_str()),
+              0);
+    EXPECT_NE(ReadFile(tree).find("(\"com.meadowpixel.snoutabout\" \"com.meadowpixel.snoutabout\")"),
+              std::string::npos)
+        << ReadFile(tree);
+    std::filesystem::remove_all(data);
 }
