@@ -103,13 +103,15 @@ std::string ManualPage(const std::string& version) {
                 "A flag given for one run holds over the settings without changing them. A bad flag or "
                 "value prints a message and ends the game with exit status 2.") +
             "\n";
-    page += ".SH KIOSK\n" +
-            Roff(
-                "A kiosk run (--kiosk) offers no way out of the game to a child. A grown-up ends it from the "
-                "session (logging out) or a terminal: kill, or Ctrl-C where it was started, sends the signal "
-                "(SIGTERM, SIGINT or SIGHUP) that ends the run after the save in hand is written, with exit "
-                "status 0.") +
-            "\n";
+    page +=
+        ".SH KIOSK\n" +
+        Roff(
+            "A kiosk run (--kiosk) offers no way out of the game to a child. A grown-up ends it through "
+            "the parental gate: the settings on the parents' page then have a \"Quit the game\" row. From "
+            "the session (logging out) or a terminal, kill, or Ctrl-C where it was started, sends the signal "
+            "(SIGTERM, SIGINT or SIGHUP) that ends the run after the save in hand is written, with exit "
+            "status 0.") +
+        "\n";
     page += ".SH SCRIPTS\n" +
             Roff(
                 "A script for --script has one command a line; # starts a comment. Times are seconds since "

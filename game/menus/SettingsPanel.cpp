@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -73,6 +74,10 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
     if (!LaunchOptions::Current().kiosk) {
         settings.AddSwitchRow("buttonFullscreen", "Full screen", &GameSettings::FullscreenOn,
                               &GameSettings::SetFullscreenOn);
+    }
+    // A kiosk offers the child no way out; behind the gate, a grown-up has this one.
+    if (LaunchOptions::Current().kiosk) {
+        settings.AddActionRow("buttonQuitGame", "Quit the game", "UI/ButtonBack", [] { Platform::Quit(); });
     }
     cover.gameObject().SetActive(false);
     return settings;

@@ -75,5 +75,5 @@ check "the desktop entry names the window class" grep -qx 'StartupWMClass=com.me
 
 manual="$root/usr/share/man/man6/snoutabout.6.gz"
 check "the manual page renders" man -l "$manual"
-check "the manual page says how a kiosk ends" bash -c "man -l '$manual' | grep -qi kiosk"
+check "the manual page says how a kiosk ends" bash -c "MANWIDTH=1000 man -l '$manual' | grep -q 'Quit the game'"
 echo "Package test passed"

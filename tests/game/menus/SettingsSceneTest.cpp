@@ -166,6 +166,17 @@ TEST(Kiosk, TheBackKeyOnTheMainMenuStaysAndNoLinkOutShows) {
     app.StepFrames(1);
     EXPECT_TRUE(ScreenLocator::Locate("buttonMusic"));
     EXPECT_FALSE(ScreenLocator::Locate("buttonFullscreen")) << "a kiosk is always full screen";
+    // Behind the gate, a grown-up's way out.
+    EXPECT_FALSE(Platform::QuitRequested());
+    ASSERT_TRUE(TapObject(app, "buttonQuitGame"));
+    EXPECT_TRUE(Platform::QuitRequested());
+}
+
+TEST(Settings, OnlyAKioskHasAQuitRow) {
+    TestApp app;
+    OpenSettings(app);
+    EXPECT_TRUE(ScreenLocator::Locate("buttonMusic"));
+    EXPECT_FALSE(ScreenLocator::Locate("buttonQuitGame"));
 }
 
 namespace {
