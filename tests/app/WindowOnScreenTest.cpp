@@ -83,7 +83,8 @@ TEST(WindowOnScreen, TheWindowCarriesTheDesktopEntrysClass) {
     const std::filesystem::path data = TestApp::MakeTempFolder();
     GameProcess game(SNOUT_GAME_PROGRAM, {"--seconds", "30", "--data-dir", data.string()},
                      {"DISPLAY=" + screen.Display()});
-    ASSERT_TRUE(game.WaitForOutput("UserData Instance created", 20)) << game.Output();
+    // The window's own line on where it went comes once it shows.
+    ASSERT_TRUE(game.WaitForOutput("Window ", 20)) << game.Output();
     // The class a dock matches against StartupWMClass, as the window manager reads it.
     const std::string tree = data / "tree.txt";
     ASSERT_EQ(std::system(("DISPLAY=" + screen.Display() + " xwininfo -root -tree > '" + tree + "'").c_str()),
