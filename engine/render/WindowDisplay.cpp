@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#if !defined(__EMSCRIPTEN__)
 namespace {
 WindowArea UsableArea(int displayIndex) {
     SDL_Rect usable{};
@@ -37,6 +38,7 @@ WindowArea Placed(int width, int height, WindowDisplay::eSizing sizing, const Wi
     return WindowFit::Centred(width, height, usable, frame);
 }
 }  // namespace
+#endif
 
 WindowDisplay::WindowDisplay(int width, int height, bool fullscreen, eSizing sizing,
                              const char* windowClass) {
@@ -88,6 +90,7 @@ WindowDisplay::WindowDisplay(int width, int height, bool fullscreen, eSizing siz
     SyncScreenSize();
 }
 
+#if !defined(__EMSCRIPTEN__)
 void WindowDisplay::FitToFrame(eSizing sizing) {
     WindowFrame decoration = WindowFit::kFrameGuess;
     // Window managers that tell no frame (or none at all) leave the guess standing.
@@ -115,6 +118,8 @@ void WindowDisplay::FitToFrame(eSizing sizing) {
               ", in the usable area " + std::to_string(usable.width) + "x" + std::to_string(usable.height) +
               " at " + std::to_string(usable.x) + "," + std::to_string(usable.y));
 }
+
+#endif
 
 WindowDisplay::~WindowDisplay() {
     if (renderer != nullptr) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 // The game's real window on a virtual 1366 x 768 screen, the size of many family laptops.
 namespace {
@@ -85,12 +87,17 @@ TEST(WindowOnScreen, TheWindowCarriesTheDesktopEntrysClass) {
                      {"DISPLAY=" + screen.Display()});
     // The window's own line on where it went comes once it shows.
     ASSERT_TRUE(game.WaitForOutput("Window ", 20)) << game.Output();
-    // The class a dock matches against StartupWMClass, as the window manager reads it.
+    // The class a dock matches against StartupWMClass, as the window manager reads it; a
+    // loaded machine may show the window in the tree a moment after its line.
     const std::string tree = data / "tree.txt";
-    ASSERT_EQ(std::system(("DISPLAY=" + screen.Display() + " xwininfo -root -tree > '" + tree + "'").c_str()),
-              0);
-    EXPECT_NE(ReadFile(tree).find("(\"com.meadowpixel.snoutabout\" \"com.meadowpixel.snoutabout\")"),
-              std::string::npos)
-        << ReadFile(tree);
+    const std::string wanted = "(\"com.meadowpixel.snoutabout\" \"com.meadowpixel.snoutabout\")";
+    bool found = false;
+    for (int look = 0; look < 50 && !found; ++look) {
+        if (look > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::string command =
+            "DISPLAY=" + screen.Display() + " xwininfo -root -tree > '" + tree + "' 2>&1";
+        found = std::system(command.c_str()) == 0 && ReadFile(tree).find(wanted) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << ReadFile(tree) << game.Output();
     std::filesystem::remove_all(data);
 }

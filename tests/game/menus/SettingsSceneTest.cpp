@@ -168,7 +168,7 @@ TEST(Kiosk, TheBackKeyOnTheMainMenuStaysAndNoLinkOutShows) {
     EXPECT_FALSE(ScreenLocator::Locate("buttonFullscreen")) << "a kiosk is always full screen";
     // Behind the gate, a grown-up's way out.
     EXPECT_FALSE(Platform::QuitRequested());
-    ASSERT_TRUE(TapObject(app, "buttonQuitGame"));
+    ASSERT_TRUE(app.TapObject("buttonQuitGame"));
     EXPECT_TRUE(Platform::QuitRequested());
 }
 
