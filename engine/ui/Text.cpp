@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 eHorizontalAlign HorizontalOf(eTextAnchor anchor) {
@@ -41,6 +44,14 @@ float VerticalOf(eTextAnchor anchor) {
             return 0.5F;
     }
 }
+struct RewriteForTests {
+    std::function<std::string(std::string_view)> rewrite;
+};
+EngineState<RewriteForTests> rewriteForTests;
+
+std::string Shown(const std::string& text) {
+    return rewriteForTests->rewrite ? rewriteForTests->rewrite(text) : text;
+}
 }  // namespace
 
 Text::~Text() { Release(); }
@@ -54,10 +65,14 @@ void Text::Release() {
     shown = {};
 }
 
+void Text::SetRewriteForTests(std::function<std::string(std::string_view)> rewrite) {
+    rewriteForTests->rewrite = std::move(rewrite);
+}
+
 float Text::PreferredHeight(float width) const {
     SDL_Surface* surface =
-        FontLibrary::RenderWhite(text, std::max(1, fontSize), wrap ? std::max(1, static_cast<int>(width)) : 0,
-                                 HorizontalOf(alignment));
+        FontLibrary::RenderWhite(Shown(text), std::max(1, fontSize),
+                                 wrap ? std::max(1, static_cast<int>(width)) : 0, HorizontalOf(alignment));
     if (surface == nullptr) return 0.0F;
     const auto height = static_cast<float>(surface->h);
     SDL_FreeSurface(surface);
@@ -73,16 +88,22 @@ void Text::DrawUi(float groupAlpha) {
     // Rasterised at the canvas's scale; a tweened scale on top stretches the texture.
     const float scale = canvas->ScaleFactor();
     const Rect area = frame->rect();
-    const Key wanted{text, std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale))),
-                     wrap ? std::max(1, static_cast<int>(area.width * scale)) : 0, HorizontalOf(alignment)};
+    Key wanted{Shown(text),
+               std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale))),
+               std::max(1, static_cast<int>(area.width * scale)),
+               std::max(1, static_cast<int>(area.height * scale)),
+               wrap,
+               HorizontalOf(alignment)};
     if (textureGeneration != Graphics::Generation()) {
         texture = nullptr;
         textureGeneration = Graphics::Generation();
     }
     if (texture == nullptr || !(wanted == shown)) {
         Release();
-        SDL_Surface* surface =
-            FontLibrary::RenderWhite(wanted.text, wanted.pixelSize, wanted.wrapWidth, wanted.align);
+        wanted.drawnPixelSize = FontLibrary::FittingSize(wanted.text, wanted.pixelSize, wanted.boxWidth,
+                                                         wanted.boxHeight, wanted.wrap);
+        SDL_Surface* surface = FontLibrary::RenderWhite(wanted.text, wanted.drawnPixelSize,
+                                                        wanted.wrap ? wanted.boxWidth : 0, wanted.align);
         if (surface == nullptr) return;
         texture = Graphics::MakeTexture(*surface);
         textureWidth = surface->w;
@@ -105,6 +126,10 @@ void Text::DrawUi(float groupAlpha) {
     const Vector3 origin = placement.TransformPoint({left, bottom, 0.0F});
     const Vector3 right = placement.TransformPoint({left + width, bottom, 0.0F});
     const Vector3 up = placement.TransformPoint({left, bottom + height, 0.0F});
+    Bounds drawnBounds;
+    for (const Vector3& corner : {origin, right, up, right + up - origin})
+        drawnBounds.Encapsulate(corner.XY());
+    drawnScreenRect = {drawnBounds.min.x, drawnBounds.min.y, drawnBounds.size().x, drawnBounds.size().y};
     Graphics::DrawTexture(texture, {0, 0, textureWidth, textureHeight},
                           {origin.XY(), (right - origin).XY(), (up - origin).XY()}, drawn);
 }

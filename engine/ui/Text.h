@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Graphic.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 struct SDL_Texture;
 
@@ -20,7 +23,9 @@ enum class eTextAnchor {
 };
 
 // A line or block of text in the game's typeface, placed in its rectangle by the alignment.
-// Callers format the text themselves (libfmt with {0}-style positions).
+// It keeps to its rectangle: lines break at its width when wrap holds, and type too large
+// for it is drawn smaller. Callers format the text themselves (libfmt with {0}-style
+// positions).
 class Text final : public Graphic {
 public:
     std::string text;
@@ -39,15 +44,31 @@ public:
     // The height, in canvas reference units, that the text takes when broken at width
     // reference units (0 without a font); a scroll list sizes its content by it.
     float PreferredHeight(float width) const;
+    // The screen-pixel box the text was last drawn in; empty before it is drawn.
+    Rect DrawnScreenRect() const { return drawnScreenRect; }
+    // The pixel size the text was last drawn at, after shrinking to fit (0 before).
+    int DrawnPixelSize() const { return shown.drawnPixelSize; }
+
+    // For layout tests: every text is passed through rewrite before it is drawn (a longer
+    // or another script's stand-in for a translation); an empty function draws texts as
+    // they are. Kept with the engine instance.
+    static void SetRewriteForTests(std::function<std::string(std::string_view)> rewrite);
 
 private:
     // The rasterised text is kept until what it shows changes.
     struct Key {
         std::string text;
         int pixelSize = 0;
-        int wrapWidth = 0;
+        int boxWidth = 0;
+        int boxHeight = 0;
+        bool wrap = true;
         eHorizontalAlign align = eHorizontalAlign::LEFT;
-        bool operator==(const Key&) const = default;
+        // Worked out from the rest, not compared.
+        int drawnPixelSize = 0;
+        bool operator==(const Key& other) const {
+            return text == other.text && pixelSize == other.pixelSize && boxWidth == other.boxWidth &&
+                   boxHeight == other.boxHeight && wrap == other.wrap && align == other.align;
+        }
     };
     void Release();
 
@@ -56,4 +77,5 @@ private:
     int textureWidth = 0;
     int textureHeight = 0;
     int textureGeneration = -1;
+    Rect drawnScreenRect;
 };
