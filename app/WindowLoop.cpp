@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WindowDisplay.h"
+#include "game/menus/QuitPanel.h"
 #include "game/services/GameSettings.h"
 #include "game/services/PreferenceKeys.h"
 
@@ -74,7 +75,7 @@ public:
         switch (event.type) {
             case SDL_QUIT:
                 // The window's close button and Alt-F4; a kiosk has no way out.
-                if (!LaunchOptions::Current().kiosk) Platform::Quit();
+                if (!LaunchOptions::Current().kiosk) QuitPanel::Ask();
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "game/services/GameSettings.h"
 
 namespace {
 constexpr float kTitleDropHeight = 1400.0F;
@@ -22,7 +23,8 @@ void MenuLandingAnimation::OnStart() { StartRoutine(BobBalloons()); }
 Routine MenuLandingAnimation::BobBalloons() {
     // The menu decides in its own first frame whether to land; the pig bobs once it is up.
     co_await NextFrame();
-    if (balloonPig == nullptr) co_return;
+    // Calm motion keeps the pig still: the bob is the menu's only motion once it has landed.
+    if (balloonPig == nullptr || GameSettings::CalmMotion()) co_return;
     if (animated) {
         co_await WaitSeconds(kPigRiseEnd);
     }

@@ -12,6 +12,7 @@
 #include "game/menus/MenuLandingAnimation.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
+#include "game/menus/QuitPanel.h"
 #include "game/scenenames/MenuSceneNames.h"
 #include "game/services/SoundManager.h"
 #include "game/services/ads/Ads.h"
@@ -73,13 +74,18 @@ void MenuManager::OnStart() {
 
 void MenuManager::Update() {
     if (!Input::GetKeyDown(eKey::ESCAPE)) return;
-    // The back key closes an open gate, as its close button does; only the menu itself quits.
+    // The back key answers an open question "stay", and closes an open gate, as its close
+    // button does; only the menu itself asks to quit.
+    if (QuitPanel* asking = QuitPanel::Shown()) {
+        asking->Stay();
+        return;
+    }
     if (ParentalGate* gate = Gate(); gate != nullptr && gate->IsOpen()) {
         gate->Close();
         return;
     }
     // A kiosk has no way out of the game.
-    if (!LaunchOptions::Current().kiosk) Platform::Quit();
+    if (!LaunchOptions::Current().kiosk) QuitPanel::Ask();
 }
 
 ParentalGate* MenuManager::Gate() const {

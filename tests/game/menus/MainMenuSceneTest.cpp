@@ -3,13 +3,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MenuLandingAnimation.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/PublisherLinks.h"
+#include "game/menus/QuitPanel.h"
 #include "game/menus/ScreenshotUtility.h"
 #include "game/services/ads/GenericStats.h"
 #include "game/services/analytics/Analytics.h"
@@ -234,13 +238,81 @@ TEST(MainMenu, MissingButtonsAreLoggedAndTheOthersStillWork) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
 }
 
-TEST(MainMenu, BackKeyQuitsAtOnce) {
+// The back key asks first; "stay" (its button or the back key again) keeps the game, and only
+// "leave" quits. With asking turned off it quits at once.
+TEST(MainMenu, BackKeyAsksBeforeQuittingUntilLeaveIsChosen) {
     TestApp app;
     OpenMenu();
     app.StepFrames(2);
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_FALSE(Platform::QuitRequested());
+    ASSERT_NE(QuitPanel::Shown(), nullptr);
+    ASSERT_TRUE(app.TapObject("buttonQuitNo"));
+    app.StepFrames(1);
+    EXPECT_EQ(QuitPanel::Shown(), nullptr);
     EXPECT_FALSE(Platform::QuitRequested());
     app.PressKey(eKey::ESCAPE);
+    app.PressKey(eKey::ESCAPE);
+    app.StepFrames(1);
+    EXPECT_EQ(QuitPanel::Shown(), nullptr) << "the back key answers stay";
+    EXPECT_FALSE(Platform::QuitRequested());
+    app.PressKey(eKey::ESCAPE);
+    QuitPanel::Ask();
+    app.StepFrames(1);
+    EXPECT_EQ(GameObject::FindObjectsOfType<QuitPanel>().size(), 1U) << "one question however often asked";
+    ASSERT_TRUE(app.TapObject("buttonQuitYes"));
     EXPECT_TRUE(Platform::QuitRequested());
+}
+
+TEST(MainMenu, BackKeyQuitsAtOnceWhenAskingIsOff) {
+    LaunchOptions options;
+    options.prefs = {{"SettingsAskBeforeQuit", "0"}};
+    TestApp app(TestApp::kEmptyScene, 1234, options);
+    OpenMenu();
+    app.StepFrames(2);
+    app.PressKey(eKey::ESCAPE);
+    EXPECT_TRUE(Platform::QuitRequested());
+}
+
+// The window's close button asks on any screen, over what is there.
+TEST(MainMenu, TheCloseButtonAsksOverAnyScreen) {
+    TestApp app;
+    SceneManager::LoadScene("MinigamesPage");
+    app.StepFrames(2);
+    QuitPanel::Ask();
+    app.StepFrames(1);
+    EXPECT_FALSE(Platform::QuitRequested());
+    ASSERT_TRUE(app.TapObject("buttonQuitYes"));
+    EXPECT_TRUE(Platform::QuitRequested());
+}
+
+namespace {
+std::string FrameAfter(TestApp& app, double seconds, const std::filesystem::path& file) {
+    app.StepSeconds(seconds);
+    // Drawn for this frame alone: a headless run draws only what it captures.
+    RenderSystem::Instance().SetDrawEveryFrame(true);
+    app.StepFrames(1);
+    RenderSystem::Instance().SetDrawEveryFrame(false);
+    EXPECT_TRUE(RenderSystem::Instance().display()->WriteFrame(file));
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// Once landed, calm motion leaves the menu still: frames a moment apart are the same.
+TEST(MainMenu, CalmMotionStopsTheMenusAmbientMotion) {
+    const std::filesystem::path folder = TestApp::MakeTempFolder();
+    for (const bool calm : {false, true}) {
+        LaunchOptions options;
+        options.prefs = {{"SettingsCalmMotion", calm ? "1" : "0"}};
+        TestApp app(TestApp::kEmptyScene, 1234, options);
+        OpenMenu();
+        const std::string first = FrameAfter(app, 5.0, folder / "first.png");
+        const std::string later = FrameAfter(app, 0.8, folder / "later.png");
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(first == later, calm) << (calm ? "calm" : "lively");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ScreenshotUtility, XWritesNumberedFilesAndOneCopyLivesAcrossScenes) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/ParentalGate.h"
 #include "game/menus/ParentalGatePanel.h"
+#include "game/menus/QuitPanel.h"
 #include "game/ui/UiBuilder.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
@@ -246,7 +247,7 @@ TEST(ParentalGate, BackKeyClosesTheGateAndOnlyThenQuitsFromTheMenu) {
     EXPECT_FALSE(gate.IsOpen());
     EXPECT_FALSE(Platform::QuitRequested());
     app.PressKey(eKey::ESCAPE);
-    EXPECT_TRUE(Platform::QuitRequested());
+    EXPECT_NE(QuitPanel::Shown(), nullptr) << "the menu itself asks to quit";
 }
 
 TEST(ParentalGate, BackKeyOnTheParentsPageClosesTheGateBeforeLeaving) {
