@@ -126,6 +126,8 @@ constexpr auto kFlags = std::to_array<CommandLineFlag>({
      &Switch<&LaunchOptions::kiosk>},
     {"--size", "", "WxH", eFlagGroup::FAMILY, "the window's size in pixels this time, such as 540x960",
      &Size},
+    {"--lang", "", "CODE", eFlagGroup::FAMILY, "the texts' language this time, such as de or pt_BR",
+     &NonEmptyText<&LaunchOptions::language>},
     {"--data-dir", "", "DIR", eFlagGroup::FAMILY, "keep the progress, the settings and the log in DIR",
      &NonEmptyText<&LaunchOptions::dataDir>},
     {"--version", "", "", eFlagGroup::FAMILY, "print the game's version and end",

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
   libbox2d-dev libopenal-dev libsndfile1-dev nlohmann-json3-dev libfmt-dev
-  fonts-comic-neue fonts-dejavu-core
+  fonts-comic-neue fonts-dejavu-core gettext
 )
 if [ "${1:-}" = "--package" ]; then
   packages+=(dpkg-dev debhelper desktop-file-utils appstream lintian man-db)
@@ -20,7 +20,7 @@ if [ "${1:-}" = "--memory" ]; then
   packages+=(xvfb xauth time libgl1-mesa-dri)
 fi
 if [ "${1:-}" = "--content" ]; then
-  packages+=(python3 sox libsox-fmt-base espeak-ng)
+  packages+=(python3 sox libsox-fmt-base espeak-ng gettext)
 fi
 if [ "${1:-}" = "--web" ]; then
   # Emscripten, the tools that fetch and build Debian's sources of the libraries, the -dev

@@ -31,6 +31,8 @@ struct LaunchOptions {
     bool autoplay = false;
     std::string store;
     bool demoAds = false;
+    // --lang: the texts' language for this run, over the stored choice and the system's.
+    std::string language;
     bool showVersion = false;
     bool showHelp = false;
     // Rasterised pictures are kept on disk for the next start (the game program's runs; tests

@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,7 +53,8 @@ void GameplayManager::OnCreate() {
     }
     if (mazeGO != nullptr) mazeHolder = mazeGO->GetComponent<MazeHolder>();
     if (levelText != nullptr) {
-        levelText->text = "Level " + std::to_string(Prefs::GetInt(PreferenceKeys::kLevelSelected, 1));
+        levelText->text =
+            Translation::Format(_("Level {0}"), Prefs::GetInt(PreferenceKeys::kLevelSelected, 1));
         if (Prefs::GetString(PreferenceKeys::kThemeSelected) == "Traps") levelText->color = kTrapsLabelGrey;
     }
     Invoke(&GameplayManager::SpawnPlayer, MazeRules::kSpawnDelay);

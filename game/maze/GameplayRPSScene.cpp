@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -484,14 +485,14 @@ Controls BuildControls(GameObject& canvas, const Frame& frame) {
     GameObject& result =
         UiBuilder::AddPanel("rpsAnimatorWinLose", panel, {0.5F, 1.0F}, {0, -420}, {900, 243}).gameObject();
     const std::array<std::pair<const char*, const char*>, 3> ribbons{
-        {{"BannerWin", "You win!"}, {"BannerLose", "Oops!"}, {"BannerTryAgain", "Try again!"}}};
+        {{"BannerWin", N_("You win!")}, {"BannerLose", N_("Oops!")}, {"BannerTryAgain", N_("Try again!")}}};
     for (const auto& [name, words] : ribbons) {
         Image& ribbon = UiBuilder::AddPicture(name, result, std::string("Duel/") + name, UiBuilder::kCentre,
                                               {0, 0}, {900, 243});
         Text& label =
             UiBuilder::AddLabel("label", ribbon.gameObject(), "", 110, UiBuilder::kInk, {0, -4}, {860, 200});
         label.wrap = false;
-        label.text = words;
+        label.text = _(words);
         label.color = Color::White();
         ribbon.gameObject().SetActive(false);
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -90,7 +91,7 @@ void LevelEnd::OnStart() {
     WireButtons();
     if (banner != nullptr) {
         if (auto* label = banner->gameObject().GetComponentInChildren<Text>(true)) {
-            label->text = "Level " + std::to_string(levelIndex);
+            label->text = Translation::Format(_("Level {0}"), levelIndex);
         }
     } else {
         Log::Info("Banner completed not found");

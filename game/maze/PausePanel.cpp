@@ -5,6 +5,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -40,7 +41,7 @@ void PausePanel::OnStart() {
     const std::size_t section = themeName == "Enemies" ? 1 : themeName == "Traps" ? 2 : 0;
     banner->sprite = bannerSprites[section];
     if (auto* label = banner->gameObject().GetComponentInChildren<Text>(true)) {
-        label->text = "Level " + std::to_string(levelIndex);
+        label->text = Translation::Format(_("Level {0}"), levelIndex);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/menus/MinigamesPageScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,12 +19,12 @@ struct MinigameEntry {
 };
 
 constexpr MinigameEntry kMinigames[] = {
-    {MinigameSceneNames::kRacing, "Minigames/ButtonRacing", "Racing"},
-    {MinigameSceneNames::kMagician, "Minigames/ButtonMagician", "Magician"},
-    {MinigameSceneNames::kPlanets, "Minigames/ButtonPlanets", "Planets"},
-    {MinigameSceneNames::kJump, "Minigames/ButtonJump", "Jump"},
-    {MinigameSceneNames::kTicTacToe, "Minigames/ButtonTicTacToe", "Four in a row"},
-    {MinigameSceneNames::kAirHockey, "Minigames/ButtonAirHockey", "Air Hockey"},
+    {MinigameSceneNames::kRacing, "Minigames/ButtonRacing", N_("Racing")},
+    {MinigameSceneNames::kMagician, "Minigames/ButtonMagician", N_("Magician")},
+    {MinigameSceneNames::kPlanets, "Minigames/ButtonPlanets", N_("Planets")},
+    {MinigameSceneNames::kJump, "Minigames/ButtonJump", N_("Jump")},
+    {MinigameSceneNames::kTicTacToe, "Minigames/ButtonTicTacToe", N_("Four in a row")},
+    {MinigameSceneNames::kAirHockey, "Minigames/ButtonAirHockey", N_("Air Hockey")},
 };
 constexpr float kButtonSide = 340.0F;
 }  // namespace
@@ -38,7 +39,7 @@ void MinigamesPageScene::Build() {
 
     Image& plate = UiBuilder::AddPicture("titlePlate", canvas, "UI/LevelPlate", UiBuilder::kCentre,
                                          {60.0F, 740.0F}, {640.0F, 171.0F});
-    UiBuilder::AddLabel("title", plate.gameObject(), "Minigames", 100, UiBuilder::kInk, {0.0F, 4.0F},
+    UiBuilder::AddLabel("title", plate.gameObject(), _("Minigames"), 100, UiBuilder::kInk, {0.0F, 4.0F},
                         {580.0F, 140.0F});
     // Beside the title, where no tile or label comes, whatever the screen's height.
     UiBuilder::AddPicture("balloons", canvas, "Menu/Balloons", UiBuilder::kCentre, {460.0F, 750.0F},
@@ -55,8 +56,8 @@ void MinigamesPageScene::Build() {
         Button& button = UiBuilder::AddButton(std::string(entry.scene), canvas, entry.picture,
                                               UiBuilder::kCentre, {x, y}, {kButtonSide, kButtonSide});
         button.gameObject().AddComponent<MinigamesButton>().targetScene = std::string(entry.scene);
-        UiBuilder::AddLabel("label", button.gameObject(), entry.label, 64, UiBuilder::kInk, {0.0F, -205.0F},
-                            {440.0F, 80.0F});
+        UiBuilder::AddLabel("label", button.gameObject(), _(entry.label), 64, UiBuilder::kInk,
+                            {0.0F, -205.0F}, {440.0F, 80.0F});
         ++index;
     }
 }

@@ -1,6 +1,7 @@
 #include "game/menus/MoreAppsScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -28,7 +29,7 @@ void MoreAppsScene::Build() {
     GameObject& canvas = UiBuilder::AddCanvas();
     UiBuilder::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
         "MoreApps/Background";
-    UiBuilder::AddLabel("title", canvas, "More Fun Apps", 110, UiBuilder::kInk, {60.0F, 790.0F},
+    UiBuilder::AddLabel("title", canvas, _("More Fun Apps"), 110, UiBuilder::kInk, {60.0F, 790.0F},
                         {760.0F, 160.0F});
 
     auto& manager = GameObject::Create("MoreAppsManager").AddComponent<MoreAppsManager>();

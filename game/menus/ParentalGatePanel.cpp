@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +62,8 @@ ParentalGate& ParentalGatePanel::Build(GameObject& canvas) {
     gate.panel = &panel.gameObject();
     GameObject& question = UiBuilder::AddFullScreen("question", panel.gameObject()).gameObject();
     gate.questionGroup = &question;
-    UiBuilder::AddLabel("gatePrompt", question, "Grown-ups only: what is", 50, UiBuilder::kCream,
+    // Translators: the line above the sum ("7 x 8 ="), which is shown on its own line below.
+    UiBuilder::AddLabel("gatePrompt", question, _("Grown-ups only: what is"), 50, UiBuilder::kCream,
                         {0.0F, 535.0F}, {700.0F, 70.0F});
     gate.equation = &UiBuilder::AddLabel("equation", question, "", 130, UiBuilder::kCream, {0.0F, 420.0F},
                                          {700.0F, 150.0F});

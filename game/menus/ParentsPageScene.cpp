@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,10 +31,25 @@ constexpr float kRowStep = 240.0F;
 
 Button& AddLinkRow(GameObject& canvas, const char* name, const char* icon, const char* label, float y) {
     Button& button = UiBuilder::AddButton(name, canvas, icon, kCentre, {-300.0F, y}, {190.0F, 190.0F});
-    Text& text = UiBuilder::AddLabel("label", button.gameObject(), label, 76, UiBuilder::kInk, {400.0F, 0.0F},
-                                     {560.0F, 150.0F});
+    Text& text = UiBuilder::AddLabel("label", button.gameObject(), _(label), 76, UiBuilder::kInk,
+                                     {400.0F, 0.0F}, {560.0F, 150.0F});
     text.alignment = eTextAnchor::MIDDLE_LEFT;
     return button;
+}
+
+// The privacy text is translated line by line: each heading and each paragraph is one message.
+std::string TranslatedLines(const std::string& english) {
+    std::string translated;
+    std::size_t start = 0;
+    while (start <= english.size()) {
+        std::size_t end = english.find('\n', start);
+        if (end == std::string::npos) end = english.size();
+        const std::string line = english.substr(start, end - start);
+        translated += line.empty() ? line : std::string(_(line.c_str()));
+        if (end < english.size()) translated += '\n';
+        start = end + 1;
+    }
+    return translated;
 }
 
 GameObject& AddPrivacyPolicy(GameObject& canvas, ParentsPageManager& manager) {
@@ -51,7 +67,7 @@ GameObject& AddPrivacyPolicy(GameObject& canvas, ParentsPageManager& manager) {
     content.pivot = {0.5F, 1.0F};
     list.content = &content;
     auto& text = content.gameObject().AddComponent<Text>();
-    text.text = Resources::LoadText("text/privacy_policy.txt").value_or("");
+    text.text = TranslatedLines(Resources::LoadText("text/privacy_policy.txt").value_or(""));
     text.fontSize = 44;
     text.color = UiBuilder::kInk;
     text.alignment = eTextAnchor::UPPER_LEFT;
@@ -72,7 +88,7 @@ void ParentsPageScene::Build() {
     GameObject& canvas = UiBuilder::AddCanvas();
     UiBuilder::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
         "Parents/Background";
-    UiBuilder::AddLabel("title", canvas, "For Parents", 120, UiBuilder::kInk, {60.0F, 760.0F},
+    UiBuilder::AddLabel("title", canvas, _("For Parents"), 120, UiBuilder::kInk, {60.0F, 760.0F},
                         {760.0F, 170.0F});
 
     auto& manager = GameObject::Create("ParentsPageManager").AddComponent<ParentsPageManager>();
@@ -90,15 +106,16 @@ void ParentsPageScene::Build() {
         bool shown;
     };
     const std::array<Row, 6> rows = {{
-        {"buttonRate", "Parents/IconRate", "Rate the game", [&manager] { manager.RateApp(); }, linksOut},
-        {"buttonOtherApps", "Parents/IconOtherApps", "Our other apps",
+        {"buttonRate", "Parents/IconRate", N_("Rate the game"), [&manager] { manager.RateApp(); }, linksOut},
+        {"buttonOtherApps", "Parents/IconOtherApps", N_("Our other apps"),
          [&manager] { manager.ViewOtherApps(); }, linksOut},
-        {"buttonSocial", "Parents/IconSocial", "Follow us", [&manager] { manager.LikeOnFacebook(); },
+        {"buttonSocial", "Parents/IconSocial", N_("Follow us"), [&manager] { manager.LikeOnFacebook(); },
          linksOut},
-        {"buttonMail", "Parents/IconMail", "Write to us", [&manager] { manager.SendMail(); }, linksOut},
-        {"buttonPrivacy", "Parents/IconPrivacy", "Privacy policy",
+        {"buttonMail", "Parents/IconMail", N_("Write to us"), [&manager] { manager.SendMail(); }, linksOut},
+        {"buttonPrivacy", "Parents/IconPrivacy", N_("Privacy policy"),
          [&manager] { manager.TogglePrivacyPolicy(); }, true},
-        {"buttonSettings", "Parents/IconSettings", "Settings", [&manager] { manager.OpenSettings(); }, true},
+        {"buttonSettings", "Parents/IconSettings", N_("Settings"), [&manager] { manager.OpenSettings(); },
+         true},
     }};
     float y = kFirstRowY;
     for (const Row& row : rows) {

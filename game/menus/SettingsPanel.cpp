@@ -1,6 +1,7 @@
 #include "game/menus/SettingsPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
@@ -43,7 +44,7 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
     auto& settings = cover.gameObject().AddComponent<SettingsPanel>();
     Image& panel = UiBuilder::AddPicture("settingsCard", cover.gameObject(), "Parents/SettingsPanel",
                                          UiBuilder::kCentre, {}, kPanelSize);
-    UiBuilder::AddLabel("settingsTitle", panel.gameObject(), "Settings", 96, UiBuilder::kInk,
+    UiBuilder::AddLabel("settingsTitle", panel.gameObject(), _("Settings"), 96, UiBuilder::kInk,
                         {-40.0F, 675.0F}, {600.0F, 150.0F});
     Button& close = UiBuilder::AddButton("buttonCloseSettings", panel.gameObject(), "UI/ButtonClose",
                                          UiBuilder::kCentre, {400.0F, 690.0F}, {150.0F, 150.0F});
@@ -61,23 +62,25 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
     settings.list = &list;
     settings.listHeight = kListMargin;
 
-    settings.AddSliderRow("buttonMusic", "Music", &GameSettings::MusicVolume, &GameSettings::SetMusicVolume,
-                          GameSettings::kVolumeStep, &GameSettings::MusicOn, &GameSettings::SetMusicOn);
-    settings.AddSliderRow("buttonEffects", "Sound effects", &GameSettings::EffectsVolume,
+    settings.AddSliderRow("buttonMusic", _("Music"), &GameSettings::MusicVolume,
+                          &GameSettings::SetMusicVolume, GameSettings::kVolumeStep, &GameSettings::MusicOn,
+                          &GameSettings::SetMusicOn);
+    settings.AddSliderRow("buttonEffects", _("Sound effects"), &GameSettings::EffectsVolume,
                           &GameSettings::SetEffectsVolume, GameSettings::kVolumeStep,
                           &GameSettings::EffectsOn, &GameSettings::SetEffectsOn);
-    settings.AddSwitchRow("buttonAskBeforeQuit", "Ask before quitting", &GameSettings::AskBeforeQuit,
+    settings.AddSwitchRow("buttonAskBeforeQuit", _("Ask before quitting"), &GameSettings::AskBeforeQuit,
                           &GameSettings::SetAskBeforeQuit);
-    settings.AddSwitchRow("buttonCalmMotion", "Calm motion", &GameSettings::CalmMotion,
+    settings.AddSwitchRow("buttonCalmMotion", _("Calm motion"), &GameSettings::CalmMotion,
                           &GameSettings::SetCalmMotion);
     // A kiosk is always full screen: its switch would do nothing.
     if (!LaunchOptions::Current().kiosk) {
-        settings.AddSwitchRow("buttonFullscreen", "Full screen", &GameSettings::FullscreenOn,
+        settings.AddSwitchRow("buttonFullscreen", _("Full screen"), &GameSettings::FullscreenOn,
                               &GameSettings::SetFullscreenOn);
     }
     // A kiosk offers the child no way out; behind the gate, a grown-up has this one.
     if (LaunchOptions::Current().kiosk) {
-        settings.AddActionRow("buttonQuitGame", "Quit the game", "UI/ButtonBack", [] { Platform::Quit(); });
+        settings.AddActionRow("buttonQuitGame", _("Quit the game"), "UI/ButtonBack",
+                              [] { Platform::Quit(); });
     }
     cover.gameObject().SetActive(false);
     return settings;
@@ -192,7 +195,8 @@ void SettingsPanel::ShowStates() {
         const int value = std::clamp(entry.value(), 0, 100);
         const float amount = static_cast<float>(value) / 100.0F;
         if (entry.fill->fillAmount != amount) entry.fill->fillAmount = amount;
-        std::string shown = std::to_string(value) + " %";
+        // Translators: a volume in percent; Turkish, for one, writes the sign first.
+        std::string shown = Translation::Format(_("{0} %"), value);
         if (entry.percent->text != shown) entry.percent->text = std::move(shown);
         entry.lower->interactable = value > 0;
         entry.higher->interactable = value < 100;

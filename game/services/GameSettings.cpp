@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
@@ -84,7 +85,28 @@ bool GameSettings::CalmMotion() { return Stored(PreferenceKeys::kSettingsCalmMot
 
 void GameSettings::SetCalmMotion(bool on) { Store(PreferenceKeys::kSettingsCalmMotion, on); }
 
+std::string GameSettings::Language() {
+    if (const std::string& forRun = LaunchOptions::Current().language; !forRun.empty()) return forRun;
+    if (std::string stored = Prefs::GetString(PreferenceKeys::kSettingsLanguage); !stored.empty())
+        return stored;
+    return Translation::SystemLanguage();
+}
+
+void GameSettings::SetLanguage(std::string_view code) {
+    Prefs::SetString(PreferenceKeys::kSettingsLanguage, code);
+    LaunchOptions::Current().language.clear();
+    Apply();
+}
+
 void GameSettings::Apply() {
+    const std::string language = Language();
+    if (language != Translation::Chosen()) {
+        const bool forRun = !LaunchOptions::Current().language.empty();
+        if (!Translation::Choose(language, forRun ? "--lang" : "The language setting") && forRun) {
+            // Said once: the run goes on in English.
+            LaunchOptions::Current().language = Translation::kEnglish;
+        }
+    }
     AudioSystem::SetChannelVolume(eAudioChannel::MUSIC, Level(MusicOn(), MusicVolume()));
     AudioSystem::SetChannelVolume(eAudioChannel::EFFECTS, Level(EffectsOn(), EffectsVolume()));
     if (Display* display = RenderSystem::Instance().display()) display->SetFullscreen(FullscreenOn());

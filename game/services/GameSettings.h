@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 // The grown-up's settings: music and sound effects (each a switch and a volume), full screen,
 // asking before quitting and calm motion. Each is kept in the preferences and holds at the
 // next start; a run's flags (--mute, --no-music, --windowed, --fullscreen, --kiosk) hold over
@@ -26,6 +29,11 @@ void SetAskBeforeQuit(bool on);
 // Whether the screens' ambient animations stand still (off by default); play is unchanged.
 bool CalmMotion();
 void SetCalmMotion(bool on);
-// Sets the sound's channels and the window from the settings; at start and after a change.
+// The texts' language: --lang for this run, else the one a grown-up chose, else the system's.
+std::string Language();
+// Keeps the choice and shows the texts in it from now on (--lang no longer holds).
+void SetLanguage(std::string_view code);
+// Sets the sound's channels, the window and the language from the settings; at start and
+// after a change.
 void Apply();
 }  // namespace GameSettings

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Image.h"
 #include "game/services/PanelLoading.h"
 #include "game/ui/UiBuilder.h"
@@ -12,7 +13,7 @@ GameObject& PanelLoadingTemplate::Build(GameObject* parent) {
         UiBuilder::AddCover("PanelLoading", parent, Color::FromBytes(120, 196, 236)).gameObject();
     UiBuilder::AddPicture("Pig", panel, "Players/PigIdle", UiBuilder::kCentre, {0.0F, 120.0F},
                           {420.0F, 420.0F});
-    UiBuilder::AddLabel("LoadingText", panel, "Loading...", 90, Color::FromBytes(40, 52, 110),
+    UiBuilder::AddLabel("LoadingText", panel, _("Loading..."), 90, Color::FromBytes(40, 52, 110),
                         {0.0F, -220.0F}, {900.0F, 160.0F});
     panel.AddComponent<PanelLoading>();
     return panel;

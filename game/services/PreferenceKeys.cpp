@@ -4,7 +4,7 @@
 #include <utility>
 
 std::optional<PreferenceKeys::eType> PreferenceKeys::TypeOf(std::string_view key) {
-    static constexpr std::array<std::pair<std::string_view, eType>, 21> kTypes = {{
+    static constexpr std::array<std::pair<std::string_view, eType>, 22> kTypes = {{
         {kThemeSelected, eType::STRING},
         {kLevelSelected, eType::INT},
         {kPlayerMovesLastLevel, eType::INT},
@@ -26,6 +26,7 @@ std::optional<PreferenceKeys::eType> PreferenceKeys::TypeOf(std::string_view key
         {kSettingsCalmMotion, eType::INT},
         {kWindowWidth, eType::INT},
         {kWindowHeight, eType::INT},
+        {kSettingsLanguage, eType::STRING},
     }};
     for (const auto& [name, type] : kTypes) {
         if (name == key) return type;

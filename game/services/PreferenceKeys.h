@@ -26,6 +26,8 @@ inline constexpr std::string_view kSettingsAskBeforeQuit = "SettingsAskBeforeQui
 inline constexpr std::string_view kSettingsCalmMotion = "SettingsCalmMotion";
 inline constexpr std::string_view kWindowWidth = "WindowWidth";
 inline constexpr std::string_view kWindowHeight = "WindowHeight";
+// The language a grown-up chose, by its code ("de", "pt_BR"); the system's when absent.
+inline constexpr std::string_view kSettingsLanguage = "SettingsLanguage";
 
 enum class eType { INT, FLOAT, STRING };
 

@@ -18,6 +18,7 @@ TestApp::TestApp(std::string scene, unsigned seed, LaunchOptions options)
         SceneManager::Register(kEmptyScene, [] {});
         Log::SetEcho(false);
         Platform::SetLaunchLinks(false);
+        Translation::SetSystemLanguage(std::string(Translation::kEnglish));
     });
     EXPECT_TRUE(booted) << error;
 }

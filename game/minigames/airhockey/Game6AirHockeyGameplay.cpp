@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Translation.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
@@ -207,15 +208,15 @@ Routine Game6AirHockeyGameplay::MatchFinished(bool playerWon) {
     if (playerWon) {
         SoundManager::Get().PlayCameraSlideSound();
         SetStarParameter("3star");
-        if (headline != nullptr) headline->text = "You WON!";
-        if (secondLine != nullptr) secondLine->text = "Try Different Field";
+        if (headline != nullptr) headline->text = _("You WON!");
+        if (secondLine != nullptr) secondLine->text = _("Try Different Field");
         StartRoutine(ThreeStar());
         co_await WaitSeconds(kWinSecondLineSeconds);
     } else {
         PlayEndPanelComingLoseSound();
         SetStarParameter("1star");
-        if (headline != nullptr) headline->text = "You Lose";
-        if (secondLine != nullptr) secondLine->text = "Try Again";
+        if (headline != nullptr) headline->text = _("You Lose");
+        if (secondLine != nullptr) secondLine->text = _("Try Again");
         StartRoutine(OneStar());
         co_await WaitSeconds(kLoseSecondLineSeconds);
     }

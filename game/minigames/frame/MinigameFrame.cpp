@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -208,13 +209,13 @@ int MinigameFrame::ApplyThreeLivesRule() {
         const char* headline;
     };
     // One life left still earns two stars.
-    static constexpr Result kByLives[] = {{1, "1star", "Try Again !"},
-                                          {2, "2star", "Missed Twice"},
-                                          {2, "2star", "Missed Once"},
-                                          {3, "3star", "Super !"}};
+    static constexpr Result kByLives[] = {{1, "1star", N_("Try Again !")},
+                                          {2, "2star", N_("Missed Twice")},
+                                          {2, "2star", N_("Missed Once")},
+                                          {3, "3star", N_("Super !")}};
     const int index = lives < 0 ? 0 : (lives > kStartingLives ? kStartingLives : lives);
     const Result& result = kByLives[index];
-    if (Text* headline = Headline()) headline->text = result.headline;
+    if (Text* headline = Headline()) headline->text = _(result.headline);
     SetStarParameter(result.parameter);
     if (index == 0) {
         PlayEndPanelComingLoseSound();

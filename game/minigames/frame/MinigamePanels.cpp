@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -126,7 +127,7 @@ GameObject& MinigamePanels::BuildEndPanel(GameObject& canvas, const MinigameFram
         Image& face =
             UiBuilder::AddPicture("face", cardObject, "", kCentre, {0.0F, 190.0F}, {300.0F, 300.0F});
         face.raycastTarget = false;
-        UiBuilder::AddLabel("headline", cardObject, "Try Again !", 130, UiBuilder::kInk, {0.0F, 430.0F},
+        UiBuilder::AddLabel("headline", cardObject, _("Try Again !"), 130, UiBuilder::kInk, {0.0F, 430.0F},
                             {780.0F, 180.0F});
     } else {
         UiBuilder::AddLabel("headline", cardObject, "", 130, UiBuilder::kInk,
@@ -150,7 +151,7 @@ GameObject& MinigamePanels::BuildPausePanel(GameObject& canvas) {
     Image& card =
         UiBuilder::AddPicture("card", panel, "Minigames/PausePanel", kCentre, {0.0F, 0.0F}, {900.0F, 800.0F});
     GameObject& cardObject = card.gameObject();
-    UiBuilder::AddLabel("pauseTitle", cardObject, "Paused", 130, UiBuilder::kInk, {0.0F, 170.0F},
+    UiBuilder::AddLabel("pauseTitle", cardObject, _("Paused"), 130, UiBuilder::kInk, {0.0F, 170.0F},
                         {700.0F, 180.0F});
     UiBuilder::AddButton("pausePanelExit", cardObject, "UI/ButtonHome", kCentre, {-170.0F, -130.0F},
                          kPanelButtonSize);

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,7 +69,7 @@ void AddSky(GameObject& camera) {
     sky.moon = &AddSkyPicture(camera, "Moon", kMoonSize, 1);
 }
 
-// "Get ready!" from when it is shown until the trigger "Start", then 3, 2, 1 and "Go!", a
+// _("Get ready!") from when it is shown until the trigger "Start", then 3, 2, 1 and "Go!", a
 // second each.
 std::shared_ptr<const AnimatorController> CountdownController() {
     auto ready = std::make_shared<AnimationClip>("Ready");
@@ -95,14 +96,14 @@ std::shared_ptr<const AnimatorController> CountdownController() {
 GameObject& AddCountdown(GameObject& canvas) {
     GameObject& countdown =
         UiBuilder::AddPanel("countdownText", canvas, kCentre, {0.0F, 150.0F}, {900.0F, 400.0F}).gameObject();
-    UiBuilder::AddLabel("getReady", countdown, "Get ready!", 140, UiBuilder::kInk, {}, {900.0F, 300.0F});
-    const char* texts[] = {"3", "2", "1", "Go!"};
+    UiBuilder::AddLabel("getReady", countdown, _("Get ready!"), 140, UiBuilder::kInk, {}, {900.0F, 300.0F});
+    const char* texts[] = {"3", "2", "1", _("Go!")};
     for (int index = 0; index < 4; ++index) {
         UiBuilder::AddLabel(kCountdownLabels[index], countdown, texts[index], 280, UiBuilder::kInk, {},
                             {900.0F, 400.0F});
     }
     WorldBuilder::AddAnimator(countdown, CountdownController());
-    // Hidden until "Get ready!" is said, so that the words and the voice come together.
+    // Hidden until _("Get ready!") is said, so that the words and the voice come together.
     countdown.SetActive(false);
     return countdown;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -264,9 +265,12 @@ Routine Game1RacingPlayerController::StopGameAfterFinish() {
     gameStarted = false;
     if (endPanel != nullptr) endPanel->SetActive(true);
     SoundManager::Get().PlayCameraSlideSound();
-    if (Text* headline = Headline()) headline->text = kHeadlinePrefix + TimeText(timePlayed);
+    if (Text* headline = Headline())
+        headline->text = Translation::Format(_("Your Time: {0}"), TimeText(timePlayed));
     Text* secondLine = EndCardText(MinigameFrameSettings::kSecondLineIndex);
-    if (secondLine != nullptr) secondLine->text = kThreeStarsLine;
+    if (secondLine != nullptr)
+        secondLine->text =
+            Translation::Format(P_("{0} Star at: {1}", "{0} Stars at: {1}", 3), 3, kThreeStarsTime);
     const int stars = StarsForTime(timePlayed);
     SetStarParameter(stars == 3 ? "3star" : (stars == 2 ? "2star" : "1star"));
     StartStarRoutine(stars);

@@ -51,9 +51,8 @@ public:
     static constexpr int kThreeStarsUpTo = 83;
     static constexpr int kTwoStarsUpTo = 86;
     static_assert(kThreeStarsUpTo == 60 + 23, "the end card's second line names this time");
-    static constexpr const char* kHeadlinePrefix = "Your Time: ";
     // The last time on the clock that still earns three stars (kThreeStarsUpTo).
-    static constexpr const char* kThreeStarsLine = "3 Stars at: 1:23";
+    static constexpr const char* kThreeStarsTime = "1:23";
     static constexpr int kLeftLane = 0;
     static constexpr int kMiddleLane = 1;
     static constexpr int kRightLane = 2;

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Translation.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LaunchOptions.h"
@@ -145,7 +146,7 @@ GameObject& AddCountdown(GameObject& canvas) {
     GameObject& countdown =
         UiBuilder::AddPanel("countdownText", canvas, kCentre, {0.0F, 150.0F}, {520.0F, 520.0F}).gameObject();
     auto clip = std::make_shared<AnimationClip>("Count");
-    const std::array<const char*, 4> words = {"3", "2", "1", "GO!"};
+    const std::array<const char*, 4> words = {"3", "2", "1", _("GO!")};
     for (std::size_t index = 0; index < words.size(); ++index) {
         const std::string name = fmt::format("count{0}", index);
         Image& badge = UiBuilder::AddPicture(

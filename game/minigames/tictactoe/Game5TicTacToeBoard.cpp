@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -297,13 +298,13 @@ Routine Game5TicTacToeBoard::ShowEndPanel() {
         // loss shows its face.
         if (face != nullptr && randomEnemy < static_cast<int>(drawSprites.size()))
             face->sprite = drawSprites[static_cast<std::size_t>(randomEnemy)];
-        if (Text* headline = Headline()) headline->text = "Draw !";
+        if (Text* headline = Headline()) headline->text = _("Draw !");
         SetStarParameter("2star");
         PlayCameraSlideSound();
         StartRoutine(TwoStar());
     } else if (ChildWon()) {
         if (face != nullptr && !playerSprites.empty()) face->sprite = playerSprites[0];
-        if (Text* headline = Headline()) headline->text = "Win !";
+        if (Text* headline = Headline()) headline->text = _("Win !");
         SetStarParameter("3star");
         PlayCameraSlideSound();
         StartRoutine(ThreeStar());

@@ -1,6 +1,7 @@
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -63,11 +64,11 @@ void AddRulesPanel(Game5TicTacToeBoard& controller, GameObject& canvas) {
                                            {0.0F, 40.0F}, {900.0F, 1200.0F});
     auto& contentGroup = content.gameObject().AddComponent<CanvasGroup>();
     contentGroup.alpha = 0.0F;
-    UiBuilder::AddLabel("rulesTitle", content.gameObject(), "Four in a row!", 96, UiBuilder::kInk,
+    UiBuilder::AddLabel("rulesTitle", content.gameObject(), _("Four in a row!"), 96, UiBuilder::kInk,
                         {0.0F, -175.0F}, {780.0F, 120.0F});
     UiBuilder::AddLabel(
         "rulesText", content.gameObject(),
-        "Tap a square to place your piggy.\nFour piggies in a line win:\nacross, down or slanted!", 58,
+        _("Tap a square to place your piggy.\nFour piggies in a line win:\nacross, down or slanted!"), 58,
         UiBuilder::kInk, {0.0F, -355.0F}, {760.0F, 250.0F});
 
     Button& close = UiBuilder::AddButton("HelpPanelClose", panel, "UI/ButtonContinue", kCentre,
@@ -109,7 +110,7 @@ void Game5TicTacToeScene::Build() {
                                          {}, {182.0F, 182.0F});
     enemy.raycastTarget = false;
     controller.enemyButtonImage = &enemy;
-    UiBuilder::AddLabel("versus", canvas, "VS", 110, UiBuilder::kInk, {0.0F, kTurnRowY}, {200.0F, 140.0F});
+    UiBuilder::AddLabel("versus", canvas, _("VS"), 110, UiBuilder::kInk, {0.0F, kTurnRowY}, {200.0F, 140.0F});
 
     Image& boardPicture = UiBuilder::AddPicture("board", canvas, "TicTacToe/Board", kCentre, {0.0F, kBoardY},
                                                 {kBoardSide, kBoardSide});

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -22,11 +23,11 @@ std::string BannerName(int id) { return "DemoBanner" + std::to_string(id); }
 
 Button& BuildCard(GameObject& root) {
     GameObject& card = UiBuilder::AddCover("DemoAdCard", &root, Color::FromBytes(255, 236, 170)).gameObject();
-    UiBuilder::AddLabel("Title", card, "Advert", 130, Color::FromBytes(190, 70, 40), {0.0F, 520.0F},
+    UiBuilder::AddLabel("Title", card, _("Advert"), 130, Color::FromBytes(190, 70, 40), {0.0F, 520.0F},
                         {1000.0F, 200.0F});
     UiBuilder::AddPicture("Pig", card, "Players/PigIdle", UiBuilder::kCentre, {0.0F, 40.0F},
                           {600.0F, 600.0F});
-    UiBuilder::AddLabel("Note", card, "A demonstration of where a full-screen advert shows", 60,
+    UiBuilder::AddLabel("Note", card, _("A demonstration of where a full-screen advert shows"), 60,
                         Color::FromBytes(70, 60, 50), {0.0F, -430.0F}, {960.0F, 260.0F});
     Button& close = UiBuilder::AddButton("buttonClose", card, "UI/ButtonClose", {1.0F, 1.0F},
                                          {-140.0F, -140.0F}, {180.0F, 180.0F});
@@ -58,7 +59,7 @@ void DemoAdOverlay::AddBanner(int id, float heightInPixels) {
     frame.sizeDelta = {0.0F, heightInPixels / scale};
     frame.SetAnchoredPosition({0.0F, 0.0F});
     strip.AddComponent<Image>().color = Color::FromBytes(60, 150, 90);
-    UiBuilder::AddLabel("Label", strip, "Demo banner advert", 54, Color::White(), {0.0F, 0.0F},
+    UiBuilder::AddLabel("Label", strip, _("Demo banner advert"), 54, Color::White(), {0.0F, 0.0F},
                         {1000.0F, heightInPixels / scale});
     // The card stays the last child, drawn over the strips.
     if (GameObject* card = Card()) card->SetSiblingIndex(gameObject().childCount() - 1);
