@@ -13,7 +13,7 @@
 #if !defined(__EMSCRIPTEN__)
 // glibc keeps what it has looked up per language; bumping this counter makes it look again
 // after LANGUAGE changed (the gettext manual's own advice).
-extern "C" int _nl_msg_cat_cntr;  // NOLINT(bugprone-reserved-identifier)
+extern "C" int _nl_msg_cat_cntr;  // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)
 #endif
 
 namespace {

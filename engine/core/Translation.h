@@ -10,7 +10,8 @@
 
 // Marks a text a person reads and gives it in the chosen language; a text the catalogue lacks
 // stays English, the message id. xgettext collects every _(), N_() and P_() (scripts/content po).
-#define _(english) Translation::Get(english)
+// The name is gettext's own convention, which translators and tools know.
+#define _(english) Translation::Get(english)  // NOLINT(bugprone-reserved-identifier)
 // Marks a text in a table; it is translated where it is shown, by Translation::Get.
 #define N_(english) english
 // A text that shows a number: the catalogue's plural form for count.

@@ -46,7 +46,8 @@ TEST(Translation, TheEnvironmentIsReadInItsOrder) {
     };
     for (const EnvironmentCase& entry : cases) {
         std::string shown;
-        for (const auto& [name, value] : entry.variables) shown += name + "=" + value + " ";
+        for (const auto& [name, value] : entry.variables)
+            shown.append(name).append("=").append(value).append(" ");
         EXPECT_EQ(Resolve(entry.variables), entry.expected) << shown;
     }
 }
