@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/Platform.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/RecordingAnalyticsSink.h"

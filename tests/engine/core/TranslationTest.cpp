@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Translation.h"
-#include "tests/harness/TestApp.h"
+#include "tests/harness/EngineTestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST(Translation, TheEnvironmentIsReadInItsOrder) {
 
 // The compiled catalogues of the build are read whatever locales the machine has generated.
 TEST(Translation, TextsComeFromTheChosenCatalogueAndChangeAtOnce) {
-    TestApp app;
+    EngineTestApp app;
     EXPECT_STREQ(_("Settings"), "Settings");
     ASSERT_TRUE(Translation::Choose("de", "test"));
     EXPECT_STREQ(_("Settings"), "Einstellungen");
@@ -71,7 +71,7 @@ TEST(Translation, TextsComeFromTheChosenCatalogueAndChangeAtOnce) {
 }
 
 TEST(Translation, AnUnknownLanguageIsEnglishWithALogLine) {
-    TestApp app;
+    EngineTestApp app;
     ASSERT_TRUE(Translation::Choose("de", "test"));
     EXPECT_FALSE(Translation::Choose("xx", "--lang"));
     EXPECT_EQ(Translation::Chosen(), "en");
@@ -80,13 +80,13 @@ TEST(Translation, AnUnknownLanguageIsEnglishWithALogLine) {
 }
 
 TEST(Translation, ATextWhosePlacesDoNotFitIsShownAsItIs) {
-    TestApp app;
+    EngineTestApp app;
     EXPECT_EQ(Translation::Format("Level {1}", 7), "Level {1}");
     EXPECT_TRUE(Log::Contains("does not fit its places"));
 }
 
 TEST(Translation, EveryLanguageHasItsCatalogue) {
-    TestApp app;
+    EngineTestApp app;
     for (const Translation::Language& language : Translation::Languages()) {
         if (language.code == Translation::kEnglish) continue;
         EXPECT_TRUE(std::filesystem::is_regular_file(
