@@ -22,6 +22,14 @@ constexpr const char* kDomain = "snoutabout";
 constexpr auto kLanguages = std::to_array<Translation::Language>({
     {"en", "English"},
     {"de", "Deutsch"},
+    {"fr", "Français"},
+    {"es", "Español"},
+    {"it", "Italiano"},
+    {"pt_BR", "Português (Brasil)"},
+    {"nl", "Nederlands"},
+    {"pl", "Polski"},
+    {"tr", "Türkçe"},
+    {"uk", "Українська"},
 });
 
 // An installed game keeps its catalogues at a fixed place relative to its executable; a game

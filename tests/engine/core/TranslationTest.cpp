@@ -23,8 +23,26 @@ std::string Resolve(const std::map<std::string, std::string>& variables) {
 
 TEST(Translation, LocaleNamesMatchTheGamesLanguages) {
     const std::map<std::string, std::string> cases = {
-        {"de_DE.UTF-8", "de"}, {"de_AT@euro", "de"}, {"de", "de"}, {"C", ""},       {"C.UTF-8", ""},
-        {"POSIX", ""},         {"eo", ""},           {"", ""},     {"en_GB", "en"}, {"ja_JP", ""},
+        {"de_DE.UTF-8", "de"},
+        {"de_AT@euro", "de"},
+        {"de", "de"},
+        {"C", ""},
+        {"C.UTF-8", ""},
+        {"POSIX", ""},
+        {"eo", ""},
+        {"", ""},
+        {"en_GB", "en"},
+        {"ja_JP", ""},
+        {"pt_BR.UTF-8", "pt_BR"},
+        {"pt_PT", "pt_BR"},
+        {"pt", "pt_BR"},
+        {"uk_UA", "uk"},
+        {"tr_TR", "tr"},
+        {"nl_BE", "nl"},
+        {"fr_CA.UTF-8", "fr"},
+        {"es_MX", "es"},
+        {"it_CH", "it"},
+        {"pl_PL", "pl"},
     };
     for (const auto& [locale, code] : cases) EXPECT_EQ(Translation::Match(locale), code) << locale;
 }
@@ -37,8 +55,8 @@ TEST(Translation, TheEnvironmentIsReadInItsOrder) {
         {{{"LANG", "de_DE.UTF-8"}}, "de"},
         {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "en"},
         {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LC_ALL", "de_CH.UTF-8"}}, "de"},
-        {{{"LANGUAGE", "eo:de:en"}, {"LC_ALL", "en_US.UTF-8"}}, "de"},
-        {{{"LANGUAGE", "eo"}, {"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANGUAGE", "eo:pl:de"}, {"LC_ALL", "es_ES.UTF-8"}}, "pl"},
+        {{{"LANGUAGE", "eo"}, {"LANG", "nl_NL.UTF-8"}}, "nl"},
         {{{"LANGUAGE", ""}, {"LANG", "de_DE.UTF-8"}}, "de"},
         {{{"LC_ALL", "C.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "en"},
         {{{"LC_ALL", ""}, {"LANG", "de_DE.UTF-8"}}, "de"},
@@ -68,6 +86,30 @@ TEST(Translation, TextsComeFromTheChosenCatalogueAndChangeAtOnce) {
     EXPECT_STREQ(_("Settings"), "Settings");
     ASSERT_TRUE(Translation::Choose("de", "test"));
     EXPECT_STREQ(_("Settings"), "Einstellungen") << "back again after English";
+}
+
+// Each language's own plural rule: Polish and Ukrainian have three forms, French counts 0 as one.
+TEST(Translation, NumbersTakeEachLanguagesPluralForm) {
+    EngineTestApp app;
+    struct Case {
+        const char* language;
+        unsigned long count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"pl", 1, "1 gwiazdka za czas: 1:23"}, {"pl", 3, "3 gwiazdki za czas: 1:23"},
+        {"pl", 5, "5 gwiazdek za czas: 1:23"}, {"pl", 22, "22 gwiazdki za czas: 1:23"},
+        {"uk", 21, "21 зірка за час: 1:23"},   {"uk", 11, "11 зірок за час: 1:23"},
+        {"fr", 0, "0 étoile à\u00a0: 1:23"},   {"fr", 2, "2 étoiles à\u00a0: 1:23"},
+        {"tr", 3, "1:23 sürede 3 yıldız"},
+    };
+    for (const Case& entry : cases) {
+        ASSERT_TRUE(Translation::Choose(entry.language, "test"));
+        EXPECT_EQ(Translation::Format(P_("{0} Star at: {1}", "{0} Stars at: {1}", entry.count), entry.count,
+                                      "1:23"),
+                  entry.expected)
+            << entry.language << " " << entry.count;
+    }
 }
 
 TEST(Translation, AnUnknownLanguageIsEnglishWithALogLine) {
