@@ -33,7 +33,7 @@ constexpr int kLargestWindow = 8192;
 
 WindowDisplay* Window() { return dynamic_cast<WindowDisplay*>(RenderSystem::Instance().display()); }
 
-std::optional<eKey> KeyOf(SDL_Keycode code) {
+std::optional<eKey> KeyOf(SDL_Keycode code, Uint16 modifiers) {
     if (code >= SDLK_0 && code <= SDLK_9) return DigitKey(code - SDLK_0);
     if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return DigitKey(code - SDLK_KP_1 + 1);
     switch (code) {
@@ -61,6 +61,8 @@ std::optional<eKey> KeyOf(SDL_Keycode code) {
             return eKey::F11;
         case SDLK_BACKSPACE:
             return eKey::BACKSPACE;
+        case SDLK_TAB:
+            return (modifiers & KMOD_SHIFT) != 0 ? eKey::SHIFT_TAB : eKey::TAB;
         default:
             return std::nullopt;
     }
@@ -115,10 +117,12 @@ public:
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) break;
                 if (event.key.keysym.sym == SDLK_F11) GameSettings::SetFullscreenOn(!display.IsFullscreen());
-                if (const auto key = KeyOf(event.key.keysym.sym)) Input::KeyDown(*key);
+                if (const auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod)) Input::KeyDown(*key);
                 break;
             case SDL_KEYUP:
-                if (const auto key = KeyOf(event.key.keysym.sym)) Input::KeyUp(*key);
+                // Shift may have been let go first: Tab's release ends either press.
+                if (event.key.keysym.sym == SDLK_TAB) Input::KeyUp(eKey::SHIFT_TAB);
+                if (const auto key = KeyOf(event.key.keysym.sym, event.key.keysym.mod)) Input::KeyUp(*key);
                 break;
             default:
                 break;

@@ -35,7 +35,10 @@ enum class eKey {
     DIGIT6,
     DIGIT7,
     DIGIT8,
-    DIGIT9
+    DIGIT9,
+    TAB,
+    // Tab with Shift held: one key, so that a press and its release always pair.
+    SHIFT_TAB
 };
 
 // The key of a digit from 0 to 9, on the main keys or the number pad.

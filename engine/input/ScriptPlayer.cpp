@@ -42,7 +42,7 @@ const std::map<std::string, eKey, std::less<>> kKeys = {
     {"0", eKey::DIGIT0},      {"1", eKey::DIGIT1},    {"2", eKey::DIGIT2},
     {"3", eKey::DIGIT3},      {"4", eKey::DIGIT4},    {"5", eKey::DIGIT5},
     {"6", eKey::DIGIT6},      {"7", eKey::DIGIT7},    {"8", eKey::DIGIT8},
-    {"9", eKey::DIGIT9}};
+    {"9", eKey::DIGIT9},      {"tab", eKey::TAB},     {"shift-tab", eKey::SHIFT_TAB}};
 
 bool ReadFraction(std::istringstream& words, float& value) {
     if (!(words >> value)) return false;

@@ -68,6 +68,28 @@ float ScrollRect::MoveContent(float localDelta) {
     return moved;
 }
 
+void ScrollRect::ScrollIntoView(RectTransform& shown) {
+    RectTransform* view = View();
+    Extent extent;
+    if (view == nullptr || !Measure(extent)) return;
+    float low = 0.0F;
+    float high = 0.0F;
+    bool first = true;
+    for (const Vector3& corner : shown.GetWorldCorners()) {
+        const float y = view->transform().InverseTransformPoint(corner).y;
+        low = first ? y : std::min(low, y);
+        high = first ? y : std::max(high, y);
+        first = false;
+    }
+    const float viewTop = extent.viewBottom + extent.viewHeight;
+    speed = 0.0F;
+    if (high > viewTop || high - low > extent.viewHeight) {
+        MoveContent(viewTop - high);
+    } else if (low < extent.viewBottom) {
+        MoveContent(extent.viewBottom - low);
+    }
+}
+
 void ScrollRect::BeginDrag() {
     dragging = true;
     speed = 0.0F;

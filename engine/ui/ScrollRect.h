@@ -31,6 +31,9 @@ public:
     void BeginDrag();
     void Drag(float screenDeltaY, float dt);
     void EndDrag();
+    // Moves the content the least that shows the whole of this rectangle inside it (or its
+    // top, when it is taller than the view), and stops any glide.
+    void ScrollIntoView(RectTransform& shown);
     // Moves the content on by its inertia; real seconds, so a paused game still scrolls.
     void Glide(float dt);
 

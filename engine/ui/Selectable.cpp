@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/KeyFocus.h"
 
 #include <algorithm>
 
@@ -45,6 +46,7 @@ void Selectable::OnEnable() { enabledSelectables->push_back(this); }
 void Selectable::OnDisable() {
     std::erase(*enabledSelectables, this);
     EventSystem::Forget(*this);
+    KeyFocus::Forget(*this);
     pressed = false;
     pressedLook = false;
     if (Graphic* target = Target()) target->tint = Color::White();

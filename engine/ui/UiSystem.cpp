@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -22,6 +23,7 @@ UiSystem& UiSystem::Instance() { return *interface; }
 void UiSystem::BeforeUpdate() {
     UiTree::SyncLayout();
     EventSystem::ProcessInput();
+    KeyFocus::ProcessInput();
     for (Selectable* control : Selectable::Enabled()) control->ApplyTint();
     // Copied: a value-changed listener may switch lists on or off.
     const std::vector<ScrollRect*> lists = ScrollRect::Enabled();
@@ -50,4 +52,5 @@ void UiSystem::Paint() {
         });
     }
     Graphics::SetClip(nullptr);
+    KeyFocus::PaintRing();
 }

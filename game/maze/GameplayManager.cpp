@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/Text.h"
 #include "game/maze/CorridorProbe.h"
 #include "game/maze/PlayerTemplate.h"
@@ -128,6 +129,8 @@ void GameplayManager::ReadSwipe() {
 void GameplayManager::ReadArrowKeys() {
     // A panel over the maze takes touches before they become swipes; keys must stop there too.
     if (!AcceptsSwipe()) return;
+    // The arrows are the pig's while it can move; a panel's buttons take them back.
+    KeyFocus::KeepForPlay({eKey::UP, eKey::DOWN, eKey::LEFT, eKey::RIGHT});
     if (Input::GetKeyDown(eKey::UP)) {
         SwipeTowards(MazeRules::DirectionOf(WallPosition::Top));
     } else if (Input::GetKeyDown(eKey::DOWN)) {

@@ -96,6 +96,13 @@ void MinigameFrame::Update() {
     UpdateMinigame();
 }
 
+bool MinigameFrame::Playing() const {
+    for (const GameObject* panel : {panelLoading, endPanel, pausePanel}) {
+        if (panel != nullptr && panel->activeSelf()) return false;
+    }
+    return true;
+}
+
 void MinigameFrame::HandleBackKey() {
     // The way out is already taken: the scene changes when the panel's time is up.
     if (panelLoading != nullptr && panelLoading->activeSelf()) return;

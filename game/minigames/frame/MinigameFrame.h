@@ -72,6 +72,8 @@ public:
     Routine ThreeStar();
 
     const MinigameFrameSettings& settings() const { return frameSettings; }
+    // No pause panel, end panel or loading panel is showing: the game's own keys are its own.
+    bool Playing() const;
 
 protected:
     explicit MinigameFrame(MinigameFrameSettings settings);

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyFocus.h"
 #include "game/minigames/planets/Game3PlanetsCamera.h"
 #include "game/minigames/planets/Game3PlanetsPlanet.h"
 #include "game/minigames/planets/Game3PlanetsSoundManager.h"
@@ -82,6 +83,7 @@ Routine Game3PlanetsPlayer::ShowFirstLandingOnTheBar() {
 
 void Game3PlanetsPlayer::UpdateMinigame() {
     if (paused) return;
+    if (Playing()) KeyFocus::KeepForPlay({eKey::SPACE});
     UpdateStarParticles();
     const bool tapped = Input::GetMouseButtonDown() && !TapIsOnPauseButton();
     if (tapped || Input::GetKeyDown(eKey::SPACE)) Jump();

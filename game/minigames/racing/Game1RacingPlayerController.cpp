@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/racing/Game1RacingCameraController.h"
 #include "game/minigames/racing/Game1RacingSoundManager.h"
@@ -112,6 +113,7 @@ void Game1RacingPlayerController::UpdateMinigame() {
 }
 
 void Game1RacingPlayerController::ReadArrowKeys() {
+    if (Playing()) KeyFocus::KeepForPlay({eKey::LEFT, eKey::RIGHT});
     if (Input::GetKeyDown(eKey::LEFT)) LeftArrowPressed();
     if (Input::GetKeyUp(eKey::LEFT)) LeftArrowReleased();
     if (Input::GetKeyDown(eKey::RIGHT)) RightArrowPressed();

@@ -38,7 +38,7 @@ TEST(ScriptPlayer, MalformedLinesNameTheirLine) {
         {"\n1.0 tap 1.5 0.5\n", "line 2"},
         {"1.0 jump\n", "line 1"},
         {"soon tap 0.5 0.5\n", "line 1"},
-        {"1.0 key tab\n", "line 1"},
+        {"1.0 key home\n", "line 1"},
         {"1.0 swipe sideways\n", "line 1"},
         {"1.0 tap 0.5 0.5 extra\n", "line 1"},
         {"-1 key x\n", "line 1"},
