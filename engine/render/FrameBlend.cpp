@@ -4,6 +4,14 @@
 #include <cstdint>
 #include <vector>
 
+// Where the processor has AVX2 the row loops also come built for it, chosen when the game
+// starts: eight pixels a step with real 32-bit multiplies, where SSE2 has to emulate them.
+#if defined(__x86_64__) && defined(__gnu_linux__) && !defined(__clang__)
+#define SNOUT_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define SNOUT_ROW_LOOP
+#endif
+
 namespace {
 constexpr std::uint32_t kPairMask = 0x00FF00FFU;
 
@@ -29,14 +37,14 @@ std::uint32_t* RowOf(SDL_Surface& frame, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame.pixels) + y * frame.pitch);
 }
 
-void FillRow(std::uint32_t* __restrict row, int count, std::uint32_t redBlue, std::uint32_t green,
-             std::uint32_t alpha) {
+SNOUT_ROW_LOOP void FillRow(std::uint32_t* __restrict row, int count, std::uint32_t redBlue,
+                            std::uint32_t green, std::uint32_t alpha) {
     for (int x = 0; x < count; ++x) row[x] = Over(redBlue, green, alpha, row[x]);
 }
 
 // The tint's channels are passed one by one so that the loop keeps them in registers.
-void CopyRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count,
-             std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha) {
+SNOUT_ROW_LOOP void CopyRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count,
+                            std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha) {
     for (int x = 0; x < count; ++x) {
         const std::uint32_t over = from[x];
         const std::uint32_t redBlue =
@@ -47,8 +55,8 @@ void CopyRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from
 }
 
 // A fade alone leaves the colours as they are.
-void FadeRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count,
-             std::uint32_t alpha) {
+SNOUT_ROW_LOOP void FadeRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count,
+                            std::uint32_t alpha) {
     for (int x = 0; x < count; ++x) {
         const std::uint32_t over = from[x];
         row[x] =
