@@ -79,8 +79,10 @@
         if (frames.length > 5000) frames.splice(0, 1000);
       },
       canvas: canvas,
-      // The save folder is the browser's storage for this page (see pre.js).
-      arguments: ['--data-dir', '/save'],
+      // The save folder is the browser's storage for this page (see pre.js); "?autoplay" in
+      // the address lets the game play itself where a scene can, as --autoplay does.
+      arguments: ['--data-dir', '/save'].concat(
+        new URLSearchParams(window.location.search).has('autoplay') ? ['--autoplay'] : []),
       locateFile: (path) => path + '?v=' + build,
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),

@@ -106,10 +106,10 @@ const canvasColours = (page) => page.evaluate(() => {
   return seen.size;
 });
 
-// The game's frames (the time of each step the browser's animation frames run) over a while.
-async function frameTimes(page, seconds) {
-  await page.evaluate(() => window.snoutFrames.splice(0));
-  await sleep(seconds * 1000);
+// The game's frames (the time of each step the browser's animation frames run) from now on,
+// and their figures when asked.
+const startFrames = (page) => page.evaluate(() => window.snoutFrames.splice(0));
+async function frameFigures(page) {
   const times = (await page.evaluate(() => window.snoutFrames.splice(0))).sort((a, b) => a - b);
   const at = (fraction) => times[Math.min(times.length - 1, Math.floor(fraction * times.length))];
   return {frames: times.length, median: at(0.5), p95: at(0.95), longest: times[times.length - 1]};
@@ -172,14 +172,17 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     // The pig is placed a second and a half after the level opens.
     await sleep(4000);
     await screenshot(page, 'maze');
-    report.maze = await frameTimes(page, 3);
     const syncsBefore = await page.evaluate(() => Module.snoutStorage.syncs);
-    // Level 1's best route, as the desktop's journey test swipes it: three swipes.
+    // Level 1's best route, as the desktop's journey test swipes it: three swipes. The maze's
+    // frames are measured while the pig runs.
+    await startFrames(page);
     await swipe(page, touch, [0.5, 0.4], [0.5, 0.6]);
     await sleep(2500);
     await swipe(page, touch, [0.5, 0.6], [0.5, 0.4]);
     await sleep(2500);
     await swipe(page, touch, [0.6, 0.5], [0.4, 0.5]);
+    await sleep(1500);
+    report.maze = await frameFigures(page);
 
     // Half of the wins go through the duel first: rock until it is won.
     const end = Date.now() + 60000;
@@ -218,15 +221,18 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     const next = await waitFor(page, 'Level2', (answer) => answer.found, 20, 'level 2');
     assert.equal(next.sprite, 'LevelSelect/LevelNext', 'level 2 is the next to play');
 
-    await tapObject(page, 'buttonHome');
-    await inScene(page, 'MainMenu');
-    await sleep(1000);
+    // The magician, the busiest minigame, measured while it plays itself: shuffles and guesses.
+    await page.goto(origin + '?autoplay');
+    await inScene(page, 'MainMenu', 60);
+    await sleep(2500);
     await tapObject(page, 'buttonMinigames');
     await inScene(page, 'MinigamesPage');
     await tapObject(page, 'Game2MagicianScene');
     await inScene(page, 'Game2MagicianScene');
     await sleep(3000);
-    report.magician = await frameTimes(page, 3);
+    await startFrames(page);
+    await sleep(10000);
+    report.magician = await frameFigures(page);
     await screenshot(page, 'magician');
 
     // Kept by the service worker: with the server gone, the page still opens and plays.
@@ -234,7 +240,7 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
     server.closeAllConnections();
     await new Promise((resolve) => server.close(resolve));
-    await page.reload();
+    await page.goto(origin);
     await inScene(page, 'MainMenu', 60);
     await sleep(2500);
     await tapObject(page, 'buttonInfo');
