@@ -50,6 +50,21 @@ Rect ScreenRectOf(Selectable& control) {
     return frame != nullptr ? frame->ScreenRect() : Rect{};
 }
 
+// Where a control lies with its scroll list (if any) scrolled to the top, so that the order
+// stays the same however far the list has scrolled.
+Rect LaidOutRect(Selectable& control) {
+    Rect rect = ScreenRectOf(control);
+    ScrollRect* list = FirstAbove<ScrollRect>(&control.gameObject());
+    if (list == nullptr || list->content == nullptr) return rect;
+    auto* view =
+        list->viewport != nullptr ? list->viewport : list->gameObject().GetComponent<RectTransform>();
+    if (view == nullptr) return rect;
+    const Rect content = list->content->ScreenRect();
+    const Rect shown = view->ScreenRect();
+    rect.y -= (content.y + content.height) - (shown.y + shown.height);
+    return rect;
+}
+
 // A control the focus may land on: one a pointer could press at its centre, or one in a scroll
 // list whose view a pointer reaches (it is scrolled in when focused).
 bool Reachable(Selectable& control) {
@@ -74,7 +89,7 @@ std::vector<Selectable*> InReadingOrder() {
     };
     std::vector<Placed> placed;
     for (Selectable* control : Selectable::Enabled()) {
-        if (Reachable(*control)) placed.push_back({control, ScreenRectOf(*control)});
+        if (Reachable(*control)) placed.push_back({control, LaidOutRect(*control)});
     }
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.rect.center().y > b.rect.center().y; });
@@ -98,12 +113,12 @@ std::vector<Selectable*> InReadingOrder() {
 // The nearest control whose centre lies the arrow's way, weighing the sideways distance more,
 // so that a grid moves along its rows and columns.
 Selectable* Towards(const std::vector<Selectable*>& controls, Selectable& from, Vector2 way) {
-    const Vector2 start = ScreenRectOf(from).center();
+    const Vector2 start = LaidOutRect(from).center();
     Selectable* best = nullptr;
     float bestScore = 0.0F;
     for (Selectable* control : controls) {
         if (control == &from) continue;
-        const Vector2 delta = ScreenRectOf(*control).center() - start;
+        const Vector2 delta = LaidOutRect(*control).center() - start;
         const float along = delta.x * way.x + delta.y * way.y;
         if (along <= 1.0F) continue;
         const float sideways = std::fabs(delta.x * way.y - delta.y * way.x);

@@ -127,10 +127,12 @@ void GameplayManager::ReadSwipe() {
 }
 
 void GameplayManager::ReadArrowKeys() {
+    // The arrows are the pig's while no panel is over the maze, moving or not; a panel's
+    // buttons take them back.
+    if (!IsShown(pausedScreen) && !IsShown(completedScreen))
+        KeyFocus::KeepForPlay({eKey::UP, eKey::DOWN, eKey::LEFT, eKey::RIGHT});
     // A panel over the maze takes touches before they become swipes; keys must stop there too.
     if (!AcceptsSwipe()) return;
-    // The arrows are the pig's while it can move; a panel's buttons take them back.
-    KeyFocus::KeepForPlay({eKey::UP, eKey::DOWN, eKey::LEFT, eKey::RIGHT});
     if (Input::GetKeyDown(eKey::UP)) {
         SwipeTowards(MazeRules::DirectionOf(WallPosition::Top));
     } else if (Input::GetKeyDown(eKey::DOWN)) {

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/Text.h"
 #include "game/services/SoundManager.h"
 
@@ -174,6 +175,8 @@ void ParentalGate::Update() {
         return;
     }
     if (!questionShown) return;
+    // Return answers, whichever key of the pad the focus is on.
+    KeyFocus::KeepForPlay({eKey::ENTER});
     for (int digit = 0; digit <= 9; ++digit) {
         if (Input::GetKeyDown(DigitKey(digit))) PressDigit(digit);
     }
