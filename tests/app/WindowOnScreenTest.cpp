@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -99,5 +100,8 @@ TEST(WindowOnScreen, TheWindowCarriesTheDesktopEntrysClass) {
         found = std::system(command.c_str()) == 0 && ReadFile(tree).find(wanted) != std::string::npos;
     }
     EXPECT_TRUE(found) << ReadFile(tree) << game.Output();
+    // Ended before its folder goes: a running game may write in it at any moment.
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.WaitFor(30), 0) << game.Output();
     std::filesystem::remove_all(data);
 }
