@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayClock.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/HeadlessDisplay.h"
@@ -84,6 +85,15 @@ public:
                     display.SyncScreenSize();
                     RememberWindowSize(event.window.data1, event.window.data2);
                 }
+                // Play time counts only while the game can be seen (the browser reports a
+                // hidden page as a hidden window).
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    PlayClock::SetWindowShown(false);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    PlayClock::SetWindowShown(true);
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     display.RedrawWhole();

@@ -25,6 +25,8 @@
 #include "game/services/ads/Ads.h"
 #include "game/services/ads/GenericStats.h"
 #include "game/services/save/UserData.h"
+#include "game/services/stats/PlayStats.h"
+#include "game/services/stats/PlayTimeCounter.h"
 
 #include <string>
 
@@ -62,9 +64,14 @@ void GameSetup::StartGlobalServices() {
     // Whatever scene a run starts in, the progress is loaded first, so that a level
     // started directly stores its result beside what was saved before.
     UserData::Instance().LoadConfiguration();
-    SceneManager::AddSceneLoadedListener([](const std::string&) { UserData::Instance().RetryFailedSave(); });
+    PlayStats::Instance().Load();
+    SceneManager::AddSceneLoadedListener([](const std::string&) {
+        UserData::Instance().RetryFailedSave();
+        PlayStats::Instance().Flush();
+    });
     // The store comes first: the advertising controller reads it when it is created.
     GenericStats::ApplyLaunchOptions();
     SoundManager::CreateWithContent();
     if (Ads::instance == nullptr) GameObject::Create("Ads").AddComponent<Ads>();
+    PlayTimeCounter::Start();
 }

@@ -18,6 +18,7 @@
 #include "game/services/ads/Ads.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/save/UserData.h"
+#include "game/services/stats/PlayStats.h"
 
 #include <algorithm>
 #include <charconv>
@@ -113,6 +114,7 @@ void LevelEnd::OnStart() {
     if (auto* animator = gameObject().GetComponent<Animator>())
         animator->SetTrigger(std::to_string(stars) + "star");
     progress.UnlockLevel(themeName, levelIndex - 1);
+    PlayStats::Instance().LevelPlayed(themeName, levelIndex);
 }
 
 void LevelEnd::WireButtons() {

@@ -205,6 +205,8 @@ Routine Game6AirHockeyGameplay::MatchFinished(bool playerWon) {
     Text* secondLine = EndCardText(MinigameFrameSettings::kSecondLineIndex);
     if (secondLine != nullptr) secondLine->gameObject().SetActive(false);
     Text* headline = Headline();
+    RecordEnd(PlayStats::eMinigame::AIRHOCKEY,
+              playerWon ? PlayStats::eOutcome::WON : PlayStats::eOutcome::LOST, scorePlayer);
     if (playerWon) {
         SoundManager::Get().PlayCameraSlideSound();
         SetStarParameter("3star");

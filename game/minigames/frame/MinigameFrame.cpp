@@ -18,6 +18,8 @@
 #include "game/services/ads/Ads.h"
 #include "game/services/analytics/Analytics.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -257,9 +259,18 @@ Routine MinigameFrame::MeasureProgressBarWidthNextFrame() {
 }
 
 bool MinigameFrame::SetProgressFraction(float fraction) {
+    furthestProgress = std::max(furthestProgress, std::clamp(fraction, 0.0F, 1.0F));
     if (progressFill != nullptr) {
         const float wanted = fraction * progressBarWidth;
         progressFill->sizeDelta.x += wanted - progressFill->rect().width;
     }
     return fraction == 1.0F;
+}
+
+int MinigameFrame::FurthestPercent() const {
+    return static_cast<int>(std::lround(furthestProgress * 100.0F));
+}
+
+void MinigameFrame::RecordEnd(PlayStats::eMinigame game, PlayStats::eOutcome outcome, std::int64_t result) {
+    PlayStats::Instance().MinigameEnded(game, outcome, result);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "game/minigames/frame/MinigameFrameSettings.h"
 #include "game/scenenames/MenuSceneNames.h"
+#include "game/services/stats/PlayStats.h"
 
 #include <cstdint>
 #include <string>
@@ -111,6 +112,10 @@ protected:
     // Sets the fill's width to fraction x progressBarWidth, keeping its height. True when the
     // fraction is exactly 1 (the bar is full).
     bool SetProgressFraction(float fraction);
+    // The furthest the bar has gone in this game, in whole percent.
+    [[nodiscard]] int FurthestPercent() const;
+    // Counts the game just ended in the grown-ups' figures.
+    static void RecordEnd(PlayStats::eMinigame game, PlayStats::eOutcome outcome, std::int64_t result);
 
 private:
     void HandleBackKey();
@@ -123,4 +128,5 @@ private:
     Animator* CardAnimator() const;
 
     MinigameFrameSettings frameSettings;
+    float furthestProgress = 0.0F;
 };

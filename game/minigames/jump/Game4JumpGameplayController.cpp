@@ -383,4 +383,6 @@ Routine Game4JumpGameplayController::ShowEndPanel() {
     if (endPanel == nullptr) co_return;
     endPanel->SetActive(true);
     ApplyThreeLivesRule();
+    RecordEnd(PlayStats::eMinigame::JUMP, lives > 0 ? PlayStats::eOutcome::WON : PlayStats::eOutcome::LOST,
+              FurthestPercent());
 }

@@ -523,6 +523,8 @@ Routine Game2MagicianGameplayController::ShowEndPanel() {
     co_await NextFrame();
     if (endPanel != nullptr) endPanel->SetActive(true);
     ApplyThreeLivesRule();
+    RecordEnd(PlayStats::eMinigame::MAGICIAN,
+              lives > 0 ? PlayStats::eOutcome::WON : PlayStats::eOutcome::LOST, wins);
 }
 
 void Game2MagicianGameplayController::PlayEndPanelComingLoseSound() {

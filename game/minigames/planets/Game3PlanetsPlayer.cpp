@@ -300,6 +300,8 @@ Routine Game3PlanetsPlayer::OpenEndPanelLater(float seconds) {
     if (endPanel != nullptr) endPanel->SetActive(true);
     SoundManager::Get().PlayCameraSlideSound();
     ApplyThreeLivesRule();
+    RecordEnd(PlayStats::eMinigame::PLANETS, lives > 0 ? PlayStats::eOutcome::WON : PlayStats::eOutcome::LOST,
+              FurthestPercent());
 }
 
 void Game3PlanetsPlayer::OnPaused() {

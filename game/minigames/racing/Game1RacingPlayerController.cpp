@@ -274,6 +274,9 @@ Routine Game1RacingPlayerController::StopGameAfterFinish() {
         secondLine->text =
             Translation::Format(P_("{0} Star at: {1}", "{0} Stars at: {1}", 3), 3, kThreeStarsTime);
     const int stars = StarsForTime(timePlayed);
+    // Every race reaches the line; one in three-star time counts as won.
+    RecordEnd(PlayStats::eMinigame::RACING, stars == 3 ? PlayStats::eOutcome::WON : PlayStats::eOutcome::LOST,
+              WholeSeconds(timePlayed));
     SetStarParameter(stars == 3 ? "3star" : (stars == 2 ? "2star" : "1star"));
     StartStarRoutine(stars);
     co_await WaitSeconds(kSecondLineDelaySeconds);

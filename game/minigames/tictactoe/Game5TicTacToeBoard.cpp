@@ -293,6 +293,10 @@ Routine Game5TicTacToeBoard::ShowEndPanel() {
     if (endPanel != nullptr) endPanel->SetActive(true);
     Image* face = EndCardImage(kFaceIndex);
     if (face != nullptr) face->gameObject().SetActive(false);
+    const PlayStats::eOutcome outcome = gameState == eGameState::DRAW ? PlayStats::eOutcome::DRAWN
+                                        : ChildWon()                  ? PlayStats::eOutcome::WON
+                                                                      : PlayStats::eOutcome::LOST;
+    RecordEnd(PlayStats::eMinigame::TICTACTOE, outcome, 0);
     if (gameState == eGameState::DRAW) {
         // Both players side by side, so that the card has no empty spot where a win or a
         // loss shows its face.
