@@ -12,6 +12,7 @@
 #include "game/menus/MinigamesPageScene.h"
 #include "game/menus/MoreAppsScene.h"
 #include "game/menus/ParentsPageScene.h"
+#include "game/menus/ProgressPageScene.h"
 #include "game/minigames/airhockey/Game6AirHockeyScene.h"
 #include "game/minigames/jump/Game4JumpScene.h"
 #include "game/minigames/magician/Game2MagicianScene.h"
@@ -41,6 +42,7 @@ void GameSetup::RegisterScenes() {
     RegisterScene<MainMenuScene>();
     RegisterScene<LevelSelectScene>();
     RegisterScene<ParentsPageScene>();
+    RegisterScene<ProgressPageScene>();
     RegisterScene<MoreAppsScene>();
     SceneManager::Register(std::string(MoreAppsScene::kAmazonName), &MoreAppsScene::Build);
     RegisterScene<MinigamesPageScene>();

@@ -74,6 +74,10 @@ void ParentsPageManager::OpenSettings() {
     });
 }
 
+void ParentsPageManager::OpenProgress() {
+    OpenBehindGate([] { SceneManager::LoadScene(MenuSceneNames::kProgressPage); });
+}
+
 void ParentsPageManager::BackButtonClicked() {
     if (parentalGate != nullptr && parentalGate->IsOpen()) {
         parentalGate->Close();

@@ -35,6 +35,8 @@ public:
     void TogglePrivacyPolicy();
     // The settings are a grown-up's: they open behind the gate too.
     void OpenSettings();
+    // How the child is getting on: a grown-up's page, behind the gate.
+    void OpenProgress();
     // Closes an open gate, settings or privacy policy first; otherwise goes back to the main menu.
     void BackButtonClicked();
 

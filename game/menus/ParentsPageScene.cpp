@@ -26,8 +26,8 @@ constexpr Vector2 kCentre{0.5F, 0.5F};
 constexpr Vector2 kPolicyView{820.0F, 1180.0F};
 // Room under the last line, so that it never sits on the view's edge.
 constexpr float kPolicyTail = 60.0F;
-constexpr float kFirstRowY = 520.0F;
-constexpr float kRowStep = 240.0F;
+constexpr float kFirstRowY = 540.0F;
+constexpr float kRowStep = 205.0F;
 
 Button& AddLinkRow(GameObject& canvas, const char* name, const char* icon, const char* label, float y) {
     Button& button = UiBuilder::AddButton(name, canvas, icon, kCentre, {-300.0F, y}, {190.0F, 190.0F});
@@ -105,7 +105,7 @@ void ParentsPageScene::Build() {
         std::function<void()> action;
         bool shown;
     };
-    const std::array<Row, 6> rows = {{
+    const std::array<Row, 7> rows = {{
         {"buttonRate", "Parents/IconRate", N_("Rate the game"), [&manager] { manager.RateApp(); }, linksOut},
         {"buttonOtherApps", "Parents/IconOtherApps", N_("Our other apps"),
          [&manager] { manager.ViewOtherApps(); }, linksOut},
@@ -114,6 +114,8 @@ void ParentsPageScene::Build() {
         {"buttonMail", "Parents/IconMail", N_("Write to us"), [&manager] { manager.SendMail(); }, linksOut},
         {"buttonPrivacy", "Parents/IconPrivacy", N_("Privacy policy"),
          [&manager] { manager.TogglePrivacyPolicy(); }, true},
+        {"buttonProgress", "Parents/IconProgress", N_("Progress"), [&manager] { manager.OpenProgress(); },
+         true},
         {"buttonSettings", "Parents/IconSettings", N_("Settings"), [&manager] { manager.OpenSettings(); },
          true},
     }};

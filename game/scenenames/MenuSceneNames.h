@@ -9,6 +9,8 @@ inline constexpr std::string_view kMainMenu = "MainMenu";
 inline constexpr std::string_view kLevelSelect = "LevelSelect";
 inline constexpr std::string_view kMinigamesPage = "MinigamesPage";
 inline constexpr std::string_view kParentsPage = "ParentsPage";
+// Behind the gate on the parents page: how the child is getting on.
+inline constexpr std::string_view kProgressPage = "ProgressPage";
 inline constexpr std::string_view kMoreApps = "MoreApps";
 // The same page in the Amazon build, with that store's links.
 inline constexpr std::string_view kMoreAppsAmazon = "MoreAppsAmazon";

@@ -1,0 +1,175 @@
+#include "game/menus/ProgressPageScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/menus/ProgressFigures.h"
+#include "game/menus/ProgressPageManager.h"
+#include "game/ui/UiBuilder.h"
+
+#include <array>
+#include <string>
+
+namespace {
+constexpr Vector2 kCentre = UiBuilder::kCentre;
+// The canvas is at least 1080 x 1920 units at every screen shape: the card fits in that.
+constexpr Vector2 kCardSize{1000.0F, 1640.0F};
+constexpr float kCardY = -110.0F;
+constexpr float kIconX = -410.0F;
+constexpr float kTextX = 50.0F;
+constexpr float kTextWidth = 800.0F;
+// Right of the wide world pictures.
+constexpr float kWorldTextX = 85.0F;
+constexpr float kWorldTextWidth = 750.0F;
+constexpr float kWorldTop = 630.0F;
+constexpr float kWorldStep = 112.0F;
+constexpr float kMinigameTop = 235.0F;
+constexpr float kMinigameStep = 94.0F;
+constexpr float kChartBaseline = -615.0F;
+constexpr float kChartSlot = 56.0F;
+constexpr float kBarWidth = 38.0F;
+constexpr float kOutline = 5.0F;
+constexpr Color kBar = Color::FromBytes(255, 159, 67);
+constexpr Color kToday = Color::FromBytes(120, 190, 70);
+
+struct World {
+    const char* name;
+    const char* label;
+    const char* icon;
+};
+constexpr std::array<World, ProgressPageManager::kWorldCount> kWorlds = {{
+    {"worldClassic", N_("Classic"), "Menu/ButtonClassic"},
+    {"worldEnemies", N_("Enemies"), "Menu/ButtonEnemies"},
+    {"worldTraps", N_("Traps"), "Menu/ButtonTraps"},
+}};
+constexpr std::array<const char*, PlayStats::kMinigameCount> kMinigameIcons = {
+    "Minigames/ButtonRacing", "Minigames/ButtonMagician",  "Minigames/ButtonPlanets",
+    "Minigames/ButtonJump",   "Minigames/ButtonTicTacToe", "Minigames/ButtonAirHockey"};
+constexpr std::array<const char*, PlayStats::kMinigameCount> kMinigameNames = {
+    "minigameRacing", "minigameMagician",  "minigamePlanets",
+    "minigameJump",   "minigameTicTacToe", "minigameAirHockey"};
+
+Text& AddLeftLabel(const std::string& name, GameObject& parent, const std::string& text, int fontSize,
+                   Vector2 position, Vector2 size) {
+    Text& label = UiBuilder::AddLabel(name, parent, text, fontSize, UiBuilder::kInk, position, size);
+    label.alignment = eTextAnchor::MIDDLE_LEFT;
+    return label;
+}
+
+void AddWorlds(GameObject& card, ProgressPageManager& manager) {
+    AddLeftLabel("headingMazes", card, _("Mazes"), 64, {-40.0F, 740.0F}, {840.0F, 100.0F});
+    for (std::size_t i = 0; i < kWorlds.size(); ++i) {
+        const World& world = kWorlds[i];
+        const float y = kWorldTop - kWorldStep * static_cast<float>(i);
+        UiBuilder::AddPicture(std::string(world.name) + "Icon", card, world.icon, kCentre,
+                              {kIconX + 10.0F, y}, {150.0F, 104.0F});
+        AddLeftLabel(std::string(world.name) + "Name", card, _(world.label), 50, {kWorldTextX, y + 24.0F},
+                     {kWorldTextWidth, 60.0F});
+        manager.worldTexts[i] =
+            &AddLeftLabel(world.name, card, "", 40, {kWorldTextX, y - 26.0F}, {kWorldTextWidth, 52.0F});
+    }
+}
+
+void AddMinigames(GameObject& card, ProgressPageManager& manager) {
+    AddLeftLabel("headingMinigames", card, _("Minigames"), 64, {-40.0F, 330.0F}, {840.0F, 100.0F});
+    for (std::size_t i = 0; i < PlayStats::kMinigameCount; ++i) {
+        const float y = kMinigameTop - kMinigameStep * static_cast<float>(i);
+        UiBuilder::AddPicture(std::string(kMinigameNames[i]) + "Icon", card, kMinigameIcons[i], kCentre,
+                              {kIconX, y}, {84.0F, 84.0F});
+        AddLeftLabel(std::string(kMinigameNames[i]) + "Name", card,
+                     ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)), 42, {-175.0F, y},
+                     {310.0F, 70.0F});
+        manager.minigameTexts[i] =
+            &AddLeftLabel(kMinigameNames[i], card, "", 36, {215.0F, y}, {530.0F, 70.0F});
+    }
+}
+
+void AddChart(GameObject& card, ProgressPageManager& manager) {
+    AddLeftLabel("headingDays", card, _("Last 14 days"), 64, {-160.0F, -320.0F}, {600.0F, 100.0F});
+    Text& today =
+        UiBuilder::AddLabel("todayTotal", card, "", 48, UiBuilder::kInk, {220.0F, -320.0F}, {400.0F, 90.0F});
+    today.alignment = eTextAnchor::MIDDLE_RIGHT;
+    manager.todayText = &today;
+    const float first = -kChartSlot * (static_cast<float>(PlayStats::kDaysKept) - 1.0F) * 0.5F;
+    UiBuilder::AddPanel("chartBaseline", card, kCentre, {0.0F, kChartBaseline - 4.0F},
+                        {kChartSlot * static_cast<float>(PlayStats::kDaysKept) + 20.0F, 8.0F})
+        .gameObject()
+        .AddComponent<Image>()
+        .color = UiBuilder::kInk;
+    for (std::size_t i = 0; i < PlayStats::kDaysKept; ++i) {
+        const float x = first + kChartSlot * static_cast<float>(i);
+        const std::string index = std::to_string(i);
+        RectTransform& bar = UiBuilder::AddPanel("dayBar" + index, card, kCentre, {}, {kBarWidth, 0.0F});
+        bar.pivot = {0.5F, 0.0F};
+        bar.SetAnchoredPosition({x, kChartBaseline});
+        // The bar is the outline; its fill sits inside, as the game's pictures are drawn.
+        Image& outline = bar.gameObject().AddComponent<Image>();
+        outline.color = UiBuilder::kInk;
+        outline.raycastTarget = false;
+        RectTransform& inside = UiBuilder::AddFullScreen("dayBarFill" + index, bar.gameObject());
+        inside.sizeDelta = {-2.0F * kOutline, -2.0F * kOutline};
+        Image& fill = inside.gameObject().AddComponent<Image>();
+        fill.color = i + 1 == PlayStats::kDaysKept ? kToday : kBar;
+        fill.raycastTarget = false;
+        manager.dayBars[i] = &outline;
+        manager.dayLabels[i] = &UiBuilder::AddLabel("dayLabel" + index, card, "", 30, UiBuilder::kInk,
+                                                    {x, kChartBaseline - 40.0F}, {kChartSlot, 50.0F});
+    }
+}
+
+GameObject& AddClearConfirm(GameObject& canvas, ProgressPageManager& manager) {
+    Image& cover = UiBuilder::AddCover("clearConfirm", &canvas, UiBuilder::kDim);
+    Image& panel = UiBuilder::AddPicture("clearCard", cover.gameObject(), "Parents/ProgressPanel", kCentre,
+                                         {}, {900.0F, 800.0F});
+    panel.preserveAspect = false;
+    UiBuilder::AddLabel("clearQuestion", panel.gameObject(), _("Clear all progress?"), 68, UiBuilder::kInk,
+                        {0.0F, 250.0F}, {780.0F, 110.0F});
+    Text& detail = UiBuilder::AddLabel("clearDetail", panel.gameObject(),
+                                       _("Every level, star and figure on this page goes back to none. "
+                                         "The settings stay."),
+                                       44, UiBuilder::kInk, {0.0F, 80.0F}, {760.0F, 200.0F});
+    detail.alignment = eTextAnchor::MIDDLE_CENTER;
+    Button& clear = UiBuilder::AddButton("buttonClearConfirm", panel.gameObject(), "UI/ButtonReplay", kCentre,
+                                         {-200.0F, -140.0F}, {180.0F, 180.0F});
+    clear.onClick.AddListener([&manager] { manager.ConfirmClear(); });
+    UiBuilder::AddLabel("clearConfirmLabel", panel.gameObject(), _("Clear"), 52, UiBuilder::kInk,
+                        {-200.0F, -290.0F}, {300.0F, 80.0F});
+    Button& keep = UiBuilder::AddButton("buttonClearCancel", panel.gameObject(), "UI/ButtonClose", kCentre,
+                                        {200.0F, -140.0F}, {180.0F, 180.0F});
+    keep.onClick.AddListener([&manager] { manager.CancelClear(); });
+    UiBuilder::AddLabel("clearCancelLabel", panel.gameObject(), _("Keep"), 52, UiBuilder::kInk,
+                        {200.0F, -290.0F}, {300.0F, 80.0F});
+    cover.gameObject().SetActive(false);
+    return cover.gameObject();
+}
+}  // namespace
+
+void ProgressPageScene::Build() {
+    UiBuilder::AddCamera(Color::FromBytes(255, 236, 200));
+    GameObject& canvas = UiBuilder::AddCanvas();
+    UiBuilder::AddFullScreen("background", canvas).gameObject().AddComponent<Image>().sprite =
+        "Parents/Background";
+    UiBuilder::AddLabel("title", canvas, _("Progress"), 110, UiBuilder::kInk, {60.0F, 835.0F},
+                        {760.0F, 150.0F});
+
+    auto& manager = GameObject::Create("ProgressPageManager").AddComponent<ProgressPageManager>();
+    Image& card = UiBuilder::AddPicture("progressCard", canvas, "Parents/ProgressPanel", kCentre,
+                                        {0.0F, kCardY}, kCardSize);
+    card.preserveAspect = false;
+    Button& back = UiBuilder::AddButton("buttonBack", canvas, "UI/ButtonBack", {0.0F, 1.0F},
+                                        {125.0F, -125.0F}, {170.0F, 170.0F});
+    back.onClick.AddListener([&manager] { manager.BackButtonClicked(); });
+
+    AddWorlds(card.gameObject(), manager);
+    AddMinigames(card.gameObject(), manager);
+    AddChart(card.gameObject(), manager);
+    Button& clear = UiBuilder::AddButton("buttonClearProgress", card.gameObject(), "UI/ButtonReplay", kCentre,
+                                         {kIconX, -735.0F}, {110.0F, 110.0F});
+    clear.onClick.AddListener([&manager] { manager.ClearProgressClicked(); });
+    AddLeftLabel("clearProgressLabel", card.gameObject(), _("Clear progress…"), 48, {kTextX, -735.0F},
+                 {kTextWidth, 80.0F});
+    manager.clearConfirm = &AddClearConfirm(canvas, manager);
+}
