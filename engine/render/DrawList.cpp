@@ -420,8 +420,6 @@ std::vector<SDL_Rect> DrawList::Differences(int width, int height, bool& whole) 
 }
 
 namespace {
-bool IsWhite(SDL_Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
-
 SDL_Rect ToPixels(const SDL_FRect& rect) {
     const int left = static_cast<int>(std::lround(rect.x));
     const int top = static_cast<int>(std::lround(rect.y));
@@ -431,7 +429,8 @@ SDL_Rect ToPixels(const SDL_FRect& rect) {
 }  // namespace
 
 // SDL's software renderer blends a translucent fill, or a picture with a tint or a fade,
-// pixel by pixel through its generic path, several times slower than this.
+// pixel by pixel through its generic path, several times slower than this; even a plain
+// picture with transparent parts is blended a pixel at a time there.
 bool DrawList::BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const Command& command) {
     // A window's surface has the same layout without alpha, which blending leaves unread there.
     const bool frameLayout =
@@ -449,7 +448,7 @@ bool DrawList::BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const C
     const bool ownSize = Whole(target.x) && Whole(target.y) &&
                          target.w == static_cast<float>(command.source.w) &&
                          target.h == static_cast<float>(command.source.h);
-    if (command.kind != eKind::COPY || (IsWhite(command.color) && !mirrored) || !ownSize) return false;
+    if (command.kind != eKind::COPY || !ownSize) return false;
     Uint32 format = 0;
     int access = 0;
     if (SDL_QueryTexture(command.texture, &format, &access, nullptr, nullptr) != 0 ||

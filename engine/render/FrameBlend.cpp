@@ -42,26 +42,77 @@ SNOUT_ROW_LOOP void FillRow(std::uint32_t* __restrict row, int count, std::uint3
     for (int x = 0; x < count; ++x) row[x] = Over(redBlue, green, alpha, row[x]);
 }
 
+// Pictures are read in blocks: a block wholly transparent leaves the frame as it is, and
+// one wholly opaque (drawn as it is) replaces it, as blending them would give exactly.
+constexpr int kBlock = 16;
+
+struct BlockAlpha {
+    bool clear = false;
+    bool opaque = false;
+};
+
+[[gnu::always_inline]] inline BlockAlpha AlphaOf(const std::uint32_t* __restrict from) {
+    std::uint32_t any = 0;
+    std::uint32_t all = ~0U;
+    for (int i = 0; i < kBlock; ++i) {
+        any |= from[i];
+        all &= from[i];
+    }
+    return {(any >> 24U) == 0U, (all >> 24U) == 0xFFU};
+}
+
+[[gnu::always_inline]] inline std::uint32_t Tinted(std::uint32_t over, std::uint32_t under, std::uint32_t red,
+                                                   std::uint32_t green, std::uint32_t blue,
+                                                   std::uint32_t alpha) {
+    const std::uint32_t redBlue = Div255Pair((((over >> 16U) & 0xFFU) * red) << 16U | (over & 0xFFU) * blue);
+    return Over(redBlue, Div255Pair(((over >> 8U) & 0xFFU) * green),
+                Div255Pair(((over >> 24U) & 0xFFU) * alpha), under);
+}
+
+[[gnu::always_inline]] inline std::uint32_t Faded(std::uint32_t over, std::uint32_t under,
+                                                  std::uint32_t alpha) {
+    return Over(over & kPairMask, (over >> 8U) & 0xFFU, Div255Pair(((over >> 24U) & 0xFFU) * alpha), under);
+}
+
+[[gnu::always_inline]] inline std::uint32_t AsItIs(std::uint32_t over, std::uint32_t under) {
+    return Over(over & kPairMask, (over >> 8U) & 0xFFU, over >> 24U, under);
+}
+
 // The tint's channels are passed one by one so that the loop keeps them in registers.
 SNOUT_ROW_LOOP void CopyRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count,
                             std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha) {
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t over = from[x];
-        const std::uint32_t redBlue =
-            Div255Pair((((over >> 16U) & 0xFFU) * red) << 16U | (over & 0xFFU) * blue);
-        row[x] = Over(redBlue, Div255Pair(((over >> 8U) & 0xFFU) * green),
-                      Div255Pair(((over >> 24U) & 0xFFU) * alpha), row[x]);
+    int x = 0;
+    for (; x + kBlock <= count; x += kBlock) {
+        if (AlphaOf(from + x).clear) continue;
+        for (int i = x; i < x + kBlock; ++i) row[i] = Tinted(from[i], row[i], red, green, blue, alpha);
     }
+    for (; x < count; ++x) row[x] = Tinted(from[x], row[x], red, green, blue, alpha);
+}
+
+// A picture as it is: its own alpha alone.
+SNOUT_ROW_LOOP void OverRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count) {
+    int x = 0;
+    for (; x + kBlock <= count; x += kBlock) {
+        const BlockAlpha alpha = AlphaOf(from + x);
+        if (alpha.clear) continue;
+        if (alpha.opaque) {
+            std::copy(from + x, from + x + kBlock, row + x);
+            continue;
+        }
+        for (int i = x; i < x + kBlock; ++i) row[i] = AsItIs(from[i], row[i]);
+    }
+    for (; x < count; ++x) row[x] = AsItIs(from[x], row[x]);
 }
 
 // A fade alone leaves the colours as they are.
 SNOUT_ROW_LOOP void FadeRow(std::uint32_t* __restrict row, const std::uint32_t* __restrict from, int count,
                             std::uint32_t alpha) {
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t over = from[x];
-        row[x] =
-            Over(over & kPairMask, (over >> 8U) & 0xFFU, Div255Pair(((over >> 24U) & 0xFFU) * alpha), row[x]);
+    int x = 0;
+    for (; x + kBlock <= count; x += kBlock) {
+        if (AlphaOf(from + x).clear) continue;
+        for (int i = x; i < x + kBlock; ++i) row[i] = Faded(from[i], row[i], alpha);
     }
+    for (; x < count; ++x) row[x] = Faded(from[x], row[x], alpha);
 }
 }  // namespace
 
@@ -92,6 +143,8 @@ void FrameBlend::Copy(SDL_Surface& frame, const SDL_Rect& area, const void* pict
         std::uint32_t* row = RowOf(frame, area.y + line) + area.x;
         if (!blended && white) {
             std::copy(from, from + area.w, row);
+        } else if (white && tint.a == 255) {
+            OverRow(row, from, area.w);
         } else if (white) {
             FadeRow(row, from, area.w, tint.a);
         } else {

@@ -5,7 +5,7 @@
 // Blending done straight on a frame in memory (ARGB8888, or RGB888 whose alpha byte goes
 // unread), for the cases SDL's software
 // renderer runs through its slowest per-pixel path: a translucent fill, and a picture copied
-// at its own size with a tint or a fade. The results match SDL's blending
+// at its own size, tinted, faded or as it is. The results match SDL's blending
 // within two units a channel.
 namespace FrameBlend {
 

@@ -60,6 +60,49 @@ TEST(FrameBlend, BlendsAsSdlsSoftwareRendererDoes) {
     }
 }
 
+// A row long enough to be read in blocks (one wholly transparent, one wholly opaque, one
+// mixed and a short tail) gives the pixels that copying each pixel on its own gives, and an
+// untinted one SDL's blit within two units.
+TEST(FrameBlend, ARowInBlocksBlendsAsEachPixelOnItsOwn) {
+    constexpr int kWidth = 53;
+    constexpr std::uint32_t kUnder = 0xFF4080C0U;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* from = static_cast<std::uint32_t*>(picture->pixels);
+    for (int x = 0; x < kWidth; ++x) {
+        const auto step = static_cast<std::uint32_t>(x);
+        const std::uint32_t alpha = x < 16 ? 0U : x < 32 ? 255U : (step * 37U) % 256U;
+        from[x] = (alpha << 24U) | ((step * 5U) << 16U) | ((255U - step) << 8U) | (step * 3U);
+    }
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {59, 42, 32, 200}};
+    for (const SDL_Color tint : tints) {
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(ours, nullptr, kUnder);
+        SDL_FillRect(sdls, nullptr, kUnder);
+        FrameBlend::Copy(*ours, {0, 0, kWidth, 1}, picture->pixels, picture->pitch, 0, 0, tint);
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceColorMod(picture, tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(picture, tint.a);
+        SDL_BlitSurface(picture, nullptr, sdls, nullptr);
+        const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255;
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint32_t mine = static_cast<const std::uint32_t*>(ours->pixels)[x];
+            Pixels alone;
+            alone.At() = kUnder;
+            FrameBlend::Copy(*alone.surface, {0, 0, 1, 1}, from + x, picture->pitch, 0, 0, tint);
+            EXPECT_EQ(mine, alone.At()) << "pixel " << x;
+            if (untinted)
+                ExpectWithinTwoUnits(mine, static_cast<const std::uint32_t*>(sdls->pixels)[x], "row");
+        }
+        EXPECT_EQ(static_cast<const std::uint32_t*>(ours->pixels)[3], kUnder) << "transparent";
+        const std::uint32_t opaque = static_cast<const std::uint32_t*>(ours->pixels)[20];
+        EXPECT_EQ(opaque, untinted && tint.a == 255 ? from[20] : opaque) << "opaque";
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    SDL_FreeSurface(picture);
+}
+
 TEST(FrameBlend, FillsAsSdlsSoftwareRendererDoes) {
     const SDL_Color colors[] = {{0, 0, 0, 128}, {255, 255, 255, 30}, {90, 160, 70, 250}};
     for (const SDL_Color color : colors) {
