@@ -73,6 +73,7 @@ void AddWorlds(GameObject& card, ProgressPageManager& manager) {
     }
 }
 
+// Side by side boxes never overlap: the renderer shrinks a long translation to its own box.
 void AddMinigames(GameObject& card, ProgressPageManager& manager) {
     AddLeftLabel("headingMinigames", card, _("Minigames"), 64, {-40.0F, 330.0F}, {840.0F, 100.0F});
     for (std::size_t i = 0; i < PlayStats::kMinigameCount; ++i) {
@@ -80,17 +81,17 @@ void AddMinigames(GameObject& card, ProgressPageManager& manager) {
         UiBuilder::AddPicture(std::string(kMinigameNames[i]) + "Icon", card, kMinigameIcons[i], kCentre,
                               {kIconX, y}, {84.0F, 84.0F});
         AddLeftLabel(std::string(kMinigameNames[i]) + "Name", card,
-                     ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)), 42, {-175.0F, y},
-                     {310.0F, 70.0F});
+                     ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)), 42, {-185.0F, y},
+                     {290.0F, 70.0F});
         manager.minigameTexts[i] =
-            &AddLeftLabel(kMinigameNames[i], card, "", 36, {215.0F, y}, {530.0F, 70.0F});
+            &AddLeftLabel(kMinigameNames[i], card, "", 36, {225.0F, y}, {510.0F, 70.0F});
     }
 }
 
 void AddChart(GameObject& card, ProgressPageManager& manager) {
-    AddLeftLabel("headingDays", card, _("Last 14 days"), 64, {-160.0F, -320.0F}, {600.0F, 100.0F});
+    AddLeftLabel("headingDays", card, _("Last 14 days"), 64, {-215.0F, -320.0F}, {490.0F, 100.0F});
     Text& today =
-        UiBuilder::AddLabel("todayTotal", card, "", 48, UiBuilder::kInk, {220.0F, -320.0F}, {400.0F, 90.0F});
+        UiBuilder::AddLabel("todayTotal", card, "", 48, UiBuilder::kInk, {250.0F, -320.0F}, {420.0F, 90.0F});
     today.alignment = eTextAnchor::MIDDLE_RIGHT;
     manager.todayText = &today;
     const float first = -kChartSlot * (static_cast<float>(PlayStats::kDaysKept) - 1.0F) * 0.5F;

@@ -32,4 +32,15 @@ printf '1.0 tap @buttonSettings\n1.6 tap @Key4\n1.8 tap @Key5\n2.0 tap @KeyOk\n'
 SEED=5 shot settings 3 --scene ParentsPage --script "$script"
 rm -f "$script"
 shot level-complete 30 --scene Gameplay --pref ThemeSelected=Classic --pref LevelSelected=1 --autoplay
+# The progress page after a little play: two levels won and a race run, in one data folder.
+data=$(mktemp -d)
+for level in 1 2; do
+  "$game" --headless --seconds 60 --seed 7 --data-dir "$data" --scene Gameplay --pref ThemeSelected=Classic \
+    --pref LevelSelected=$level --autoplay >/dev/null 2>&1 || echo "failed: progress level $level"
+done
+"$game" --headless --seconds 120 --seed 7 --data-dir "$data" --scene Game1RacingScene --autoplay >/dev/null 2>&1 ||
+  echo "failed: progress race"
+"$game" --headless --size 216x384 --seconds 2 --data-dir "$data" --scene ProgressPage \
+  --screenshot "$out/progress.png" >/dev/null 2>&1 || echo "failed: progress"
+rm -rf "$data"
 du -ch "$out"/*.png | tail -1
