@@ -55,7 +55,8 @@ TEST(Ending, EachEndSignalEndsAKioskRunWithItsSaveWhole) {
             EXPECT_EQ(UserData::Instance().GetLevelStatus("Classic", 3), 1) << name;
             EXPECT_FALSE(TestApp::LogContains("Cannot load")) << name;
         }
-        fs::remove_all(folder);
+        std::error_code removal;
+        fs::remove_all(folder, removal);
     }
 }
 
@@ -70,5 +71,6 @@ TEST(Ending, ARunWhoseDisplayGoesAwayEndsWithinASecond) {
     EXPECT_TRUE(game.WaitFor(1.0).has_value()) << "still running a second after its display went away";
     EXPECT_NE(ReadFile(folder / "snoutabout.log").find("The connection to the display was lost"),
               std::string::npos);
-    fs::remove_all(folder);
+    std::error_code removal;
+    fs::remove_all(folder, removal);
 }

@@ -41,5 +41,6 @@ TEST(OneCopy, ASecondStartSaysTheGameIsOpenAndLeavesTheFirstItsProgress) {
         TestApp app(TestApp::kEmptyScene, 1, On(folder));
         EXPECT_EQ(UserData::Instance().GetLevelStatus("Classic", 0), 1);
     }
-    fs::remove_all(folder);
+    std::error_code removal;
+    fs::remove_all(folder, removal);
 }

@@ -54,7 +54,8 @@ Placement RunWindowOnLaptop(const std::vector<std::string>& extra) {
     GameProcess game(SNOUT_GAME_PROGRAM, arguments, {"DISPLAY=" + screen.Display()});
     EXPECT_EQ(game.WaitFor(30), 0) << game.Output();
     const std::string log = ReadFile(data / "snoutabout.log");
-    std::filesystem::remove_all(data);
+    std::error_code removal;
+    std::filesystem::remove_all(data, removal);
     Placement placement = PlacementIn(log);
     EXPECT_TRUE(placement.found) << log;
     return placement;
