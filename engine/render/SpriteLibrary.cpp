@@ -155,36 +155,13 @@ bool IsOpaque(const SDL_Surface& surface) {
     return true;
 }
 
-// The rasteriser's RGBA pixels put in the frame's order where they lie: a converted copy
-// would hold a second picture of the same size while the first is freed, on each thread
-// that rasterises. The surface is new and not yet blitted, so it has no mapping to follow.
-bool ReorderInPlace(SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_ABGR8888) return false;
-    SDL_PixelFormat* frameOrder = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
-    if (frameOrder == nullptr) return false;
-    auto* bytes = static_cast<std::uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(bytes + y * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            const std::uint32_t pixel = row[x];
-            row[x] = (pixel & 0xFF00FF00U) | ((pixel & 0xFFU) << 16U) | ((pixel >> 16U) & 0xFFU);
-        }
-    }
-    SDL_FreeFormat(surface.format);
-    surface.format = frameOrder;
-    return true;
-}
-
 // In the frame's own pixel format, so that drawing copies pixels without converting them.
 // Touches no renderer, so that it can run on any thread.
 Rasterised Prepare(SDL_Surface* rasterised) {
     if (rasterised == nullptr) return {};
-    SDL_Surface* surface = rasterised;
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 && !ReorderInPlace(*surface)) {
-        surface = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rasterised);
-        if (surface == nullptr) return {};
-    }
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rasterised);
+    if (surface == nullptr) return {};
     return {surface, IsOpaque(*surface)};
 }
 
