@@ -1,6 +1,7 @@
 #include "game/menus/QuitPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,7 +35,7 @@ QuitPanel& QuitPanel::Build(GameObject& canvas) {
     auto& quit = cover.gameObject().AddComponent<QuitPanel>();
     Image& card = UiBuilder::AddPicture("quitCard", cover.gameObject(), "Menu/QuitCard", UiBuilder::kCentre,
                                         {}, kCardSize);
-    UiBuilder::AddLabel("quitQuestion", card.gameObject(), "Leave the game?", 84, UiBuilder::kInk,
+    UiBuilder::AddLabel("quitQuestion", card.gameObject(), _("Leave the game?"), 84, UiBuilder::kInk,
                         {0.0F, 220.0F}, {760.0F, 150.0F});
     Button& leave = UiBuilder::AddButton("buttonQuitYes", card.gameObject(), "Menu/QuitLeave",
                                          UiBuilder::kCentre, {-190.0F, -90.0F}, kChoiceSize);

@@ -1,6 +1,7 @@
 #include "game/menus/SettingsPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Translation.h"
 #include "engine/platform/LaunchOptions.h"
 #include "engine/platform/Platform.h"
@@ -39,6 +40,8 @@ void SetSprite(Image& image, const char* sprite) {
 }
 }  // namespace
 
+ClassWide<std::optional<float>> SettingsPanel::reopenScrolledTo;
+
 SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
     Image& cover = UiBuilder::AddCover("settingsPanel", &canvas, UiBuilder::kDim);
     auto& settings = cover.gameObject().AddComponent<SettingsPanel>();
@@ -55,6 +58,7 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
     view.gameObject().AddComponent<Image>().color = Color::Clear();
     view.gameObject().AddComponent<RectMask2D>();
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    settings.scroll = &scroll;
     RectTransform& list = UiBuilder::AddPanel("settingsList", view.gameObject(), {0.5F, 1.0F}, {}, kViewSize);
     list.pivot = {0.5F, 1.0F};
     list.SetAnchoredPosition({});
@@ -82,8 +86,32 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
         settings.AddActionRow("buttonQuitGame", _("Quit the game"), "UI/ButtonBack",
                               [] { Platform::Quit(); });
     }
-    cover.gameObject().SetActive(false);
+    // Each language by its own name, so that a parent finds theirs whatever the texts show.
+    settings.AddHeadingRow("languageHeading", _("Language"));
+    for (const Translation::Language& language : Translation::Languages()) {
+        const std::string code(language.code);
+        settings.AddSwitchRow(
+            "buttonLanguage_" + code, std::string(language.ownName),
+            [code] { return Translation::Chosen() == code; },
+            [&settings, code](bool /*on*/) { settings.ChooseLanguage(code); });
+    }
+    const std::optional<float> reopen = reopenScrolledTo.Get();
+    cover.gameObject().SetActive(reopen.has_value());
+    if (reopen) {
+        reopenScrolledTo = std::nullopt;
+        scroll.SetVerticalNormalizedPosition(*reopen);
+    }
     return settings;
+}
+
+void SettingsPanel::ChooseLanguage(const std::string& code) {
+    if (code == Translation::Chosen()) return;
+    GameSettings::SetLanguage(code);
+    SoundManager::Get().PlayButtonSound();
+    // Every text of the page was made in the language before: the page is made again, with
+    // the settings open at the same place.
+    reopenScrolledTo = scroll != nullptr ? scroll->verticalNormalizedPosition() : 1.0F;
+    SceneManager::LoadScene(SceneManager::ActiveSceneName());
 }
 
 RectTransform& SettingsPanel::NextRow(const std::string& name, float height) {
@@ -147,6 +175,11 @@ SettingsPanel::Slider& SettingsPanel::AddSliderRow(const std::string& name, cons
     higher.onClick.AddListener([this, &entry, step] { Move(entry, step); });
     ShowStates();
     return entry;
+}
+
+void SettingsPanel::AddHeadingRow(const std::string& name, const std::string& label) {
+    GameObject& row = NextRow(name, kSwitchRowHeight).gameObject();
+    AddRowLabel(name, row, label, 0.0F).fontSize = 72;
 }
 
 Button& SettingsPanel::AddActionRow(const std::string& name, const std::string& label,

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ClassWide.h"
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 
 // The grown-up's settings, shown over the parents page once the gate is answered: a list of
@@ -49,6 +52,11 @@ public:
                          std::function<void(bool)> setOn = {});
     Button& AddActionRow(const std::string& name, const std::string& label, const std::string& sprite,
                          std::function<void()> action);
+    // A row with only its words, over the rows that follow.
+    void AddHeadingRow(const std::string& name, const std::string& label);
+    // The texts show in that language from now on: the scene is made again in it, with the
+    // settings open where they were.
+    void ChooseLanguage(const std::string& code);
 
     void Open();
     void Close();
@@ -65,6 +73,10 @@ private:
     Text& AddRowLabel(const std::string& name, GameObject& row, const std::string& label, float y);
     void ShowStates();
 
+    // Set by a language choice for the scene made next: the list's scroll position.
+    static ClassWide<std::optional<float>> reopenScrolledTo;
+
     RectTransform* list = nullptr;
+    ScrollRect* scroll = nullptr;
     float listHeight = 0.0F;
 };

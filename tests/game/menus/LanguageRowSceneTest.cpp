@@ -1,0 +1,109 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Translation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/menus/SettingsPanel.h"
+#include "game/services/PreferenceKeys.h"
+#include "tests/game/menus/MenuScenes.h"
+#include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+std::string TextOf(const char* name) {
+    const GameObject* found = GameObject::Find(name);
+    const Text* text = found != nullptr ? found->GetComponent<Text>() : nullptr;
+    return text != nullptr ? text->text : "";
+}
+
+bool SettingsOpen() {
+    const SettingsPanel* panel = GameObject::FindObjectOfType<SettingsPanel>();
+    return panel != nullptr && panel->IsOpen();
+}
+
+void OpenSettings(TestApp& app) {
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(2);
+    ASSERT_TRUE(app.TapObject("buttonSettings"));
+    ASSERT_TRUE(AnswerGate(app, true));
+    app.StepFrames(1);
+    ASSERT_TRUE(SettingsOpen());
+}
+
+// Scrolls the settings' list until the named row's button lies wholly inside the view, then
+// taps it.
+bool TapRow(TestApp& app, const std::string& name) {
+    GameObject* view = GameObject::Find("settingsView");
+    GameObject* button = GameObject::Find(name);
+    if (view == nullptr || button == nullptr) return false;
+    auto* list = view->GetComponent<ScrollRect>();
+    for (int step = 20; step >= 0; --step) {
+        list->SetVerticalNormalizedPosition(static_cast<float>(step) / 20.0F);
+        app.StepFrames(1);
+        const Rect shown = button->GetComponent<RectTransform>()->ScreenRect();
+        const Rect window = view->GetComponent<RectTransform>()->ScreenRect();
+        if (shown.y >= window.y && shown.y + shown.height <= window.y + window.height)
+            return app.TapObject(name);
+    }
+    return false;
+}
+
+std::string SpriteOf(const std::string& name) {
+    const GameObject* found = GameObject::Find(name);
+    const Image* image = found != nullptr ? found->GetComponent<Image>() : nullptr;
+    return image != nullptr ? image->sprite : "";
+}
+}  // namespace
+
+TEST(LanguageRow, ListsEveryLanguageByItsOwnNameWithTheChosenOneOn) {
+    TestApp app;
+    OpenSettings(app);
+    EXPECT_EQ(TextOf("languageHeadingLabel"), "Language");
+    for (const Translation::Language& language : Translation::Languages()) {
+        const std::string name = "buttonLanguage_" + std::string(language.code);
+        EXPECT_EQ(TextOf((name + "Label").c_str()), language.ownName);
+        EXPECT_EQ(SpriteOf(name), language.code == "en" ? "Parents/ToggleOn" : "Parents/ToggleOff") << name;
+    }
+}
+
+// The page is made again in the language at once, the settings still open; the choice is kept
+// and holds at the next start.
+TEST(LanguageRow, AChoiceShowsAtOnceAndHoldsAcrossARestart) {
+    const std::filesystem::path folder = TestApp::MakeTempFolder();
+    LaunchOptions options;
+    options.dataDir = folder.string();
+    {
+        TestApp app(TestApp::kEmptyScene, 1234, options);
+        OpenSettings(app);
+        ASSERT_TRUE(TapRow(app, "buttonLanguage_uk"));
+        app.StepFrames(2);
+        EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
+        EXPECT_TRUE(SettingsOpen()) << "the grown-up stays where they chose";
+        EXPECT_EQ(TextOf("settingsTitle"), "Налаштування");
+        EXPECT_EQ(TextOf("title"), "Для батьків");
+        EXPECT_EQ(SpriteOf("buttonLanguage_uk"), "Parents/ToggleOn");
+        EXPECT_EQ(SpriteOf("buttonLanguage_en"), "Parents/ToggleOff");
+        EXPECT_EQ(Prefs::GetString(PreferenceKeys::kSettingsLanguage), "uk");
+
+        ASSERT_TRUE(TapRow(app, "buttonLanguage_de"));
+        app.StepFrames(2);
+        EXPECT_EQ(TextOf("title"), "Für Eltern");
+        app.PressKey(eKey::ESCAPE);
+        EXPECT_FALSE(SettingsOpen());
+    }
+    {
+        TestApp app(TestApp::kEmptyScene, 1234, options);
+        OpenWithMenuScenes("ParentsPage");
+        app.StepFrames(1);
+        EXPECT_EQ(TextOf("title"), "Für Eltern");
+        EXPECT_FALSE(SettingsOpen()) << "a new start opens the settings only behind the gate";
+    }
+    std::filesystem::remove_all(folder);
+}
