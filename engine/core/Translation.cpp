@@ -29,6 +29,7 @@ constexpr auto kLanguages = std::to_array<Translation::Language>({
     {"nl", "Nederlands"},
     {"pl", "Polski"},
     {"tr", "Türkçe"},
+    {"el", "Ελληνικά"},
     {"uk", "Українська"},
 });
 

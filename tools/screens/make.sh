@@ -26,6 +26,11 @@ shot jump 15 --scene Game4JumpScene --autoplay
 shot tictactoe 12 --scene Game5TicTacToeScene --autoplay
 shot airhockey 15 --scene Game6AirHockeyScene --autoplay
 shot parents 2 --scene ParentsPage
+# The Languages section's pictures: a rules panel and the parents page in two languages.
+for language in de uk; do
+  shot "tictactoe-$language" 2 --scene Game5TicTacToeScene --lang "$language"
+  shot "parents-$language" 2 --scene ParentsPage --lang "$language"
+done
 # With seed 5 the gate asks 9 x 5.
 script=$(mktemp)
 printf '1.0 tap @buttonSettings\n1.6 tap @Key4\n1.8 tap @Key5\n2.0 tap @KeyOk\n' > "$script"

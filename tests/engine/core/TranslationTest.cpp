@@ -37,6 +37,7 @@ TEST(Translation, LocaleNamesMatchTheGamesLanguages) {
         {"pt_PT", "pt_BR"},
         {"pt", "pt_BR"},
         {"uk_UA", "uk"},
+        {"el_GR.UTF-8", "el"},
         {"tr_TR", "tr"},
         {"nl_BE", "nl"},
         {"fr_CA.UTF-8", "fr"},
