@@ -1,6 +1,7 @@
 #include "app/WindowLoop.h"
 
 #include "app/App.h"
+#include "app/Gamepads.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
@@ -72,9 +73,10 @@ std::optional<eKey> KeyOf(SDL_Keycode code, Uint16 modifiers) {
 // Feeds one window event to the game; pointer positions become drawable pixels.
 class EventFeed final {
 public:
-    explicit EventFeed(WindowDisplay& window) : display(window) {}
+    explicit EventFeed(WindowDisplay& window) : display(window) { gamepads.Start(); }
 
     void Handle(const SDL_Event& event) {
+        if (gamepads.Handle(event)) return;
         switch (event.type) {
             case SDL_QUIT:
                 // The window's close button and Alt-F4; a kiosk has no way out.
@@ -169,6 +171,7 @@ private:
 
     WindowDisplay& display;
     std::map<SDL_FingerID, int> fingers;
+    Gamepads gamepads;
 };
 }  // namespace
 

@@ -37,6 +37,7 @@ struct InputState {
     std::vector<eKey> keysDown;
     std::vector<eKey> keysUp;
     std::function<bool(eKey)> keyCatcher;
+    Vector2 stick;
 };
 EngineState<InputState> input;
 const Touch kNoTouch{};
@@ -147,6 +148,10 @@ void Input::PointerUp(int fingerId, Vector2 windowPixel) {
 }
 void Input::KeyDown(eKey key) { Queue({Event::eKind::KEY_DOWN, 0, {}, key}); }
 void Input::KeyUp(eKey key) { Queue({Event::eKind::KEY_UP, 0, {}, key}); }
+Vector2 Input::Stick() { return input->stick; }
+void Input::SetStick(Vector2 tilt) {
+    input->stick = {std::clamp(tilt.x, -1.0F, 1.0F), std::clamp(tilt.y, -1.0F, 1.0F)};
+}
 void Input::SetKeyCatcher(std::function<bool(eKey)> catcher) { input->keyCatcher = std::move(catcher); }
 
 void Input::BeginFrame() {

@@ -38,7 +38,9 @@ enum class eKey {
     DIGIT9,
     TAB,
     // Tab with Shift held: one key, so that a press and its release always pair.
-    SHIFT_TAB
+    SHIFT_TAB,
+    // A game pad's Start: pauses a game that is playing, and does nothing elsewhere.
+    PAUSE
 };
 
 // The key of a digit from 0 to 9, on the main keys or the number pad.
@@ -70,6 +72,9 @@ public:
     // A layer drawn over every screen (a full-screen advert) takes the keys before the
     // screens do: a key whose press the catcher returns true for is never seen down, held
     // or up by anyone. An empty catcher lets every key through.
+    // A game pad's left stick, each axis from -1 to 1, up and right positive; (0, 0) at rest.
+    static Vector2 Stick();
+    static void SetStick(Vector2 tilt);
     static void SetKeyCatcher(std::function<bool(eKey)> catcher);
 
     // Engine only (InputSystem): turns the queued events into this frame's state.

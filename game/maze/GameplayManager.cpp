@@ -99,7 +99,9 @@ void GameplayManager::SpawnPlayer() {
 }
 
 void GameplayManager::Update() {
-    if (Input::GetKeyDown(eKey::ESCAPE)) TogglePausedScreen();
+    if (Input::GetKeyDown(eKey::ESCAPE) ||
+        (Input::GetKeyDown(eKey::PAUSE) && !IsShown(pausedScreen) && !IsShown(completedScreen)))
+        TogglePausedScreen();
     if (!playerSpawned) return;
     if (!isMoving) {
         ReadSwipe();

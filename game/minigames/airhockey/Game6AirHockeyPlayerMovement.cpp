@@ -1,6 +1,7 @@
 #include "game/minigames/airhockey/Game6AirHockeyPlayerMovement.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,7 @@ void Game6AirHockeyPlayerMovement::OnStart() {
 }
 
 void Game6AirHockeyPlayerMovement::Update() {
+    if (FollowStick()) return;
     if (!canMove) {
         GrabWithNewTouch();
         return;
@@ -43,6 +45,27 @@ void Game6AirHockeyPlayerMovement::Update() {
         canMove = false;
         if (rb != nullptr) rb->SetVelocity({});
     }
+}
+
+bool Game6AirHockeyPlayerMovement::FollowStick() {
+    const Vector2 stick = Input::Stick();
+    const bool tilted = stick.Length() > kStickDeadZone;
+    // A finger holding the paddle keeps it; the stick takes it only when none does.
+    if (canMove && !stickHeld) return false;
+    if (!tilted) {
+        if (stickHeld) {
+            stickHeld = false;
+            canMove = false;
+        }
+        return false;
+    }
+    const Vector2 from = rb != nullptr ? rb->position() : transform().position().XY();
+    // At full tilt the paddle crosses its half in about half a second.
+    const float speed = (playerBoundary.Right - playerBoundary.Left) * 2.0F;
+    mousePos = from + stick * (speed * Time::DeltaTime());
+    stickHeld = true;
+    canMove = true;
+    return true;
 }
 
 void Game6AirHockeyPlayerMovement::GrabWithNewTouch() {

@@ -24,6 +24,9 @@ public:
     // 0 normal, 1 after the child scored, 2 after the computer scored.
     std::vector<std::string> playerFaceSprites;
     bool canMove = false;
+    // The paddle follows a game pad's left stick while no finger holds it.
+    bool stickHeld = false;
+    static constexpr float kStickDeadZone = 0.25F;
     // The finger that holds the paddle while canMove is set.
     int heldFinger = 0;
     Boundary playerBoundary;
@@ -41,6 +44,8 @@ public:
     Routine ChangeFaceGoalRoutine(bool isPlayerGoal);
 
 private:
+    // Moves the paddle by the stick's tilt; true while the stick has it.
+    bool FollowStick();
     // Looks for a touch that landed in the child's area this frame and grabs the paddle with it.
     void GrabWithNewTouch();
     void ShowFace(std::size_t index);

@@ -94,7 +94,11 @@ void MinigameFrame::OnStart() {
 }
 
 void MinigameFrame::Update() {
-    if (Input::GetKeyDown(eKey::ESCAPE)) HandleBackKey();
+    if (Input::GetKeyDown(eKey::ESCAPE)) {
+        HandleBackKey();
+    } else if (Input::GetKeyDown(eKey::PAUSE) && Playing()) {
+        ShowPausePanel();
+    }
     UpdateMinigame();
 }
 
