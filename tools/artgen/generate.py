@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import airhockey  # noqa: E402
 import appicon  # noqa: E402
 import duel  # noqa: E402
+import howtoplay  # noqa: E402
 import levelselect  # noqa: E402
 import jump  # noqa: E402
 import magician  # noqa: E402
@@ -44,6 +45,7 @@ def main():
     magician.save_all(cat)
     appicon.save_all(cat)
     menu.save_all(cat)
+    howtoplay.save_all(cat)
     readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
         print(f"{folder}/: {len(rows)} files")

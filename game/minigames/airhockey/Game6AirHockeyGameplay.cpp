@@ -6,6 +6,7 @@
 #include "engine/core/Translation.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -231,4 +232,13 @@ void Game6AirHockeyGameplay::OnLeavingFromPause() {
 
 void Game6AirHockeyGameplay::PlayEndPanelComingLoseSound() {
     Game6AirHockeyAudioManager::Get().PlayEndPanelComingLoseSound();
+}
+
+std::vector<HandLesson> Game6AirHockeyGameplay::HowToPlayLessons() {
+    // The child's paddle, pushed up towards the computer's goal.
+    return {{eHandGesture::DRAG,
+             [this]() -> std::optional<Rect> {
+                 return player != nullptr ? HowToPlayHand::WorldBoxOf(&player->gameObject()) : std::nullopt;
+             },
+             {0.0F, static_cast<float>(Screen::Height()) * 0.12F}}};
 }

@@ -90,6 +90,8 @@ protected:
     void UpdateMinigame() override;
     void OnLeavingFromPause() override;
     void PlayEndPanelComingLoseSound() override;
+    std::vector<HandLesson> HowToPlayLessons() override;
+    bool AwaitsPlayerInput() const override { return !matchOver; }
 
 private:
     void ChooseTable();

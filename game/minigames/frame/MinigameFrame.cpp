@@ -91,6 +91,18 @@ void MinigameFrame::OnStart() {
             break;
     }
     StartMinigame();
+    if (mainCanvas != nullptr) {
+        std::vector<HandLesson> lessons = HowToPlayLessons();
+        if (!lessons.empty()) {
+            hand =
+                &HowToPlayHand::Add(*mainCanvas, std::move(lessons), [this] { return FrameAwaitsInput(); });
+        }
+    }
+}
+
+bool MinigameFrame::FrameAwaitsInput() const {
+    const auto open = [](const GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); };
+    return !open(endPanel) && !open(pausePanel) && !open(panelLoading) && AwaitsPlayerInput();
 }
 
 void MinigameFrame::Update() {

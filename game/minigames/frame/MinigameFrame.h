@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "game/minigames/frame/HowToPlayHand.h"
 #include "game/minigames/frame/MinigameFrameSettings.h"
 #include "game/scenenames/MenuSceneNames.h"
 #include "game/services/stats/PlayStats.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Animator;
 class Button;
@@ -75,6 +77,8 @@ public:
     const MinigameFrameSettings& settings() const { return frameSettings; }
     // No pause panel, end panel or loading panel is showing: the game's own keys are its own.
     bool Playing() const;
+    // The hand that shows how the game is played; null for a game without lessons.
+    HowToPlayHand* howToPlayHand() const { return hand; }
 
 protected:
     explicit MinigameFrame(MinigameFrameSettings settings);
@@ -91,6 +95,10 @@ protected:
     virtual void OnLeavingFromPause() {}
     virtual void PlayEndPanelComingLoseSound() {}
     virtual void PlayLifeLostSound() {}
+    // What the hand shows, asked once the game has started; none leaves the hand out.
+    virtual std::vector<HandLesson> HowToPlayLessons() { return {}; }
+    // Whether the game waits for the child's input now (the frame adds: no panel open).
+    virtual bool AwaitsPlayerInput() const { return true; }
 
     GameObject* EndCard() const;
     // The Text (or Image) on a child of the end panel's card, or null.
@@ -127,6 +135,9 @@ private:
     Routine MeasureProgressBarWidthNextFrame();
     Animator* CardAnimator() const;
 
+    bool FrameAwaitsInput() const;
+
     MinigameFrameSettings frameSettings;
     float furthestProgress = 0.0F;
+    HowToPlayHand* hand = nullptr;
 };

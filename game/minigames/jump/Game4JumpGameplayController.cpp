@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr float kShortRiseSeconds = 0.3F;
@@ -385,4 +386,13 @@ Routine Game4JumpGameplayController::ShowEndPanel() {
     ApplyThreeLivesRule();
     RecordEnd(PlayStats::eMinigame::JUMP, lives > 0 ? PlayStats::eOutcome::WON : PlayStats::eOutcome::LOST,
               FurthestPercent());
+}
+
+std::vector<HandLesson> Game4JumpGameplayController::HowToPlayLessons() {
+    const auto buttonBox = [](Button* button) {
+        return [button]() -> std::optional<Rect> {
+            return button != nullptr ? HowToPlayHand::ScreenBoxOf(&button->gameObject()) : std::nullopt;
+        };
+    };
+    return {{eHandGesture::TAP, buttonBox(jump1), {}}, {eHandGesture::TAP, buttonBox(jump2), {}}};
 }

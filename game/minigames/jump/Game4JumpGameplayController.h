@@ -110,6 +110,8 @@ protected:
     void UpdateMinigame() override;
     void PlayEndPanelComingLoseSound() override;
     void PlayLifeLostSound() override;
+    std::vector<HandLesson> HowToPlayLessons() override;
+    bool AwaitsPlayerInput() const override { return jumpState == eJumpState::COUNTDOWN || CanHop(); }
 
 private:
     Routine StartUp();

@@ -534,3 +534,13 @@ void Game2MagicianGameplayController::PlayEndPanelComingLoseSound() {
 void Game2MagicianGameplayController::PlayLifeLostSound() {
     Game2MagicianSoundManager::Get().PlayLifeLostSound();
 }
+
+std::vector<HandLesson> Game2MagicianGameplayController::HowToPlayLessons() {
+    // Any hat will do for the lesson: the middle one of those in play.
+    return {{eHandGesture::TAP,
+             [this]() -> std::optional<Rect> {
+                 if (currentHats.empty()) return std::nullopt;
+                 return HowToPlayHand::WorldBoxOf(currentHats[(currentHats.size() - 1) / 2]);
+             },
+             {}}};
+}

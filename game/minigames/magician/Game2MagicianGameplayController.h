@@ -108,6 +108,8 @@ protected:
     void UpdateMinigame() override;
     void PlayEndPanelComingLoseSound() override;
     void PlayLifeLostSound() override;
+    std::vector<HandLesson> HowToPlayLessons() override;
+    bool AwaitsPlayerInput() const override { return canClickHat; }
 
 private:
     Routine FirstRound();

@@ -12,6 +12,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -328,3 +329,14 @@ void Game3PlanetsPlayer::PlayEndPanelComingLoseSound() {
 }
 
 void Game3PlanetsPlayer::PlayLifeLostSound() { Game3PlanetsSoundManager::Get().PlayLifeLostSound(); }
+
+std::vector<HandLesson> Game3PlanetsPlayer::HowToPlayLessons() {
+    // A tap anywhere jumps: the hand taps the open sky in the middle of the screen.
+    return {{eHandGesture::TAP,
+             []() -> std::optional<Rect> {
+                 const auto width = static_cast<float>(Screen::Width());
+                 const auto height = static_cast<float>(Screen::Height());
+                 return Rect{width * 0.45F, height * 0.45F, width * 0.1F, height * 0.05F};
+             },
+             {}}};
+}

@@ -96,6 +96,8 @@ protected:
     void OnLeavingFromPause() override;
     void PlayEndPanelComingLoseSound() override;
     void PlayLifeLostSound() override;
+    std::vector<HandLesson> HowToPlayLessons() override;
+    bool AwaitsPlayerInput() const override { return !jumping && !ending; }
 
 private:
     void Land(Game3PlanetsPlanet& landed);

@@ -314,3 +314,13 @@ void Game1RacingPlayerController::LeftArrowReleased() {
     moveLeft = false;
     ShowArrow(leftButtonImage, false);
 }
+
+std::vector<HandLesson> Game1RacingPlayerController::HowToPlayLessons() {
+    const auto arrowBox = [](Image* arrow) {
+        return [arrow]() -> std::optional<Rect> {
+            return arrow != nullptr ? HowToPlayHand::ScreenBoxOf(&arrow->gameObject()) : std::nullopt;
+        };
+    };
+    return {{eHandGesture::HOLD, arrowBox(rightButtonImage), {}},
+            {eHandGesture::HOLD, arrowBox(leftButtonImage), {}}};
+}

@@ -132,6 +132,8 @@ protected:
     void UpdateMinigame() override;
     void OnPaused() override;
     void OnResumed() override;
+    std::vector<HandLesson> HowToPlayLessons() override;
+    bool AwaitsPlayerInput() const override { return !finishLineCrossed; }
 
 private:
     Routine StartUp();

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Translation.h"
 #include "engine/platform/LaunchOptions.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "game/minigames/tictactoe/Game5TicTacToeSoundManager.h"
 #include "game/services/SoundManager.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -370,4 +372,39 @@ Routine Game5TicTacToeBoard::Autoplay() {
             SquarePressed(choice.x, choice.y);
         }
     }
+}
+
+std::vector<HandLesson> Game5TicTacToeBoard::HowToPlayLessons() {
+    // An empty square of the lowest row, the nearest the middle, so that the hand below it
+    // covers none of the others.
+    return {{eHandGesture::TAP,
+             [this]() -> std::optional<Rect> {
+                 std::optional<Rect> best;
+                 float bestScore = 0.0F;
+                 for (int x = 0; x < Board::Side; ++x) {
+                     for (int y = 0; y < Board::Side; ++y) {
+                         const auto index = static_cast<std::size_t>(x * Board::Side + y);
+                         if (index >= allBoardSquares.size() || !board.CheckEmptyPosition(x, y)) continue;
+                         const std::optional<Rect> box =
+                             HowToPlayHand::ScreenBoxOf(&allBoardSquares[index]->gameObject());
+                         if (!box) continue;
+                         const float middle = box->x + box->width * 0.5F;
+                         const float score =
+                             box->y * 4.0F + std::abs(middle - static_cast<float>(Screen::Width()) * 0.5F);
+                         if (!best || score < bestScore) {
+                             best = box;
+                             bestScore = score;
+                         }
+                     }
+                 }
+                 return best;
+             },
+             {}}};
+}
+
+bool Game5TicTacToeBoard::AwaitsPlayerInput() const {
+    const Player& child = ChildPlayer();
+    const bool childToMove = (currentPlayerTurn == eTurn::PLAYER_ONE ? &playerOne : &playerTwo) == &child;
+    return !finished && !enemyTurn && childToMove && gameState == eGameState::PLAYING &&
+           (HelpPanel == nullptr || !HelpPanel->gameObject().activeInHierarchy());
 }

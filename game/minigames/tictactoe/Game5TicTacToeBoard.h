@@ -102,6 +102,8 @@ protected:
     void SetUpMinigame() override;
     void StartMinigame() override;
     void PlayEndPanelComingLoseSound() override;
+    std::vector<HandLesson> HowToPlayLessons() override;
+    bool AwaitsPlayerInput() const override;
 
 private:
     void StartMatch();
