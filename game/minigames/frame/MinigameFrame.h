@@ -78,7 +78,7 @@ public:
     // No pause panel, end panel or loading panel is showing: the game's own keys are its own.
     bool Playing() const;
     // The hand that shows how the game is played; null for a game without lessons.
-    HowToPlayHand* howToPlayHand() const { return hand; }
+    HowToPlayHand* HowToPlay() const { return hand; }
 
 protected:
     explicit MinigameFrame(MinigameFrameSettings settings);

@@ -383,7 +383,8 @@ std::vector<HandLesson> Game5TicTacToeBoard::HowToPlayLessons() {
                  float bestScore = 0.0F;
                  for (int x = 0; x < Board::Side; ++x) {
                      for (int y = 0; y < Board::Side; ++y) {
-                         const auto index = static_cast<std::size_t>(x * Board::Side + y);
+                         const std::size_t index =
+                             static_cast<std::size_t>(x) * Board::Side + static_cast<std::size_t>(y);
                          if (index >= allBoardSquares.size() || !board.CheckEmptyPosition(x, y)) continue;
                          const std::optional<Rect> box =
                              HowToPlayHand::ScreenBoxOf(&allBoardSquares[index]->gameObject());

@@ -39,7 +39,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
 HowToPlayHand* HandOfTheGame() {
     HowToPlayHand* hand = nullptr;
     GameObject::ForEachActive([&hand](GameObject& object) {
-        if (const auto* frame = object.GetComponent<MinigameFrame>()) hand = frame->howToPlayHand();
+        if (const auto* frame = object.GetComponent<MinigameFrame>()) hand = frame->HowToPlay();
         return hand == nullptr;
     });
     return hand;
