@@ -109,15 +109,17 @@ bool HowToPlayHand::AnyInputThisFrame() {
 }
 
 void HowToPlayHand::Update() {
-    const bool waiting = !awaitsInput || awaitsInput();
+    const bool waiting = (!awaitsInput || awaitsInput()) && !lessons.empty();
     if (AnyInputThisFrame()) {
-        touched = true;
+        // The tap that closes a rules card, with no hand to be seen, is not yet the child's
+        // first go; a tap that starts a move ends the wait in the same frame.
+        if (waiting || showing) touched = true;
         idleSeconds = 0.0F;
         Show(false);
         return;
     }
-    if (!waiting || lessons.empty()) {
-        // Waiting through a countdown or a computer's turn is not the child's idling.
+    if (!waiting) {
+        // Waiting through a countdown's end or a computer's turn is not the child's idling.
         idleSeconds = 0.0F;
         Show(false);
         return;

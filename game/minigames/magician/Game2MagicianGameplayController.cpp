@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -536,11 +537,19 @@ void Game2MagicianGameplayController::PlayLifeLostSound() {
 }
 
 std::vector<HandLesson> Game2MagicianGameplayController::HowToPlayLessons() {
-    // Any hat will do for the lesson: the middle one of those in play.
+    // Any hat will do for the lesson: the one nearest the middle of the screen.
     return {{eHandGesture::TAP,
              [this]() -> std::optional<Rect> {
-                 if (currentHats.empty()) return std::nullopt;
-                 return HowToPlayHand::WorldBoxOf(currentHats[(currentHats.size() - 1) / 2]);
+                 std::optional<Rect> nearest;
+                 const float middle = static_cast<float>(Screen::Width()) * 0.5F;
+                 for (GameObject* hat : currentHats) {
+                     const std::optional<Rect> box = HowToPlayHand::WorldBoxOf(hat);
+                     if (box && (!nearest || std::abs(box->center().x - middle) <
+                                                 std::abs(nearest->center().x - middle))) {
+                         nearest = box;
+                     }
+                 }
+                 return nearest;
              },
              {}}};
 }
