@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Translation.h"
 #include "engine/render/Rect.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -19,8 +20,8 @@
 #include <vector>
 
 // On every screen and at every screen shape, each label's drawn text lies inside its own
-// box and over no control it does not belong to, in English and in texts far longer (as
-// translations run) or in letters only the fallback font has.
+// box and over no control it does not belong to, in every language the game speaks and in
+// texts far longer still or in letters only the fallback font has.
 namespace {
 struct Shape {
     int width;
@@ -49,17 +50,21 @@ std::string Lengthened(std::string_view text) {
     return longer;
 }
 
+// A catalogue the game ships, or a stand-in for the longest a translation may run.
 struct Language {
-    const char* name;
+    std::string name;
+    std::string code;
     std::function<std::string(std::string_view)> rewrite;
 };
-const std::vector<Language>& Languages() {
-    static const std::vector<Language> languages = {
-        {"English", {}},
-        {"Long", [](std::string_view text) { return Lengthened(text); }},
-        // The fallback font is wider than the main one.
-        {"LongTurkish", [](std::string_view text) { return "İğ " + Lengthened(text); }},
-    };
+std::vector<Language> Languages() {
+    std::vector<Language> languages;
+    for (const Translation::Language& shipped : Translation::Languages()) {
+        languages.push_back({std::string(shipped.code), std::string(shipped.code), {}});
+    }
+    languages.push_back({"Long", "en", [](std::string_view text) { return Lengthened(text); }});
+    // The fallback font is wider than the main one.
+    languages.push_back(
+        {"LongTurkish", "en", [](std::string_view text) { return "İğ " + Lengthened(text); }});
     return languages;
 }
 
@@ -161,6 +166,7 @@ TEST_P(TextLayout, EveryLabelOnEveryScreenKeepsToItsBoxInEveryLanguage) {
             options.height = shape.height;
             options.sizeChosen = true;
             TestApp app(TestApp::kEmptyScene, 1234, options);
+            ASSERT_TRUE(Translation::Choose(language.code, "test")) << language.code;
             Text::SetRewriteForTests(language.rewrite);
             SceneManager::LoadSceneNow(scene);
             app.StepSeconds(2.0);

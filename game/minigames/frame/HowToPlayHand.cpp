@@ -102,7 +102,7 @@ std::optional<Rect> HowToPlayHand::WorldBoxOf(GameObject* object) {
 bool HowToPlayHand::AnyInputThisFrame() {
     // A finger or key held down counts: a child holding an arrow is playing.
     if (Input::TouchCount() > 0 || Input::GetMouseButton() || Input::GetMouseButtonUp()) return true;
-    for (int key = static_cast<int>(eKey::ESCAPE); key <= static_cast<int>(eKey::DIGIT9); ++key) {
+    for (int key = static_cast<int>(eKey::ESCAPE); key <= static_cast<int>(eKey::SHIFT_TAB); ++key) {
         if (Input::GetKey(static_cast<eKey>(key)) || Input::GetKeyUp(static_cast<eKey>(key))) return true;
     }
     return false;

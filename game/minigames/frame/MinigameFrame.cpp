@@ -100,10 +100,7 @@ void MinigameFrame::OnStart() {
     }
 }
 
-bool MinigameFrame::FrameAwaitsInput() const {
-    const auto open = [](const GameObject* panel) { return panel != nullptr && panel->activeInHierarchy(); };
-    return !open(endPanel) && !open(pausePanel) && !open(panelLoading) && AwaitsPlayerInput();
-}
+bool MinigameFrame::FrameAwaitsInput() const { return Playing() && AwaitsPlayerInput(); }
 
 void MinigameFrame::Update() {
     if (Input::GetKeyDown(eKey::ESCAPE)) {
