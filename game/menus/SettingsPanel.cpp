@@ -25,8 +25,10 @@ namespace {
 constexpr Vector2 kPanelSize{960.0F, 1560.0F};
 constexpr Vector2 kViewSize{860.0F, 1240.0F};
 constexpr float kViewY = -100.0F;
-constexpr float kSwitchRowHeight = 200.0F;
-constexpr float kSliderRowHeight = 320.0F;
+// The rows are a little shorter than the view divides into, so that a row past the last one
+// shown peeks in under it: the list shows that it scrolls.
+constexpr float kSwitchRowHeight = 180.0F;
+constexpr float kSliderRowHeight = 290.0F;
 // Room above the first row and under the last, so that neither sits on the view's edge.
 constexpr float kListMargin = 30.0F;
 constexpr float kControlX = 260.0F;
@@ -148,8 +150,8 @@ SettingsPanel::Slider& SettingsPanel::AddSliderRow(const std::string& name, cons
                                                    int step, std::function<bool()> isOn,
                                                    std::function<void(bool)> setOn) {
     GameObject& row = NextRow(name, kSliderRowHeight).gameObject();
-    constexpr float kTop = 75.0F;
-    constexpr float kBottom = -75.0F;
+    constexpr float kTop = 68.0F;
+    constexpr float kBottom = -68.0F;
     AddRowLabel(name, row, label, kTop);
     if (isOn && setOn) {
         Button& button = UiBuilder::AddButton(name, row, "Parents/ToggleOff", UiBuilder::kCentre,
