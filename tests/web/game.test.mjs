@@ -236,7 +236,6 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     await screenshot(page, 'magician');
 
     // Kept by the service worker: with the server gone, the page still opens and plays.
-    await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
     server.closeAllConnections();
     await new Promise((resolve) => server.close(resolve));
