@@ -1,56 +1,13 @@
+#include "tests/app/GameProgram.h"
 #include "tests/harness/TestApp.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-struct Outcome {
-    int exitCode = -1;
-    std::string errorText;
-};
-
-// Runs the game program itself, so that the exit code is the one a shell sees. A run that
-// wrongly goes on is stopped by a processor-time limit rather than holding the suite.
-Outcome RunGame(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), SNOUT_GAME_PROGRAM);
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::array<int, 2> pipeEnds{};
-    EXPECT_EQ(::pipe(pipeEnds.data()), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const rlimit limit{10, 10};
-        ::setrlimit(RLIMIT_CPU, &limit);
-        ::dup2(pipeEnds[1], STDERR_FILENO);
-        const int nowhere = ::open("/dev/null", O_WRONLY);
-        ::dup2(nowhere, STDOUT_FILENO);
-        ::close(pipeEnds[0]);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    Outcome outcome;
-    std::array<char, 4096> buffer{};
-    for (ssize_t count = 0; (count = ::read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
-        outcome.errorText.append(buffer.data(), static_cast<std::size_t>(count));
-    }
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-    return outcome;
-}
-
 struct BadCase {
     std::vector<std::string> arguments;
     // What the message must name so that the user finds the fault.
@@ -62,7 +19,7 @@ void ExpectEachExitsTwoWithAMessage(const std::vector<BadCase>& cases) {
     for (const BadCase& bad : cases) {
         std::vector<std::string> arguments = {"--headless", "--data-dir", folder.string()};
         arguments.insert(arguments.end(), bad.arguments.begin(), bad.arguments.end());
-        const Outcome outcome = RunGame(arguments);
+        const GameRun outcome = RunGameProgram(arguments);
         std::string shown;
         for (const std::string& argument : bad.arguments) shown += argument + " ";
         EXPECT_EQ(outcome.exitCode, 2) << shown;
