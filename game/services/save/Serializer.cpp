@@ -48,7 +48,7 @@ std::optional<SavedProgress> Serializer::Load(const std::filesystem::path& filen
 }
 
 void Serializer::MarkStarredLevelsCompleted(SavedProgress& data, const std::filesystem::path& filename) {
-    // A level's end saves its stars and then its completed mark, so the previous copy can hold
+    // Older builds saved a level's stars before its completed mark, so a previous copy can hold
     // the stars alone, and a damaged mark would then lose the level even after the merge.
     for (const LevelTable::Entry& stars : data.starsLevels.Entries()) {
         for (int level = 0; level < LevelTable::LevelCount; ++level) {

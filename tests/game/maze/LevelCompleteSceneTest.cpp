@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -46,6 +47,9 @@ TEST_P(StarTable, SwipesAgainstTheBestGiveTheThemesStars) {
     EXPECT_TRUE(Panel().starLeft->activeSelf());
     EXPECT_EQ(Panel().starMiddle->activeSelf(), star.stars >= 2);
     EXPECT_EQ(Panel().starRight->activeSelf(), star.stars == 3);
+    // Each save of the level's end holds a whole state: the save that merges the file in
+    // finds nothing to repair.
+    for (const LogLine& line : Log::Lines()) EXPECT_FALSE(line.isError) << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
