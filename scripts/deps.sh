@@ -14,7 +14,7 @@ if [ "${1:-}" = "--package" ]; then
 fi
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev mono-runtime mono-mcs sox libsox-fmt-base python3 xvfb
-    desktop-file-utils appstream clang-format clang-tidy-16 man-db x11-utils)
+    desktop-file-utils appstream clang-format clang-tidy-16 man-db x11-utils xdotool)
 fi
 if [ "${1:-}" = "--memory" ]; then
   packages+=(xvfb xauth time libgl1-mesa-dri)

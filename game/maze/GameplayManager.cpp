@@ -293,3 +293,16 @@ void GameplayManager::TogglePausedScreen() {
         pausedScreen->SetActive(true);
     }
 }
+
+bool GameplayManager::PauseForPanel() {
+    if (pausedScreen == nullptr || IsShown(pausedScreen) || IsShown(completedScreen)) return false;
+    Time::SetTimeScale(0.0F);
+    pausedScreen->SetActive(true);
+    return true;
+}
+
+void GameplayManager::ResumeAfterPanel() {
+    if (!IsShown(pausedScreen)) return;
+    if (!IsShown(completedScreen)) Time::SetTimeScale(1.0F);
+    pausedScreen->SetActive(false);
+}

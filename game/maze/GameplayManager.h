@@ -4,6 +4,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/input/Input.h"
 #include "game/mazerules/GridCell.h"
+#include "game/services/PausableGame.h"
 
 #include <cstdint>
 #include <string_view>
@@ -18,7 +19,7 @@ class Transform;
 // Drives one maze level in "Gameplay": loads the level chosen in the preferences, places
 // the pig 1.5 s later, turns swipes (and the arrow keys) into travel from junction to
 // junction, ends the level and toggles the pause panel.
-class GameplayManager final : public Behaviour {
+class GameplayManager final : public Behaviour, public PausableGame {
 public:
     Text* levelText = nullptr;
     GameObject* pausedScreen = nullptr;
@@ -75,6 +76,9 @@ public:
     void LoadScene(std::string_view sceneName);
     void LoadScene(int sceneNo);
     void TogglePausedScreen();
+    // Shows the pause panel, as the pause button does but without its click and its event.
+    bool PauseForPanel() override;
+    void ResumeAfterPanel() override;
 
 private:
     void ReadSwipe();

@@ -74,12 +74,8 @@ void MenuManager::OnStart() {
 
 void MenuManager::Update() {
     if (!Input::GetKeyDown(eKey::ESCAPE)) return;
-    // The back key answers an open question "stay", and closes an open gate, as its close
-    // button does; only the menu itself asks to quit.
-    if (QuitPanel* asking = QuitPanel::Shown()) {
-        asking->Stay();
-        return;
-    }
+    // The back key closes an open gate, as its close button does (an open question takes the
+    // key itself, as "stay"); only the menu itself asks to quit.
     if (ParentalGate* gate = Gate(); gate != nullptr && gate->IsOpen()) {
         gate->Close();
         return;

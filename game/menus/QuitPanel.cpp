@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Translation.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/services/GameSettings.h"
+#include "game/services/PausableGame.h"
 #include "game/services/SoundManager.h"
 #include "game/ui/UiBuilder.h"
 
@@ -25,7 +27,11 @@ void QuitPanel::Ask() {
         Platform::Quit();
         return;
     }
-    Build(*canvas);
+    // Found before the panel is built, which is no game.
+    PausableGame* game = GameObject::FindObjectOfType<PausableGame>();
+    QuitPanel& quit = Build(*canvas);
+    if (game != nullptr && game->PauseForPanel()) quit.pausedGame = game;
+    quit.TakeKeys();
 }
 
 QuitPanel* QuitPanel::Shown() { return GameObject::FindObjectOfType<QuitPanel>(); }
@@ -46,9 +52,40 @@ QuitPanel& QuitPanel::Build(GameObject& canvas) {
     return quit;
 }
 
+void QuitPanel::TakeKeys() {
+    Input::SetKeyCatcher([this](eKey key) {
+        switch (key) {
+            case eKey::ESCAPE:
+                Stay();
+                return true;
+            case eKey::TAB:
+            case eKey::SHIFT_TAB:
+            case eKey::UP:
+            case eKey::DOWN:
+            case eKey::LEFT:
+            case eKey::RIGHT:
+            case eKey::ENTER:
+            case eKey::SPACE:
+                // The game beneath is paused and its panels are under the cover, so these
+                // reach only the focus on the two answers.
+                return false;
+            default:
+                return true;
+        }
+    });
+}
+
 void QuitPanel::Leave() { Platform::Quit(); }
 
 void QuitPanel::Stay() {
+    if (answered) return;
+    answered = true;
     SoundManager::Get().PlayButtonSound();
+    if (pausedGame != nullptr) pausedGame->ResumeAfterPanel();
     GameObject::Destroy(gameObject());
+}
+
+void QuitPanel::OnDestroy() {
+    // The catcher points at this panel: it must not outlive it.
+    Input::SetKeyCatcher({});
 }

@@ -147,6 +147,21 @@ void MinigameFrame::HidePausePanel() {
     OnResumed();
 }
 
+bool MinigameFrame::PauseForPanel() {
+    if (!Playing() || pausePanel == nullptr) return false;
+    Time::SetTimeScale(0.0F);
+    pausePanel->SetActive(true);
+    OnPaused();
+    return true;
+}
+
+void MinigameFrame::ResumeAfterPanel() {
+    if (pausePanel == nullptr || !pausePanel->activeSelf()) return;
+    Time::SetTimeScale(1.0F);
+    pausePanel->SetActive(false);
+    OnResumed();
+}
+
 void MinigameFrame::LoadSceneOnClick(const std::string& scene) {
     Time::SetTimeScale(1.0F);
     SoundManager::Get().PlayButtonSound();

@@ -4,6 +4,7 @@
 #include "game/minigames/frame/HowToPlayHand.h"
 #include "game/minigames/frame/MinigameFrameSettings.h"
 #include "game/scenenames/MenuSceneNames.h"
+#include "game/services/PausableGame.h"
 #include "game/services/stats/PlayStats.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ class Text;
 // carries the star Animator ("0star" to "3star"); the card's headline, exit and replay
 // children sit where MinigameFrameSettings says. pausePanel child 0 is the card; its child 1
 // is the exit button and child 2 the resume button.
-class MinigameFrame : public Behaviour {
+class MinigameFrame : public Behaviour, public PausableGame {
 public:
     static constexpr std::string_view kReplayValue = "replay_button";
     static constexpr std::string_view kLoadingPanelPath = "Prefabs/UI/PanelLoading";
@@ -65,6 +66,9 @@ public:
     // The pause button of the heads-up display and the back key.
     void ShowPausePanel();
     void HidePausePanel();
+    // The pause panel shown and hidden without the button's click, for a panel over the game.
+    bool PauseForPanel() final;
+    void ResumeAfterPanel() final;
     // Leaves the scene with the time scale back at 1, through the loading panel (and its
     // full-screen advert) when an advert is ready.
     void LoadSceneOnClick(const std::string& scene);
