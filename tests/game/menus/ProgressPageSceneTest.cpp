@@ -4,10 +4,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlayClock.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/maze/GameplayManager.h"
 #include "game/minigames/airhockey/Game6AirHockeyGameplay.h"
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
+#include "game/minigames/racing/Game1RacingPlayerController.h"
+#include "game/minigames/tictactoe/Game5TicTacToeBoard.h"
 #include "game/services/GameSettings.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/save/UserData.h"
@@ -21,6 +24,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 // Level 14 has the best count 7 in every theme: 9 swipes earn three stars on Classic, 11 two
@@ -38,6 +42,27 @@ bool Shows(std::string_view name) {
     return object != nullptr && object->activeInHierarchy();
 }
 
+// The child's choice in four in a row: a square that completes its line, else one that
+// blocks the computer's, else the first empty square.
+std::string ChooseSquare(const Game5TicTacToeBoard& match) {
+    const Board::eBoardMark child = match.playerOne.is_ai ? match.playerTwo.mark : match.playerOne.mark;
+    const Board::eBoardMark other =
+        child == Board::eBoardMark::X ? Board::eBoardMark::O : Board::eBoardMark::X;
+    std::vector<BoardPosition> empty;
+    match.board.GetEmptyPositions(empty);
+    const auto square = [](BoardPosition position) {
+        return "Square" + std::to_string(position.x * Board::Side + position.y);
+    };
+    for (const Board::eBoardMark mark : {child, other}) {
+        for (const BoardPosition& position : empty) {
+            Board trial(match.board);
+            trial.ApplyMove(position, mark);
+            if (trial.GetScore(mark) == 1) return square(position);
+        }
+    }
+    return square(empty.front());
+}
+
 // Every app of one test keeps its files in the same folder, as restarts of the game do.
 class ProgressPage : public ::testing::Test {
 protected:
@@ -47,9 +72,11 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    TestApp& Boot(const char* scene) {
+    TestApp& Boot(const char* scene, unsigned seed = 1234, bool autoplay = false) {
         app.reset();
-        app = std::make_unique<TestApp>(scene, 1234, options);
+        LaunchOptions run = options;
+        run.autoplay = autoplay;
+        app = std::make_unique<TestApp>(scene, seed, run);
         return *app;
     }
 
@@ -78,6 +105,46 @@ protected:
         app->StepSeconds(3.5);
     }
 
+    // Races to the line, driven by the game's own player or with no hand on the arrows, and
+    // returns the time the end card shows.
+    std::string FinishRace(unsigned seed, bool autoplay) {
+        Boot("Game1RacingScene", seed, autoplay);
+        const auto endPanelShows = [] {
+            const auto* race = GameObject::FindObjectOfType<Game1RacingPlayerController>();
+            return race != nullptr && race->endPanel->activeSelf();
+        };
+        EXPECT_TRUE(app->StepUntil(endPanelShows, 240.0));
+        const auto& race = *GameObject::FindObjectOfType<Game1RacingPlayerController>();
+        const std::string card = race.endPanel->GetChild(0).GetChild(3).GetComponent<Text>()->text;
+        EXPECT_EQ(card, "Your Time: " + Game1RacingPlayerController::TimeText(race.timePlayed));
+        app->StepSeconds(1.0);
+        return card.substr(card.find(' ', card.find(' ') + 1) + 1);
+    }
+
+    // Plays four in a row by taps on the squares to the end of the match.
+    Game5TicTacToeBoard::eGameState PlayFourInARow(unsigned seed) {
+        Boot("Game5TicTacToeScene", seed);
+        app->StepSeconds(1.7);
+        EXPECT_TRUE(app->TapObject("HelpPanelClose"));
+        const auto endPanelShows = [] {
+            const GameObject* panel = GameObject::Find("endPanel");
+            return panel != nullptr && panel->activeSelf();
+        };
+        for (int frame = 0; frame < 60 * 180 && !endPanelShows(); ++frame) {
+            const auto& match = *GameObject::FindObjectOfType<Game5TicTacToeBoard>();
+            const bool childsTurn = !match.finished && !match.enemyTurn &&
+                                    match.currentPlayerTurn != Game5TicTacToeBoard::eTurn::NONE &&
+                                    match.turnPiggy->alpha == 1.0F;
+            if (childsTurn) {
+                EXPECT_TRUE(app->TapObject(ChooseSquare(match)));
+            } else {
+                app->StepFrames(1);
+            }
+        }
+        EXPECT_TRUE(endPanelShows());
+        return GameObject::FindObjectOfType<Game5TicTacToeBoard>()->gameState;
+    }
+
     // The parents page, its "Progress" row and a right answer at the gate.
     void OpenProgressPage() {
         Boot("ParentsPage");
@@ -102,23 +169,34 @@ TEST_F(ProgressPage, AJourneysFiguresAreWhatThePageShows) {
     WinLevel("Traps", 10);
     FinishAirHockey(9, 4);
     FinishAirHockey(3, 9);
+    // A race in three-star time by the game's own driver, then a slower one without a hand
+    // on the arrows: the best is the faster, though it came first.
+    const std::string fast = FinishRace(4, true);
+    const std::string slow = FinishRace(1, false);
+    ASSERT_LT(fast, slow);
+    // With this seed the taps of the chosen squares end the match drawn.
+    ASSERT_EQ(PlayFourInARow(10), Game5TicTacToeBoard::eGameState::DRAW);
     OpenProgressPage();
 
     EXPECT_EQ(TextOf("worldClassic"), "1 of 30 levels, 3 of 90 stars, last played 14");
     EXPECT_EQ(TextOf("worldEnemies"), "1 of 30 levels, 2 of 90 stars, last played 14");
     EXPECT_EQ(TextOf("worldTraps"), "1 of 30 levels, 1 of 90 stars, last played 14");
     EXPECT_EQ(TextOf("minigameAirHockey"), "Played 2, won 1, best score 9");
-    EXPECT_EQ(TextOf("minigameRacing"), "Not played yet");
-    EXPECT_EQ(TextOf("minigameTicTacToe"), "Not played yet");
+    EXPECT_EQ(TextOf("minigameRacing"), "Played 2, won 1, best time " + fast);
+    EXPECT_EQ(TextOf("minigameTicTacToe"), "Played 1: won 0, draws 1, lost 0");
+    EXPECT_EQ(TextOf("minigameJump"), "Not played yet");
 
-    // The journey took well under a minute; a hidden window counts nothing.
-    EXPECT_EQ(TextOf("todayTotal"), "Today: 0 min");
+    // The races alone took three minutes of the journey's time; a hidden window counts nothing.
+    const int journey = PlayStats::Instance().TodaySeconds();
+    EXPECT_GE(journey, 80 + 98);
+    const auto today = [](int seconds) { return "Today: " + std::to_string(seconds / 60) + " min"; };
+    EXPECT_EQ(TextOf("todayTotal"), today(journey));
     PlayClock::SetWindowShown(false);
     app->StepSeconds(300.0);
-    EXPECT_EQ(TextOf("todayTotal"), "Today: 0 min");
+    EXPECT_EQ(TextOf("todayTotal"), today(journey));
     PlayClock::SetWindowShown(true);
     app->StepSeconds(125.0);
-    EXPECT_EQ(TextOf("todayTotal"), "Today: 2 min");
+    EXPECT_EQ(TextOf("todayTotal"), today(journey + 125));
     EXPECT_TRUE(Shows("dayBar13"));
     EXPECT_FALSE(Shows("dayBar12"));
 }
