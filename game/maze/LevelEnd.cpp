@@ -108,11 +108,7 @@ void LevelEnd::OnStart() {
     const int stars = StarsFor(moves, threeStarsMoves, twoStarsMoves);
     if (starMiddle != nullptr) starMiddle->SetActive(stars >= 2);
     if (starRight != nullptr) starRight->SetActive(stars == 3);
-    UserData& progress = UserData::Instance();
-    // The completed mark first: each save then holds a whole state, since a level with stars
-    // and no mark reads as a damaged file.
-    progress.UnlockLevel(themeName, levelIndex - 1);
-    progress.SetStarsForLevel(themeName, levelIndex - 1, stars);
+    UserData::Instance().CompleteLevel(themeName, levelIndex - 1, stars);
     StartRoutine(stars == 3 ? ThreeStar() : stars == 2 ? TwoStar() : OneStar());
     if (auto* animator = gameObject().GetComponent<Animator>())
         animator->SetTrigger(std::to_string(stars) + "star");

@@ -1,6 +1,7 @@
 // Strange entries planted at the game's own names in its data folder: a link to a file
 // outside, a FIFO, a folder and a device. None may hang the start or the play, send a byte
 // outside the folder or stop the game from saving; each is logged and kept aside.
+#include "game/services/save/NrbfWriter.h"
 #include "tests/app/GameProgram.h"
 #include "tests/harness/TestApp.h"
 
@@ -14,6 +15,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 std::string ReadText(const std::filesystem::path& file) {
@@ -63,8 +65,8 @@ std::filesystem::file_type TypeOf(const std::filesystem::path& path) {
 }
 }  // namespace
 
-// A level autoplayed to its end saves the progress (and its previous copy), writes the
-// preferences, appends an event and the log: every name is read or written.
+// A level autoplayed to its end saves the progress (keeping an earlier save as its previous
+// copy), writes the preferences, appends an event and the log: every name is read or written.
 TEST(PlantedEntries, NoneHangsTheGameOrReachesOutsideItsFolderAndEachIsLoggedAndKeptAside) {
     const std::filesystem::path outsideFolder = TestApp::MakeTempFolder();
     const std::filesystem::path outside = outsideFolder / "not-the-games.txt";
@@ -81,6 +83,11 @@ TEST(PlantedEntries, NoneHangsTheGameOrReachesOutsideItsFolderAndEachIsLoggedAnd
                 ++devicesSkipped;
                 std::filesystem::remove_all(folder);
                 continue;
+            }
+            // Only a save that finds an earlier one beside it writes the previous copy.
+            if (std::string_view(name) == "UserData.dat.previous") {
+                std::ofstream(folder / "UserData.dat", std::ios::binary)
+                    << NrbfWriter::Write(SavedProgress{});
             }
             const std::filesystem::file_type kind = TypeOf(folder / name);
             const GameRun run =

@@ -48,8 +48,9 @@ std::optional<SavedProgress> Serializer::Load(const std::filesystem::path& filen
 }
 
 void Serializer::MarkStarredLevelsCompleted(SavedProgress& data, const std::filesystem::path& filename) {
-    // Older builds saved a level's stars before its completed mark, so a previous copy can hold
-    // the stars alone, and a damaged mark would then lose the level even after the merge.
+    // Earlier builds saved a level's stars and then its completed mark, so a previous copy they
+    // left can hold the stars alone, and a damaged mark would then lose the level even after
+    // the merge. A level's end now saves both at once.
     for (const LevelTable::Entry& stars : data.starsLevels.Entries()) {
         for (int level = 0; level < LevelTable::LevelCount; ++level) {
             const auto index = static_cast<std::size_t>(level);

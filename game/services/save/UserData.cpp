@@ -60,6 +60,14 @@ void UserData::SetStarsForLevel(std::string_view themeName, int levelNumber, int
     SaveConfiguration();
 }
 
+void UserData::CompleteLevel(std::string_view themeName, int levelNumber, int starNumber) {
+    if (!IsLevelNumber(levelNumber, "CompleteLevel")) return;
+    unlockedLevels.FindOrAdd(themeName)[levelNumber] = 1;
+    std::int32_t& stars = starsLevels.FindOrAdd(themeName)[levelNumber];
+    stars = std::max(stars, starNumber);
+    SaveConfiguration();
+}
+
 void UserData::SaveConfiguration() {
     // Another copy of the game on the same folder may have saved since this one read the file:
     // what it won is merged in, each entry the greater of the two, as loading merges the

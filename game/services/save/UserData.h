@@ -23,6 +23,9 @@ public:
     void UnlockLevel(std::string_view themeName, int levelNumber);
     // Saves only when the stars beat the best so far.
     void SetStarsForLevel(std::string_view themeName, int levelNumber, int starNumber);
+    // A won level: the completed mark and the stars (when they beat the best so far) in one
+    // save, so that no file holds the stars without the mark.
+    void CompleteLevel(std::string_view themeName, int levelNumber, int starNumber);
 
     // A save that fails (a full disk, a read-only folder) is tried again at each scene
     // change until one succeeds, so progress won meanwhile is kept once the disk takes it.

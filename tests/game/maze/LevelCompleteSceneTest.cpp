@@ -1,13 +1,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SafeFile.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/maze/EndLevelRPS.h"
 #include "game/maze/LevelEnd.h"
+#include "game/services/save/NrbfReader.h"
+#include "game/services/save/Serializer.h"
+#include "game/services/save/UserDataDecoder.h"
 #include "tests/game/maze/MazeSceneFixture.h"
 
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 // Level 14 has the best count 7 in every theme.
@@ -18,6 +25,14 @@ struct StarCase {
     int moves;
     int stars;
 };
+
+// The file as written, without the repairs a load makes; nothing when there is none.
+std::optional<SavedProgress> ReadAsWritten(const std::filesystem::path& file) {
+    const SafeFile::Contents contents = SafeFile::ReadOwn(file, Serializer::MaxFileSize);
+    if (contents.status == SafeFile::eStatus::ABSENT) return std::nullopt;
+    EXPECT_TRUE(contents.Ok()) << file;
+    return UserDataDecoder::Decode(NrbfReader::Read(contents.bytes));
+}
 
 LevelEnd& Panel() {
     return *GameObject::FindObjectOfType<GameplayManager>()->completedScreen->GetComponent<LevelEnd>();
@@ -86,6 +101,39 @@ TEST_F(LevelComplete, ReplayWithFewerStarsKeepsTheBestStored) {
     ShowPanel(20);
     EXPECT_FALSE(Panel().starMiddle->activeSelf());
     EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", kLevelWithBestSeven - 1), 3);
+}
+
+TEST_F(LevelComplete, AWinSavesItsStarsAndCompletedMarkTogether) {
+    struct WinCase {
+        const char* what;
+        int starsBefore;
+        bool completedBefore;
+    };
+    const std::vector<WinCase> cases = {
+        {"a first win", 0, false},
+        {"a replay that beats one star", 1, true},
+        {"a replay that earns fewer stars", 3, true},
+    };
+    const int index = kLevelWithBestSeven - 1;
+    for (const WinCase& win : cases) {
+        SCOPED_TRACE(win.what);
+        OpenLevel("Enemies", kLevelWithBestSeven);
+        UserData& progress = UserData::Instance();
+        progress.UnlockLevel("Classic", 0);
+        if (win.completedBefore) progress.UnlockLevel("Enemies", index);
+        if (win.starsBefore > 0) progress.SetStarsForLevel("Enemies", index, win.starsBefore);
+        const std::optional<SavedProgress> before = ReadAsWritten(UserData::SavePath());
+        Log::Clear();
+        ShowPanel(11);
+        EXPECT_FALSE(Log::Contains("has stars but no completed mark")) << "nothing to repair";
+        const std::optional<SavedProgress> saved = ReadAsWritten(UserData::SavePath());
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->GetLevelStatus("Enemies", index), 1);
+        EXPECT_EQ(saved->GetLevelStars("Enemies", index), std::max(2, win.starsBefore));
+        // The copy kept beside the save is the progress before the win: no write of the win
+        // held half of it for a crash to leave behind.
+        EXPECT_EQ(ReadAsWritten(Serializer::PreviousPath(UserData::SavePath())), before);
+    }
 }
 
 TEST_F(LevelComplete, FanfareRunsInRealTimeWhileTheGameIsFrozen) {

@@ -1,5 +1,5 @@
-// A level's end saves its stars and then its completed mark, so the previous copy kept
-// beside the save can hold stars without the mark. A load that finds stars for a level
+// Earlier builds saved a level's stars and then its completed mark, so the previous copy
+// they kept beside the save can hold stars without the mark. A load that finds stars for a level
 // whose mark is 0 takes the level as completed and says so in the log.
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
@@ -42,7 +42,7 @@ TEST(SerializerStarredLevel, ALevelWithStarsIsLoadedAsCompletedAndTheRepairLogge
         {"stars without the mark in the file", StarsOnly("Classic", 7, 2), std::nullopt},
         {"stars in a theme with no completed levels", StarsOnly("Traps", 0, 1), std::nullopt},
         {"only the previous copy, stars without the mark", std::nullopt, StarsOnly("Classic", 7, 3)},
-        // The previous copy from the first of the level end's two saves; the file's own mark
+        // The previous copy from the first of an earlier level end's two saves; the file's own mark
         // damaged to 0 in an otherwise well-formed file.
         {"the mark damaged to 0 beside a previous copy with the stars alone", MarkedZero("Classic", 4),
          MarkedZero("Classic", 4)},
