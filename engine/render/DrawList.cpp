@@ -23,6 +23,10 @@ bool Contains(const SDL_FRect& outer, const SDL_FRect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+bool SameRect(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 double AreaOf(const SDL_FRect& rect) { return static_cast<double>(rect.w) * static_cast<double>(rect.h); }
 
 bool Whole(float value) { return std::floor(value) == value; }
@@ -68,6 +72,61 @@ double FilledShare(std::span<const SDL_Vertex> vertices, std::span<const int> in
         area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
     }
     return std::min(1.0, area / boxArea);
+}
+
+// The largest rectangle about the picture's centre whose pixels are all opaque, found row by
+// row: each row's opaque run through the centre column, rows taken outward from the centre
+// while the rectangle they allow grows. A rounded panel's middle, say; empty when the centre
+// shows through.
+SDL_Rect OpaqueMiddleOf(const std::uint8_t* pixels, int pitch, int width, int height) {
+    const int centreX = width / 2;
+    std::vector<int> lefts(static_cast<std::size_t>(height), 1);
+    std::vector<int> rights(static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        const auto opaque = [row](int x) { return (row[x] >> 24U) == 0xFFU; };
+        if (!opaque(centreX)) continue;
+        int left = centreX;
+        while (left > 0 && opaque(left - 1)) --left;
+        int right = centreX;
+        while (right + 1 < width && opaque(right + 1)) ++right;
+        lefts[static_cast<std::size_t>(y)] = left;
+        rights[static_cast<std::size_t>(y)] = right;
+    }
+    int top = height / 2;
+    int bottom = top;
+    int left = lefts[static_cast<std::size_t>(top)];
+    int right = rights[static_cast<std::size_t>(top)];
+    if (right < left) return {};
+    const auto areaWith = [&](int row, int newTop, int newBottom) {
+        const int l = std::max(left, lefts[static_cast<std::size_t>(row)]);
+        const int r = std::min(right, rights[static_cast<std::size_t>(row)]);
+        return r < l ? 0L : static_cast<long>(r - l + 1) * (newBottom - newTop + 1);
+    };
+    for (;;) {
+        const long now = static_cast<long>(right - left + 1) * (bottom - top + 1);
+        const long up = top > 0 ? areaWith(top - 1, top - 1, bottom) : 0L;
+        const long down = bottom + 1 < height ? areaWith(bottom + 1, top, bottom + 1) : 0L;
+        if (std::max(up, down) < now) break;
+        const int row = up >= down ? --top : ++bottom;
+        left = std::max(left, lefts[static_cast<std::size_t>(row)]);
+        right = std::min(right, rights[static_cast<std::size_t>(row)]);
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// Splits a part around the rectangle a cover surely paints: the bands above and below it
+// and the pieces beside it.
+void SplitAround(const SDL_FRect& part, const SDL_FRect& hole, std::vector<SDL_FRect>& into) {
+    const float right = part.x + part.w;
+    const float bottom = part.y + part.h;
+    const float holeRight = hole.x + hole.w;
+    const float holeBottom = hole.y + hole.h;
+    if (hole.y > part.y) into.push_back({part.x, part.y, part.w, hole.y - part.y});
+    if (holeBottom < bottom) into.push_back({part.x, holeBottom, part.w, bottom - holeBottom});
+    if (hole.x > part.x) into.push_back({part.x, hole.y, hole.x - part.x, hole.h});
+    if (holeRight < right) into.push_back({holeRight, hole.y, right - holeRight, hole.h});
 }
 
 void Tint(SDL_Texture* texture, SDL_Color tint, bool blended) {
@@ -156,7 +215,87 @@ bool DrawList::Hidden(std::size_t index, const std::vector<std::size_t>& covers)
     });
 }
 
+bool DrawList::ExactWhenClipped(const Command& command) const {
+    if (command.kind == eKind::CLEAR || command.kind == eKind::FILL) return true;
+    const SDL_FRect& target = command.target;
+    const bool ownSize = command.kind == eKind::COPY && Whole(target.x) && Whole(target.y) &&
+                         target.w == static_cast<float>(command.source.w) &&
+                         target.h == static_cast<float>(command.source.h);
+    // A mirrored copy is read backwards in memory; SDL mirrors through surfaces of its own.
+    return ownSize && (command.flip == SDL_FLIP_NONE || inMemory);
+}
+
+std::vector<SDL_FRect> DrawList::Uncovered(std::size_t index, const std::vector<std::size_t>& covers,
+                                           const SDL_FRect& within) const {
+    // Parts are split only around a cover that hides a good deal of them, and into a few.
+    constexpr double kSmallestHole = 64.0 * 64.0;
+    constexpr std::size_t kMostParts = 12;
+    const Command& command = commands[index];
+    const SDL_FRect start = Intersect(command.bounds, within);
+    if (AreaOf(start) <= 0.0 || Hidden(index, covers)) return {};
+    std::vector<SDL_FRect> parts{start};
+    if (!ExactWhenClipped(command)) return parts;
+    std::vector<SDL_FRect> next;
+    for (const std::size_t cover : covers) {
+        if (cover <= index) continue;
+        const SDL_FRect& painted = commands[cover].cover;
+        next.clear();
+        for (const SDL_FRect& part : parts) {
+            const SDL_FRect hole = Intersect(part, painted);
+            if (AreaOf(hole) < kSmallestHole && !Contains(painted, part)) {
+                next.push_back(part);
+            } else if (AreaOf(hole) > 0.0) {
+                SplitAround(part, hole, next);
+            }
+        }
+        if (next.size() > kMostParts) break;
+        parts.swap(next);
+        if (parts.empty()) break;
+    }
+    return parts;
+}
+
+SDL_FRect DrawList::OpaqueMiddle(const Command& command) {
+    // Worth finding for large pictures alone, each once.
+    constexpr int kSmallestSide = 128;
+    constexpr std::size_t kMostKept = 1024;
+    if (command.kind != eKind::COPY || command.textureId == 0 || command.color.a != 255 ||
+        command.source.w < kSmallestSide || command.source.h < kSmallestSide || !ExactWhenClipped(command)) {
+        return {};
+    }
+    auto found = middles.find(command.textureId);
+    if (found == middles.end()) {
+        Uint32 format = 0;
+        int access = 0;
+        int width = 0;
+        int height = 0;
+        SDL_Rect middle{};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_QueryTexture(command.texture, &format, &access, &width, &height) == 0 &&
+            format == SDL_PIXELFORMAT_ARGB8888 && access == SDL_TEXTUREACCESS_STREAMING &&
+            SDL_LockTexture(command.texture, nullptr, &pixels, &pitch) == 0) {
+            middle = OpaqueMiddleOf(static_cast<const std::uint8_t*>(pixels), pitch, width, height);
+            SDL_UnlockTexture(command.texture);
+        }
+        // Ids are never reused, so that what is forgotten is at worst found again.
+        if (middles.size() >= kMostKept) middles.clear();
+        found = middles.emplace(command.textureId, middle).first;
+    }
+    SDL_Rect inSource{};
+    if (SDL_IntersectRect(&found->second, &command.source, &inSource) == SDL_FALSE) return {};
+    const SDL_Rect& source = command.source;
+    const float x = (command.flip & SDL_FLIP_HORIZONTAL) != 0
+                        ? command.target.x + static_cast<float>(source.x + source.w - inSource.x - inSource.w)
+                        : command.target.x + static_cast<float>(inSource.x - source.x);
+    const float y = (command.flip & SDL_FLIP_VERTICAL) != 0
+                        ? command.target.y + static_cast<float>(source.y + source.h - inSource.y - inSource.h)
+                        : command.target.y + static_cast<float>(inSource.y - source.y);
+    return {x, y, static_cast<float>(inSource.w), static_cast<float>(inSource.h)};
+}
+
 PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height, SDL_Surface* frame) {
+    inMemory = frame != nullptr;
     const SDL_FRect whole{0.0F, 0.0F, static_cast<float>(width), static_cast<float>(height)};
     // Each command's bounds become what it may touch on the target; large opaque ones also
     // note the rectangle they surely paint.
@@ -173,8 +312,10 @@ PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height, SDL_S
         command.area *= AreaOf(visible);
         const bool opaque =
             !command.blended && command.kind != eKind::COPY_TURNED && command.kind != eKind::TRIANGLES;
-        if (!opaque || AreaOf(visible) < kSmallestCoverShare * AreaOf(whole)) continue;
-        command.cover = command.kind == eKind::CLEAR ? whole : WholePixelsInside(visible);
+        // A picture with transparent edges still paints every pixel of its opaque middle.
+        const SDL_FRect painted = opaque ? visible : Intersect(OpaqueMiddle(command), visible);
+        if (AreaOf(painted) < kSmallestCoverShare * AreaOf(whole)) continue;
+        command.cover = command.kind == eKind::CLEAR ? whole : WholePixelsInside(painted);
         covers.push_back(i);
     }
     bool redrawWhole =
@@ -184,7 +325,7 @@ PixelCount DrawList::Replay(SDL_Renderer* renderer, int width, int height, SDL_S
     PixelCount pixels;
     changedRects.clear();
     if (redrawWhole) {
-        pixels = DrawAll(renderer, frame, covers);
+        pixels = DrawAll(renderer, frame, covers, {0, 0, width, height});
         lastChange = eChange::WHOLE;
     } else if (parts.empty()) {
         lastChange = eChange::NOTHING;
@@ -221,13 +362,26 @@ void DrawList::SetTargetKeepsFrames(bool keeps) {
 }
 
 PixelCount DrawList::DrawAll(SDL_Renderer* renderer, SDL_Surface* frame,
-                             const std::vector<std::size_t>& covers) {
+                             const std::vector<std::size_t>& covers, const SDL_Rect& whole) {
     PixelCount pixels;
     bool clipSet = false;
     SDL_Rect clipInUse{};
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& command = commands[i];
-        if (command.area <= 0.0 || Hidden(i, covers)) continue;
+        if (command.area <= 0.0) continue;
+        const std::vector<SDL_FRect> parts = Uncovered(i, covers, command.bounds);
+        if (parts.empty()) continue;
+        if (parts.size() > 1 || !SameRect(parts.front(), command.bounds)) {
+            for (const SDL_FRect& part : parts) {
+                const PixelCount drawn = DrawPart(renderer, frame, command, part, command.bounds, whole);
+                pixels.copied += drawn.copied;
+                pixels.blended += drawn.blended;
+            }
+            // The parts left their own clips.
+            clipSet = true;
+            clipInUse = {-1, -1, 0, 0};
+            continue;
+        }
         const bool sameClip =
             clipSet == command.clipped && (!clipSet || SDL_RectEquals(&clipInUse, &command.clip) == SDL_TRUE);
         if (!sameClip) {
@@ -248,28 +402,45 @@ PixelCount DrawList::DrawWithin(SDL_Renderer* renderer, SDL_Surface* frame,
                            static_cast<float>(area.h)};
     PixelCount pixels;
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i].area <= 0.0 || Hidden(i, covers)) continue;
-        Command command = commands[i];
-        const SDL_FRect visible = Intersect(command.bounds, within);
-        SDL_Rect limit = area;
-        if (AreaOf(visible) <= 0.0 ||
-            (command.clipped && SDL_IntersectRect(&command.clip, &area, &limit) == SDL_FALSE)) {
-            continue;
+        if (commands[i].area <= 0.0) continue;
+        const SDL_FRect start = Intersect(commands[i].bounds, within);
+        for (const SDL_FRect& part : Uncovered(i, covers, within)) {
+            const PixelCount drawn = DrawPart(renderer, frame, commands[i], part, start, area);
+            pixels.copied += drawn.copied;
+            pixels.blended += drawn.blended;
         }
-        if (command.kind == eKind::CLEAR) {
-            // A clear ignores the clip; a fill of the rectangle paints the same pixels.
-            command.kind = eKind::FILL;
-            command.target = within;
-            command.blended = false;
-        }
-        command.area *= AreaOf(visible) / AreaOf(command.bounds);
-        command.bounds = visible;
-        command.clipped = true;
-        command.clip = limit;
-        SDL_RenderSetClipRect(renderer, &limit);
-        if (frame == nullptr || !BlendInMemory(renderer, *frame, command)) Run(renderer, command);
-        (command.blended ? pixels.blended : pixels.copied) += command.area;
     }
+    return pixels;
+}
+
+PixelCount DrawList::DrawPart(SDL_Renderer* renderer, SDL_Surface* frame, const Command& original,
+                              const SDL_FRect& part, const SDL_FRect& start, const SDL_Rect& limit) {
+    // An edge split off by a cover lies on whole pixels and clips exactly there; the others
+    // keep the limit the command had.
+    const int left = part.x == start.x ? limit.x : static_cast<int>(part.x);
+    const int top = part.y == start.y ? limit.y : static_cast<int>(part.y);
+    const int right =
+        part.x + part.w == start.x + start.w ? limit.x + limit.w : static_cast<int>(part.x + part.w);
+    const int bottom =
+        part.y + part.h == start.y + start.h ? limit.y + limit.h : static_cast<int>(part.y + part.h);
+    SDL_Rect partClip{left, top, right - left, bottom - top};
+    if (partClip.w <= 0 || partClip.h <= 0) return {};
+    if (original.clipped && SDL_IntersectRect(&original.clip, &partClip, &partClip) == SDL_FALSE) return {};
+    Command command = original;
+    if (command.kind == eKind::CLEAR) {
+        // A clear ignores the clip; a fill of the part paints the same pixels.
+        command.kind = eKind::FILL;
+        command.target = part;
+        command.blended = false;
+    }
+    command.area *= AreaOf(part) / AreaOf(original.bounds);
+    command.bounds = part;
+    command.clipped = true;
+    command.clip = partClip;
+    SDL_RenderSetClipRect(renderer, &partClip);
+    if (frame == nullptr || !BlendInMemory(renderer, *frame, command)) Run(renderer, command);
+    PixelCount pixels;
+    (command.blended ? pixels.blended : pixels.copied) += command.area;
     return pixels;
 }
 
@@ -277,10 +448,6 @@ namespace {
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-}
-
-bool SameRect(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 

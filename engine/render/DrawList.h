@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 // A frame's drawing, recorded in target pixels (top-left origin) and replayed onto the
 // renderer at the end of the frame without what a later opaque rectangle hides: the clear
-// under a full-screen background, a backdrop under a full-screen page. Each command keeps
-// the texture's tint, blending and the clip it was recorded with.
+// under a full-screen background, a backdrop under a full-screen page, the part of a faded
+// backdrop under a panel's opaque middle. Each command keeps the texture's tint, blending
+// and the clip it was recorded with.
 class DrawList final {
 public:
     void Clear(SDL_Color color);
@@ -76,13 +78,27 @@ private:
     Command& AddCopy(eKind kind, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
                      SDL_Color tint, bool blended, const SDL_FRect& bounds);
     bool Hidden(std::size_t index, const std::vector<std::size_t>& covers) const;
+    // Whether a command drawn within a rectangle paints exactly its own pixels there.
+    bool ExactWhenClipped(const Command& command) const;
+    // The parts of the command within `within` that no later cover hides, apart from one
+    // another; empty when it is hidden there.
+    std::vector<SDL_FRect> Uncovered(std::size_t index, const std::vector<std::size_t>& covers,
+                                     const SDL_FRect& within) const;
+    // Draws the command within one part of it; `limit` bounds the clip where the part's edge
+    // is the command's own or the area's, so that what it paints there is unchanged.
+    PixelCount DrawPart(SDL_Renderer* renderer, SDL_Surface* frame, const Command& original,
+                        const SDL_FRect& part, const SDL_FRect& start, const SDL_Rect& limit);
+    // The target pixels every one of which a picture copied at its own size surely paints
+    // (its opaque middle), or an empty rectangle.
+    SDL_FRect OpaqueMiddle(const Command& command);
     void Run(SDL_Renderer* renderer, const Command& command);
     bool BlendInMemory(SDL_Renderer* renderer, SDL_Surface& frame, const Command& command);
     // Whether the command draws exactly as the last frame's did.
     bool SameAsBefore(const Command& now, const Command& before) const;
     // The rectangles that differ from the last frame, or none when the whole must be drawn.
     std::vector<SDL_Rect> Differences(int width, int height, bool& whole) const;
-    PixelCount DrawAll(SDL_Renderer* renderer, SDL_Surface* frame, const std::vector<std::size_t>& covers);
+    PixelCount DrawAll(SDL_Renderer* renderer, SDL_Surface* frame, const std::vector<std::size_t>& covers,
+                       const SDL_Rect& whole);
     PixelCount DrawWithin(SDL_Renderer* renderer, SDL_Surface* frame, const std::vector<std::size_t>& covers,
                           const SDL_Rect& area);
 
@@ -102,4 +118,9 @@ private:
     int previousHeight = 0;
     eChange lastChange = eChange::WHOLE;
     std::vector<SDL_Rect> changedRects;
+    // Drawn into a frame in memory in this replay.
+    bool inMemory = false;
+    // Each large picture's opaque middle in its own pixels, by texture id (a texture's pixels
+    // never change once made).
+    std::unordered_map<std::uint64_t, SDL_Rect> middles;
 };

@@ -99,8 +99,8 @@ TEST_F(DrawListTest, ACoverHidesOnlyWhatLiesWithinItsClip) {
     EXPECT_EQ(At(15, 15), 0x00FF00U);
     EXPECT_EQ(At(15, 85), 0x0000FFU);
     EXPECT_EQ(At(50, 75), 0xFF0000U);
-    EXPECT_DOUBLE_EQ(pixels.copied, kSize * kSize + 100.0 + kSize * kSize / 2.0)
-        << "the fill in the top half is left out, the rest drawn";
+    EXPECT_DOUBLE_EQ(pixels.copied, kSize * kSize / 2.0 + 100.0 + kSize * kSize / 2.0)
+        << "the small fill in the top half and the top half of the large one are left out, the rest drawn";
 }
 
 TEST_F(DrawListTest, TrianglesCountTheirOwnArea) {
@@ -308,6 +308,109 @@ TEST_F(DrawListTest, ATargetThatLostItsFrameOrChangedSizeIsDrawnWhole) {
         kept.Replay(renderer, kSize, kSize, target);
         EXPECT_NE(kept.LastChange(), DrawList::eChange::NOTHING);
     }
+}
+
+// A picture streamed as the game's are for a frame in memory, named by an id: a rounded panel
+// whose corners show through (or, with a hole, whose middle does too), with a pattern.
+SDL_Texture* StreamedPanel(SDL_Renderer* renderer, std::uintptr_t id, int width, int height, bool hole) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const int corner = 24;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                     y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            const int dx = std::max({corner - x, x - (width - 1 - corner), 0});
+            const int dy = std::max({corner - y, y - (height - 1 - corner), 0});
+            const bool outside = dx * dx + dy * dy > corner * corner;
+            const bool inHole = hole && std::abs(x - width / 2) < 20 && std::abs(y - height / 2) < 20;
+            const std::uint32_t alpha = outside ? 0U : (inHole ? 90U : 255U);
+            row[x] = (alpha << 24U) | (static_cast<std::uint32_t>(x * 3 % 256) << 16U) |
+                     (static_cast<std::uint32_t>(y * 5 % 256) << 8U) | 0x60U;
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+    SDL_FreeSurface(surface);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the user data carries a number, as Graphics's does.
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(id));
+    return texture;
+}
+
+// A panel with see-through corners over a faded backdrop (a rules card over a dimmed board):
+// what its opaque middle hides is left out, and the frame is the one its commands draw one by
+// one, each over the last.
+TEST(DrawListCovers, APanelsOpaqueMiddleHidesWhatIsUnderItAndChangesNoPixel) {
+    constexpr int kSide = 320;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SDL_Texture* backdrop = StreamedPanel(renderer, 301, kSide, kSide, false);
+    SDL_Texture* panel = StreamedPanel(renderer, 302, 200, 240, false);
+    SDL_Texture* ring = StreamedPanel(renderer, 303, 200, 240, true);
+    struct Case {
+        const char* name;
+        SDL_Texture* picture;
+        SDL_Color tint;
+        SDL_RendererFlip mirror;
+        bool clipped;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"a panel as it is", panel, kWhite, SDL_FLIP_NONE, false, true},
+        {"a panel tinted", panel, {200, 180, 255, 255}, SDL_FLIP_NONE, false, true},
+        {"a panel mirrored", panel, kWhite, SDL_FLIP_HORIZONTAL, false, true},
+        {"a panel clipped to its top", panel, kWhite, SDL_FLIP_NONE, true, true},
+        {"a panel faded", panel, {255, 255, 255, 200}, SDL_FLIP_NONE, false, false},
+        {"a panel that shows through its middle", ring, kWhite, SDL_FLIP_NONE, false, false},
+    };
+    const SDL_Rect topHalf{0, 0, kSide, kSide / 2};
+    const auto record = [&](DrawList& into, const Case& c, int only) {
+        // Each command alone when `only` names it, so that nothing can hide it.
+        int index = 0;
+        const auto wanted = [&] { return only < 0 || only == index++; };
+        if (wanted()) into.Clear(kRed);
+        if (wanted())
+            into.Copy(backdrop, {0, 0, kSide, kSide}, {0.0F, 0.0F, kSide, kSide}, {255, 255, 255, 204}, true);
+        if (wanted()) into.Fill({30.5F, 50.25F, 250.0F, 30.0F}, {0, 0, 255, 100});
+        if (c.clipped) into.SetClip(&topHalf);
+        if (wanted())
+            into.Copy(c.picture, {0, 0, 200, 240}, {60.0F, 40.0F, 200.0F, 240.0F}, c.tint, true, c.mirror);
+        into.SetClip(nullptr);
+        if (wanted()) into.Fill({100.0F, 100.0F, 40.0F, 40.0F}, {0, 255, 0, 128});
+        return index;
+    };
+    const auto pixels = [&] {
+        const auto* first = static_cast<const std::uint32_t*>(target->pixels);
+        return std::vector<std::uint32_t>(first, first + kSide * kSide);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList oneByOne;
+        const int count = record(oneByOne, c, 0);
+        double drawnOneByOne = oneByOne.Replay(renderer, kSide, kSide, target).Total();
+        for (int only = 1; only < count; ++only) {
+            record(oneByOne, c, only);
+            drawnOneByOne += oneByOne.Replay(renderer, kSide, kSide, target).Total();
+        }
+        const std::vector<std::uint32_t> expected = pixels();
+        SDL_FillRect(target, nullptr, 0);
+        DrawList together;
+        record(together, c, -1);
+        const double drawn = together.Replay(renderer, kSide, kSide, target).Total();
+        const std::vector<std::uint32_t> actual = pixels();
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < actual.size(); ++i) wrong += actual[i] != expected[i] ? 1U : 0U;
+        EXPECT_EQ(wrong, 0U) << "pixels unlike the commands drawn one by one";
+        if (c.hides) {
+            EXPECT_LT(drawn, drawnOneByOne - 10000.0) << "what the middle hides was drawn";
+        } else {
+            EXPECT_DOUBLE_EQ(drawn, drawnOneByOne);
+        }
+    }
+    for (SDL_Texture* texture : {backdrop, panel, ring}) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
