@@ -16,6 +16,7 @@ struct SceneState {
     std::vector<SceneEntry> scenes;
     std::vector<std::string> sceneNames;
     std::vector<std::function<void(const std::string&)>> loadedListeners;
+    std::function<std::string(const std::string&)> loadFilter;
     std::optional<std::string> pendingLoad;
     std::string activeScene;
 };
@@ -55,7 +56,9 @@ void SceneManager::LoadScene(int buildIndex) {
     LoadScene(sceneState->sceneNames[static_cast<std::size_t>(buildIndex)]);
 }
 
-void SceneManager::LoadSceneNow(std::string_view name) {
+void SceneManager::LoadSceneNow(std::string_view asked) {
+    const std::string name =
+        sceneState->loadFilter ? sceneState->loadFilter(std::string(asked)) : std::string(asked);
     const SceneEntry* entry = FindScene(name);
     if (entry == nullptr) {
         Log::Error("Scene '" + std::string(name) + "' couldn't be loaded: no such scene");
@@ -79,6 +82,10 @@ int SceneManager::ActiveSceneBuildIndex() {
         std::find(sceneState->sceneNames.begin(), sceneState->sceneNames.end(), sceneState->activeScene);
     return found != sceneState->sceneNames.end() ? static_cast<int>(found - sceneState->sceneNames.begin())
                                                  : -1;
+}
+
+void SceneManager::SetLoadFilter(std::function<std::string(const std::string&)> filter) {
+    sceneState->loadFilter = std::move(filter);
 }
 
 void SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {

@@ -21,10 +21,15 @@ public:
     static void LoadScene(std::string_view name);
     static void LoadScene(int buildIndex);
     // Loads at once (start-up and tests; never from a behaviour).
-    static void LoadSceneNow(std::string_view name);
+    static void LoadSceneNow(std::string_view asked);
 
     static const std::string& ActiveSceneName();
     static int ActiveSceneBuildIndex();
+
+    // The game may send a load to another scene than the one asked for (a rest screen once
+    // the day's play time is used): the filter takes the scene asked for and gives the one
+    // to build. It applies to every load, the first scene of a run included.
+    static void SetLoadFilter(std::function<std::string(const std::string&)> filter);
 
     // Listeners run after a scene's objects have been built and created.
     static void AddSceneLoadedListener(std::function<void(const std::string&)> listener);

@@ -83,6 +83,21 @@ TEST(Lifecycle, SceneWithoutBuilderLogsAndStays) {
     EXPECT_TRUE(EngineTestApp::LogContains("build index 99"));
 }
 
+TEST(Lifecycle, ALoadFilterChoosesTheSceneBuiltForEveryLoad) {
+    EngineTestApp app;
+    RegisterProbeScenes();
+    SceneManager::SetLoadFilter([](const std::string& asked) { return asked == "First" ? "Second" : asked; });
+    SceneManager::LoadSceneNow("First");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Second") << "the first scene of a run too";
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    SceneManager::SetLoadFilter([](const std::string&) { return std::string("Nowhere"); });
+    SceneManager::LoadScene("First");
+    app.StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Second")
+        << "a filtered name without a builder changes nothing";
+    EXPECT_TRUE(EngineTestApp::LogContains("Scene 'Nowhere' couldn't be loaded"));
+}
+
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
     EngineTestApp app;
     calls.clear();
