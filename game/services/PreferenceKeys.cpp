@@ -4,7 +4,7 @@
 #include <utility>
 
 std::optional<PreferenceKeys::eType> PreferenceKeys::TypeOf(std::string_view key) {
-    static constexpr std::array<std::pair<std::string_view, eType>, 22> kTypes = {{
+    static constexpr std::array<std::pair<std::string_view, eType>, 27> kTypes = {{
         {kThemeSelected, eType::STRING},
         {kLevelSelected, eType::INT},
         {kPlayerMovesLastLevel, eType::INT},
@@ -27,6 +27,11 @@ std::optional<PreferenceKeys::eType> PreferenceKeys::TypeOf(std::string_view key
         {kWindowWidth, eType::INT},
         {kWindowHeight, eType::INT},
         {kSettingsLanguage, eType::STRING},
+        {kSettingsPlayLimit, eType::INT},
+        {kPlayLimitDay, eType::INT},
+        {kPlayLimitUsedSeconds, eType::INT},
+        {kPlayLimitExtraSeconds, eType::INT},
+        {kPlayLimitLifted, eType::INT},
     }};
     for (const auto& [name, type] : kTypes) {
         if (name == key) return type;

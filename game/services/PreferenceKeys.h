@@ -28,6 +28,14 @@ inline constexpr std::string_view kWindowWidth = "WindowWidth";
 inline constexpr std::string_view kWindowHeight = "WindowHeight";
 // The language a grown-up chose, by its code ("de", "pt_BR"); the system's when absent.
 inline constexpr std::string_view kSettingsLanguage = "SettingsLanguage";
+// The daily play-time limit in minutes (0 off), and the day it counts: the day the counts
+// belong to (PlayClock's day number), the seconds played on it, the minutes a grown-up added
+// on top, and 1 when a grown-up lifted the limit for that day.
+inline constexpr std::string_view kSettingsPlayLimit = "SettingsPlayLimit";
+inline constexpr std::string_view kPlayLimitDay = "PlayLimitDay";
+inline constexpr std::string_view kPlayLimitUsedSeconds = "PlayLimitUsedSeconds";
+inline constexpr std::string_view kPlayLimitExtraSeconds = "PlayLimitExtraSeconds";
+inline constexpr std::string_view kPlayLimitLifted = "PlayLimitLifted";
 
 enum class eType { INT, FLOAT, STRING };
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/PlayClock.h"
 #include "game/services/stats/PlayStats.h"
+#include "game/services/stats/PlayTimeLimit.h"
 
 void PlayTimeCounter::Start() {
     if (instance == nullptr) GameObject::Create("PlayTimeCounter").AddComponent<PlayTimeCounter>();
@@ -19,10 +20,15 @@ void PlayTimeCounter::OnCreate() {
 }
 
 void PlayTimeCounter::Update() {
-    if (PlayClock::WindowShown()) PlayStats::Instance().AddPlayTime(Time::UnscaledDeltaTime());
+    if (!PlayClock::WindowShown()) return;
+    PlayStats::Instance().AddPlayTime(Time::UnscaledDeltaTime());
+    PlayTimeLimit::AddPlayTime(Time::UnscaledDeltaTime());
 }
 
-void PlayTimeCounter::OnApplicationQuit() { PlayStats::Instance().Flush(); }
+void PlayTimeCounter::OnApplicationQuit() {
+    PlayStats::Instance().Flush();
+    PlayTimeLimit::Flush();
+}
 
 void PlayTimeCounter::OnDestroy() {
     if (instance == this) instance = nullptr;

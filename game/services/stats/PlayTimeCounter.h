@@ -3,9 +3,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/ClassWide.h"
 
-// Counts the time the game is shown into the play figures: in real time, so that a paused
-// game counts as played, and not while the window is minimised or the page hidden. One
-// lives across every scene; a later copy removes itself.
+// Counts the time the game is shown into the play figures and the daily limit: in real time,
+// so that a paused game counts as played, and not while the window is minimised or the page
+// hidden. One lives across every scene; a later copy removes itself.
 class PlayTimeCounter final : public Behaviour {
 public:
     static inline ClassWide<PlayTimeCounter*> instance{nullptr};
