@@ -13,6 +13,7 @@
 #include "game/menus/MoreAppsScene.h"
 #include "game/menus/ParentsPageScene.h"
 #include "game/menus/ProgressPageScene.h"
+#include "game/menus/RestScreenScene.h"
 #include "game/minigames/airhockey/Game6AirHockeyScene.h"
 #include "game/minigames/jump/Game4JumpScene.h"
 #include "game/minigames/magician/Game2MagicianScene.h"
@@ -21,6 +22,8 @@
 #include "game/minigames/racing/Game1RacingScene.h"
 #include "game/minigames/racing/Game1RacingTemplates.h"
 #include "game/minigames/tictactoe/Game5TicTacToeScene.h"
+#include "game/scenenames/MazeSceneNames.h"
+#include "game/scenenames/MenuSceneNames.h"
 #include "game/services/PanelLoadingTemplate.h"
 #include "game/services/SoundManager.h"
 #include "game/services/ads/Ads.h"
@@ -28,6 +31,7 @@
 #include "game/services/save/UserData.h"
 #include "game/services/stats/PlayStats.h"
 #include "game/services/stats/PlayTimeCounter.h"
+#include "game/services/stats/PlayTimeLimit.h"
 
 #include <string>
 
@@ -43,6 +47,7 @@ void GameSetup::RegisterScenes() {
     RegisterScene<LevelSelectScene>();
     RegisterScene<ParentsPageScene>();
     RegisterScene<ProgressPageScene>();
+    RegisterScene<RestScreenScene>();
     RegisterScene<MoreAppsScene>();
     SceneManager::Register(std::string(MoreAppsScene::kAmazonName), &MoreAppsScene::Build);
     RegisterScene<MinigamesPageScene>();
@@ -70,6 +75,13 @@ void GameSetup::StartGlobalServices() {
     SceneManager::AddSceneLoadedListener([](const std::string&) {
         UserData::Instance().RetryFailedSave();
         PlayStats::Instance().Flush();
+        PlayTimeLimit::Flush();
+    });
+    // Once the day's play time is used, the level or match in hand ends as it would (a won
+    // maze still plays its duel), and whatever comes next, start-up included, is the rest.
+    SceneManager::SetLoadFilter([](const std::string& asked) {
+        if (asked == MazeSceneNames::kGameplayRPS || !PlayTimeLimit::TimeUp()) return asked;
+        return std::string(MenuSceneNames::kRestScreen);
     });
     // The store comes first: the advertising controller reads it when it is created.
     GenericStats::ApplyLaunchOptions();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/services/GameSettings.h"
 #include "game/services/SoundManager.h"
+#include "game/services/stats/PlayTimeLimit.h"
 #include "game/ui/UiBuilder.h"
 
 #include <algorithm>
@@ -88,6 +89,21 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
         settings.AddActionRow("buttonQuitGame", _("Quit the game"), "UI/ButtonBack",
                               [] { Platform::Quit(); });
     }
+    // The daily play-time limit: off, or minutes a day.
+    settings.AddChoiceRow(
+        "buttonPlayLimit", _("Play time a day"), static_cast<int>(PlayTimeLimit::kChoices.size()),
+        [](int index) {
+            const int minutes = PlayTimeLimit::kChoices[static_cast<std::size_t>(index)];
+            return minutes == 0 ? std::string(_("Off")) : Translation::Format(_("{0} min"), minutes);
+        },
+        [] {
+            const auto found = std::find(PlayTimeLimit::kChoices.begin(), PlayTimeLimit::kChoices.end(),
+                                         PlayTimeLimit::Minutes());
+            return static_cast<int>(found - PlayTimeLimit::kChoices.begin());
+        },
+        [](int index) {
+            PlayTimeLimit::SetMinutes(PlayTimeLimit::kChoices[static_cast<std::size_t>(index)]);
+        });
     // Each language by its own name, so that a parent finds theirs whatever the texts show.
     settings.AddHeadingRow("languageHeading", _("Language"));
     for (const Translation::Language& language : Translation::Languages()) {
@@ -179,6 +195,29 @@ SettingsPanel::Slider& SettingsPanel::AddSliderRow(const std::string& name, cons
     return entry;
 }
 
+SettingsPanel::Choice& SettingsPanel::AddChoiceRow(const std::string& name, const std::string& label,
+                                                   int count, std::function<std::string(int)> textOf,
+                                                   std::function<int()> index, std::function<void(int)> set) {
+    GameObject& row = NextRow(name, kSliderRowHeight).gameObject();
+    constexpr float kTop = 68.0F;
+    constexpr float kBottom = -68.0F;
+    AddRowLabel(name, row, label, kTop);
+    Button& lower = UiBuilder::AddButton(name + "Down", row, "Parents/StepDown", UiBuilder::kCentre,
+                                         {-355.0F, kBottom}, {130.0F, 130.0F});
+    UiBuilder::AddPicture(name + "Track", row, "Parents/SliderTrack", UiBuilder::kCentre, {0.0F, kBottom},
+                          {kTrackWidth, 90.0F});
+    Text& shown = UiBuilder::AddLabel(name + "Value", row, "", 52, UiBuilder::kInk, {0.0F, kBottom - 4.0F},
+                                      {kTrackWidth - 40.0F, 90.0F});
+    Button& higher = UiBuilder::AddButton(name + "Up", row, "Parents/StepUp", UiBuilder::kCentre,
+                                          {355.0F, kBottom}, {130.0F, 130.0F});
+    Choice& entry = choices.emplace_back(
+        Choice{&lower, &higher, &shown, count, std::move(textOf), std::move(index), std::move(set)});
+    lower.onClick.AddListener([this, &entry] { Step(entry, -1); });
+    higher.onClick.AddListener([this, &entry] { Step(entry, 1); });
+    ShowStates();
+    return entry;
+}
+
 void SettingsPanel::AddHeadingRow(const std::string& name, const std::string& label) {
     GameObject& row = NextRow(name, kSwitchRowHeight).gameObject();
     AddRowLabel(name, row, label, 0.0F).fontSize = 72;
@@ -217,6 +256,12 @@ void SettingsPanel::Move(Slider& moved, int by) {
     ShowStates();
 }
 
+void SettingsPanel::Step(Choice& stepped, int by) {
+    stepped.set(std::clamp(stepped.index() + by, 0, stepped.count - 1));
+    SoundManager::Get().PlayButtonSound();
+    ShowStates();
+}
+
 void SettingsPanel::OnEnable() { ShowStates(); }
 
 void SettingsPanel::Update() { ShowStates(); }
@@ -235,5 +280,12 @@ void SettingsPanel::ShowStates() {
         if (entry.percent->text != shown) entry.percent->text = std::move(shown);
         entry.lower->interactable = value > 0;
         entry.higher->interactable = value < 100;
+    }
+    for (const Choice& entry : choices) {
+        const int index = std::clamp(entry.index(), 0, entry.count - 1);
+        std::string shown = entry.textOf(index);
+        if (entry.shown->text != shown) entry.shown->text = std::move(shown);
+        entry.lower->interactable = index > 0;
+        entry.higher->interactable = index < entry.count - 1;
     }
 }

@@ -35,9 +35,20 @@ public:
         std::function<int()> value;
         std::function<void(int)> set;
     };
+    // One of a few choices, stepped through by the buttons at its ends, its text between.
+    struct Choice {
+        Button* lower = nullptr;
+        Button* higher = nullptr;
+        Text* shown = nullptr;
+        int count = 0;
+        std::function<std::string(int)> textOf;
+        std::function<int()> index;
+        std::function<void(int)> set;
+    };
     // Kept in a deque: each row's buttons hold their entry's address.
     std::deque<Switch> switches;
     std::deque<Slider> sliders;
+    std::deque<Choice> choices;
 
     // The panel, closed, over everything else on the canvas, with the game's rows.
     static SettingsPanel& Build(GameObject& canvas);
@@ -50,6 +61,11 @@ public:
     Slider& AddSliderRow(const std::string& name, const std::string& label, std::function<int()> value,
                          std::function<void(int)> set, int step, std::function<bool()> isOn = {},
                          std::function<void(bool)> setOn = {});
+    // Choices 0 to count - 1 shown by textOf; the step buttons are NAME + "Down" and NAME + "Up",
+    // the text NAME + "Value".
+    Choice& AddChoiceRow(const std::string& name, const std::string& label, int count,
+                         std::function<std::string(int)> textOf, std::function<int()> index,
+                         std::function<void(int)> set);
     Button& AddActionRow(const std::string& name, const std::string& label, const std::string& sprite,
                          std::function<void()> action);
     // A row with only its words, over the rows that follow.
@@ -63,6 +79,7 @@ public:
     bool IsOpen() const;
     void Flip(Switch& flipped);
     void Move(Slider& moved, int by);
+    void Step(Choice& stepped, int by);
 
     void OnEnable() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the icon and the art of the duel, the minigames page and every minigame into content/sprites.
+"""Writes the icon and the art of the duel, the minigames page, every minigame and the rest screen
+into content/sprites.
 
     python3 tools/artgen/generate.py
 
@@ -25,6 +26,7 @@ import minigames  # noqa: E402
 import planets  # noqa: E402
 import racing  # noqa: E402
 import readme  # noqa: E402
+import rest  # noqa: E402
 import tictactoe  # noqa: E402
 from svg import Catalogue  # noqa: E402
 
@@ -46,6 +48,7 @@ def main():
     appicon.save_all(cat)
     menu.save_all(cat)
     howtoplay.save_all(cat)
+    rest.save_all(cat)
     readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
         print(f"{folder}/: {len(rows)} files")

@@ -37,24 +37,6 @@ void OpenSettings(TestApp& app) {
     ASSERT_TRUE(SettingsOpen());
 }
 
-// Scrolls the settings' list until the named row's button lies wholly inside the view, then
-// taps it.
-bool TapRow(TestApp& app, const std::string& name) {
-    GameObject* view = GameObject::Find("settingsView");
-    GameObject* button = GameObject::Find(name);
-    if (view == nullptr || button == nullptr) return false;
-    auto* list = view->GetComponent<ScrollRect>();
-    for (int step = 20; step >= 0; --step) {
-        list->SetVerticalNormalizedPosition(static_cast<float>(step) / 20.0F);
-        app.StepFrames(1);
-        const Rect shown = button->GetComponent<RectTransform>()->ScreenRect();
-        const Rect window = view->GetComponent<RectTransform>()->ScreenRect();
-        if (shown.y >= window.y && shown.y + shown.height <= window.y + window.height)
-            return app.TapObject(name);
-    }
-    return false;
-}
-
 std::string SpriteOf(const std::string& name) {
     const GameObject* found = GameObject::Find(name);
     const Image* image = found != nullptr ? found->GetComponent<Image>() : nullptr;
@@ -82,7 +64,7 @@ TEST(LanguageRow, AChoiceShowsAtOnceAndHoldsAcrossARestart) {
     {
         TestApp app(TestApp::kEmptyScene, 1234, options);
         OpenSettings(app);
-        ASSERT_TRUE(TapRow(app, "buttonLanguage_uk"));
+        ASSERT_TRUE(TapSettingsRow(app, "buttonLanguage_uk"));
         app.StepFrames(2);
         EXPECT_EQ(SceneManager::ActiveSceneName(), "ParentsPage");
         EXPECT_TRUE(SettingsOpen()) << "the grown-up stays where they chose";
@@ -92,7 +74,7 @@ TEST(LanguageRow, AChoiceShowsAtOnceAndHoldsAcrossARestart) {
         EXPECT_EQ(SpriteOf("buttonLanguage_en"), "Parents/ToggleOff");
         EXPECT_EQ(Prefs::GetString(PreferenceKeys::kSettingsLanguage), "uk");
 
-        ASSERT_TRUE(TapRow(app, "buttonLanguage_de"));
+        ASSERT_TRUE(TapSettingsRow(app, "buttonLanguage_de"));
         app.StepFrames(2);
         EXPECT_EQ(TextOf("title"), "Für Eltern");
         app.PressKey(eKey::ESCAPE);

@@ -4,7 +4,9 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenLocator.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/menus/LevelSelectScene.h"
 #include "game/menus/MainMenuScene.h"
 #include "game/menus/MoreAppsScene.h"
@@ -35,6 +37,24 @@ inline bool AnswerGate(TestApp& app, bool right) {
         if (!app.TapObject(std::string("Key") + digit)) return false;
     }
     return app.TapObject("KeyOk");
+}
+
+// Scrolls the settings' list until the named row's button lies wholly inside the view, then
+// taps it.
+inline bool TapSettingsRow(TestApp& app, const std::string& name) {
+    GameObject* view = GameObject::Find("settingsView");
+    GameObject* button = GameObject::Find(name);
+    if (view == nullptr || button == nullptr) return false;
+    auto* list = view->GetComponent<ScrollRect>();
+    for (int step = 20; step >= 0; --step) {
+        list->SetVerticalNormalizedPosition(static_cast<float>(step) / 20.0F);
+        app.StepFrames(1);
+        const Rect shown = button->GetComponent<RectTransform>()->ScreenRect();
+        const Rect window = view->GetComponent<RectTransform>()->ScreenRect();
+        if (shown.y >= window.y && shown.y + shown.height <= window.y + window.height)
+            return app.TapObject(name);
+    }
+    return false;
 }
 
 // The plays of a clip so far, in order.

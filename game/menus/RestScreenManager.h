@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+#include <array>
+
+class GameObject;
+class Image;
+class ParentalGate;
+
+// The calm screen at the end of the day's play time: nothing on it plays or leads anywhere
+// but the grown-ups' button, whose gate opens the choice of fifteen more minutes or no limit
+// for the rest of the day. Both go on to the main menu.
+class RestScreenManager final : public Behaviour {
+public:
+    static constexpr std::size_t kSleepMarks = 3;
+    static constexpr float kSleepMarkSeconds = 3.6F;
+    static constexpr float kSleepMarkRise = 150.0F;
+
+    ParentalGate* parentalGate = nullptr;
+    // The grown-up's choice, shown once the gate is answered.
+    GameObject* choicePanel = nullptr;
+    // The sleeper's marks, rising and fading in turn from where the builder put them.
+    std::array<Image*, kSleepMarks> sleepMarks{};
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    void GrownUpClicked();
+    void MoreTimeClicked();
+    void ForTodayClicked();
+    // The back key and the choice's close button: closes what is open; on the screen itself
+    // it asks to leave the game, as the main menu's does.
+    void BackButtonClicked();
+    void CloseChoice();
+
+private:
+    void PlayOn();
+
+    std::array<float, kSleepMarks> markRestY{};
+    float markClock = 0.0F;
+};

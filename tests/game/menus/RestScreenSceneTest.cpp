@@ -1,0 +1,228 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/PlayClock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/maze/GameplayManager.h"
+#include "game/minigames/airhockey/Game6AirHockeyGameplay.h"
+#include "game/minigames/airhockey/Game6AirHockeyPuck.h"
+#include "game/services/PreferenceKeys.h"
+#include "game/services/save/UserData.h"
+#include "game/services/stats/PlayTimeLimit.h"
+#include "tests/game/menus/MenuScenes.h"
+#include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+// 2027-01-04.
+const int kToday = PlayClock::DayNumberOf(2027, 1, 4);
+constexpr int kLimitMinutes = 15;
+
+bool Shows(std::string_view name) {
+    const GameObject* object = GameObject::Find(name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+std::string TextOf(std::string_view name) {
+    const GameObject* object = GameObject::Find(name);
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    return text != nullptr ? text->text : "(no " + std::string(name) + ")";
+}
+
+bool Interactable(std::string_view name) {
+    const GameObject* object = GameObject::Find(name);
+    const Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
+    return button != nullptr && button->interactable;
+}
+
+const std::string& Active() { return SceneManager::ActiveSceneName(); }
+
+// Every app of one test keeps its files in the same folder, as restarts of the game do; each
+// starts on the test's day, as the game starts on the clock's.
+class RestScreen : public ::testing::Test {
+protected:
+    void SetUp() override { options.dataDir = folder.string(); }
+    void TearDown() override {
+        app.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    TestApp& Start(const char* scene, int day = kToday) {
+        app.reset();
+        app = std::make_unique<TestApp>(TestApp::kEmptyScene, 1234, options);
+        PlayClock::SetTodayForTests(day);
+        SceneManager::LoadSceneNow(scene);
+        app->StepFrames(2);
+        return *app;
+    }
+    // A day with the limit set and all but the given seconds of it played already.
+    void PlayedAllBut(double secondsLeft) {
+        Start(TestApp::kEmptyScene);
+        PlayTimeLimit::SetMinutes(kLimitMinutes);
+        PlayTimeLimit::AddPlayTime(kLimitMinutes * 60.0 - secondsLeft);
+        PlayTimeLimit::Flush();
+    }
+    // The rest screen's grown-ups' button and a right answer at its gate.
+    void OpenChoice() {
+        ASSERT_EQ(Active(), "RestScreen");
+        ASSERT_TRUE(app->TapObject("buttonGrownUp"));
+        ASSERT_TRUE(AnswerGate(*app, false));
+        app->StepFrames(1);
+        EXPECT_FALSE(Shows("choicePanel")) << "a wrong answer opens nothing";
+        ASSERT_TRUE(AnswerGate(*app, true));
+        app->StepFrames(1);
+        ASSERT_TRUE(Shows("choicePanel"));
+    }
+
+    std::filesystem::path folder = TestApp::MakeTempFolder();
+    LaunchOptions options;
+    std::unique_ptr<TestApp> app;
+};
+}  // namespace
+
+TEST_F(RestScreen, AMazeLevelPlayedPastTheLimitEndsAndThenRests) {
+    PlayedAllBut(2.0);
+    app.reset();
+    options.autoplay = true;
+    Start("MainMenu");
+    Prefs::SetString(PreferenceKeys::kThemeSelected, "Classic");
+    Prefs::SetInt(PreferenceKeys::kLevelSelected, 1);
+    SceneManager::LoadSceneNow("Gameplay");
+
+    ASSERT_TRUE(app->StepUntil([] { return PlayTimeLimit::TimeUp(); }, 5.0));
+    EXPECT_EQ(Active(), "Gameplay");
+    EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 0)
+        << "the time ran out before the level's end";
+    // The autoplay wins the level and presses its next-level button.
+    ASSERT_TRUE(app->StepUntil([] { return Active() != "Gameplay" && Active() != "GameplayRPS"; }, 60.0));
+    EXPECT_EQ(Active(), "RestScreen");
+    EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 3) << "the level was played to its end";
+    EXPECT_TRUE(TestApp::LogContains("The play time for today is used"));
+}
+
+TEST_F(RestScreen, AMinigameMatchPlayedPastTheLimitEndsAndItsReplayRests) {
+    PlayedAllBut(3.0);
+    Start("Game6AirHockeyScene");
+    app->StepSeconds(4.0);
+    ASSERT_TRUE(PlayTimeLimit::TimeUp());
+    EXPECT_EQ(Active(), "Game6AirHockeyScene") << "the match goes on";
+    auto* match = GameObject::FindObjectOfType<Game6AirHockeyGameplay>();
+    ASSERT_NE(match, nullptr);
+    match->scorePlayer = 8;
+    match->UpdateScore(std::string(Game6AirHockeyPuck::kGoalPostEnemy));
+    app->StepSeconds(3.5);
+    EXPECT_EQ(Active(), "Game6AirHockeyScene") << "its end panel shows";
+    ASSERT_TRUE(app->TapObject("endPanelReplay"));
+    ASSERT_TRUE(app->StepUntil([] { return Active() != "Game6AirHockeyScene"; }, 10.0));
+    EXPECT_EQ(Active(), "RestScreen");
+}
+
+TEST_F(RestScreen, TheGateGivesFifteenMoreMinutesAndARestartTheSameDayRestsAgain) {
+    PlayedAllBut(0.0);
+    Start("MainMenu");
+    EXPECT_EQ(Active(), "RestScreen") << "the start of a run rests too";
+    EXPECT_FALSE(Shows("choicePanel"));
+    OpenChoice();
+    ASSERT_TRUE(app->TapObject("buttonMoreTime"));
+    app->StepFrames(2);
+    EXPECT_EQ(Active(), "MainMenu");
+
+    // Only time shown counts; the fifteen minutes are counted from the choice.
+    PlayClock::SetWindowShown(false);
+    SceneManager::LoadSceneNow(TestApp::kEmptyScene);
+    app->StepSeconds(120.0);
+    PlayClock::SetWindowShown(true);
+    app->StepSeconds(PlayTimeLimit::kMoreMinutes * 60.0 - 5.0);
+    SceneManager::LoadSceneNow("MinigamesPage");
+    EXPECT_EQ(Active(), "MinigamesPage");
+    app->StepSeconds(6.0);
+    ASSERT_TRUE(PlayTimeLimit::TimeUp());
+    ASSERT_TRUE(app->TapObject("Game1RacingScene"));
+    app->StepSeconds(3.0);
+    EXPECT_EQ(Active(), "RestScreen");
+
+    Start("MainMenu");
+    EXPECT_EQ(Active(), "RestScreen");
+}
+
+TEST_F(RestScreen, ForTodayLiftsTheLimitUntilTheNextDay) {
+    PlayedAllBut(0.0);
+    Start("LevelSelect");
+    OpenChoice();
+    ASSERT_TRUE(app->TapObject("buttonForToday"));
+    app->StepFrames(2);
+    EXPECT_EQ(Active(), "MainMenu");
+    PlayTimeLimit::AddPlayTime(3 * 60 * 60.0);
+    EXPECT_FALSE(PlayTimeLimit::TimeUp());
+    Start("MainMenu");
+    EXPECT_EQ(Active(), "MainMenu") << "a restart the same day stays lifted";
+
+    Start("MainMenu", kToday + 1);
+    EXPECT_EQ(Active(), "MainMenu");
+    PlayTimeLimit::AddPlayTime(kLimitMinutes * 60.0);
+    SceneManager::LoadSceneNow("LevelSelect");
+    EXPECT_EQ(Active(), "RestScreen") << "the next day has the limit again";
+}
+
+// Days after the one whose time was used: a later day plays; a clock set back, by a little or
+// by much, gives no time, and neither does setting it right again.
+TEST_F(RestScreen, OnlyALaterDayGivesFreshTime) {
+    struct Case {
+        int days;
+        const char* shown;
+    };
+    for (const Case& moved : {Case{1, "MainMenu"}, Case{-1, "RestScreen"}, Case{-30, "RestScreen"},
+                              Case{-PlayTimeLimit::kClockErrorDays, "RestScreen"}}) {
+        SCOPED_TRACE(moved.days);
+        PlayedAllBut(0.0);
+        Start("MainMenu");
+        ASSERT_EQ(Active(), "RestScreen");
+        Start("MainMenu", kToday + moved.days);
+        EXPECT_EQ(Active(), moved.shown);
+        if (moved.days < 0) {
+            // A little play at the earlier date, then the date set right again.
+            app->StepSeconds(2.0);
+            Start("MainMenu");
+            EXPECT_EQ(Active(), "RestScreen");
+        }
+        app.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+}
+
+TEST_F(RestScreen, TheSettingsRowChoosesTheLimitKeptAfterARestart) {
+    const auto openSettings = [this] {
+        Start("ParentsPage");
+        ASSERT_TRUE(app->TapObject("buttonSettings"));
+        ASSERT_TRUE(AnswerGate(*app, true));
+        app->StepFrames(1);
+    };
+    openSettings();
+    EXPECT_EQ(TextOf("buttonPlayLimitValue"), "Off");
+    EXPECT_FALSE(Interactable("buttonPlayLimitDown"));
+    ASSERT_TRUE(TapSettingsRow(*app, "buttonPlayLimitUp"));
+    ASSERT_TRUE(TapSettingsRow(*app, "buttonPlayLimitUp"));
+    app->StepFrames(1);
+    EXPECT_EQ(TextOf("buttonPlayLimitValue"), "30 min");
+    EXPECT_EQ(PlayTimeLimit::Minutes(), 30);
+
+    openSettings();
+    EXPECT_EQ(TextOf("buttonPlayLimitValue"), "30 min");
+    for (int press = 0; press < 8; ++press) TapSettingsRow(*app, "buttonPlayLimitUp");
+    app->StepFrames(1);
+    EXPECT_EQ(TextOf("buttonPlayLimitValue"), "120 min");
+    EXPECT_FALSE(Interactable("buttonPlayLimitUp"));
+
+    // A value no choice has, as a hand-edited file might hold, reads as the nearest choice.
+    Prefs::SetInt(PreferenceKeys::kSettingsPlayLimit, 50);
+    openSettings();
+    EXPECT_EQ(TextOf("buttonPlayLimitValue"), "45 min");
+    EXPECT_EQ(PlayTimeLimit::Minutes(), 45);
+}
