@@ -7,10 +7,40 @@
 
 #include <array>
 #include <clocale>
+#include <cstddef>
 #include <cstdlib>
 #include <system_error>
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The C library's gettext reads a catalogue through this function of its own, which in
+// Emscripten 3.1.6's libc fails to learn the file's size and then hands gettext an invalid
+// address (every translated text would stop the game). This one reads the file into memory,
+// which gettext keeps for as long as the program runs, as it would a mapped file; null when
+// there is no file.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" const unsigned char* __map_file(const char* path, std::size_t* size) {
+    const int file = open(path, O_RDONLY | O_CLOEXEC);
+    if (file < 0) return nullptr;
+    unsigned char* bytes = nullptr;
+    struct stat status {};
+    if (fstat(file, &status) == 0 && status.st_size > 0) {
+        const auto length = static_cast<std::size_t>(status.st_size);
+        bytes = static_cast<unsigned char*>(std::malloc(length));
+        if (bytes != nullptr && read(file, bytes, length) == status.st_size) {
+            *size = length;
+        } else {
+            std::free(bytes);
+            bytes = nullptr;
+        }
+    }
+    close(file);
+    return bytes;
+}
+#else
 // glibc keeps what it has looked up per language; bumping this counter makes it look again
 // after LANGUAGE changed (the gettext manual's own advice).
 extern "C" int _nl_msg_cat_cntr;  // NOLINT(bugprone-reserved-identifier,readability-identifier-naming)

@@ -1,8 +1,23 @@
-// Runs inside the game's module before main. The save folder, /save, lives in the browser's
-// IndexedDB for this page: read in before the game starts, and written through after every
-// save (AtomicFile asks for it). Writing is asynchronous: a save made while one is being
-// written is written by a second pass once the first has settled.
+// Runs inside the game's module before main: the languages the browser asks for, and the
+// save folder.
 Module['preRun'] = Module['preRun'] || [];
+// The browser's languages, in the order its user put them, stand where the desktop reads
+// LANGUAGE: the game speaks the first of them it knows (en-GB is asked for as en_GB).
+Module['preRun'].push(function () {
+  var languages = [];
+  if (typeof navigator === 'object') {
+    languages = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+  }
+  var list = [];
+  for (var i = 0; i < languages.length; i++) {
+    if (languages[i]) list.push(String(languages[i]).replace(/-/g, '_'));
+  }
+  if (list.length) ENV['LANGUAGE'] = list.join(':');
+});
+// The save folder, /save, lives in the browser's IndexedDB for this page: read in before the
+// game starts, and written through after every save (AtomicFile asks for it). Writing is
+// asynchronous: a save made while one is being written is written by a second pass once the
+// first has settled.
 Module['preRun'].push(function () {
   var storage = {
     syncing: false,
