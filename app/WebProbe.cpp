@@ -2,11 +2,13 @@
 // only in the browser build.
 #if defined(__EMSCRIPTEN__)
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenLocator.h"
+#include "engine/ui/Text.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>
@@ -14,25 +16,29 @@
 #include <string>
 #include <string_view>
 
-// The scene, and for a named active object whether it is there, where its centre is on the
-// canvas (fractions of its width and height from the top left) and the picture it shows, as
-// JSON. The text lasts until the next call.
+// The scene and the volumes the sound plays at, and for a named active object whether it is
+// there, where its centre is on the canvas (fractions of its width and height from the top
+// left), the picture or the text it shows, as JSON. The answer lasts until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* SnoutProbe(const char* name) {
     static std::string answer;
-    nlohmann::json reply = {{"scene", SceneManager::ActiveSceneName()}};
+    nlohmann::json reply = {{"scene", SceneManager::ActiveSceneName()},
+                            {"musicVolume", AudioSystem::ChannelVolume(eAudioChannel::MUSIC)},
+                            {"effectsVolume", AudioSystem::ChannelVolume(eAudioChannel::EFFECTS)}};
     const std::string_view wanted = name != nullptr ? name : "";
     if (!wanted.empty()) {
         const GameObject* object = GameObject::Find(wanted);
         reply["found"] = object != nullptr;
         if (object != nullptr) {
             if (const auto* image = object->GetComponent<Image>()) reply["sprite"] = image->sprite;
+            if (const auto* text = object->GetComponent<Text>()) reply["text"] = text->text;
             if (const auto centre = ScreenLocator::Locate(wanted)) {
                 reply["x"] = centre->x / static_cast<float>(Screen::Width());
                 reply["y"] = centre->y / static_cast<float>(Screen::Height());
             }
         }
     }
-    answer = reply.dump();
+    // A text cut inside a letter still answers.
+    answer = reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return answer.c_str();
 }
 
