@@ -69,6 +69,9 @@ bool App::Boot(const LaunchOptions& options, std::string& error, const std::func
         return false;
     }
     Log::OpenFile(Platform::StateFolder() / "snoutabout.log");
+    Log::SetTracing(options.trace);
+    if (options.trace)
+        SceneManager::AddSceneLoadedListener([](const std::string& name) { Log::Trace("scene " + name); });
 #if !defined(__EMSCRIPTEN__)
     // --data-dir holds everything of the run, the kept pictures too.
     if (options.keepPictures) {

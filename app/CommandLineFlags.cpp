@@ -153,6 +153,10 @@ constexpr auto kFlags = std::to_array<CommandLineFlag>({
      &Switch<&LaunchOptions::demoAds>},
     {"--pref", "", "KEY=VALUE", eFlagGroup::TESTING, "set a preference before the first scene (repeatable)",
      &Pref},
+    {"--trace", "", "", eFlagGroup::TESTING, "log each scene, key focus and pause, for window tests",
+     &Switch<&LaunchOptions::trace>},
+    {"--test-pad", "", "FILE", eFlagGroup::TESTING, "a virtual game pad pressing the buttons FILE names",
+     &NonEmptyText<&LaunchOptions::testPad>},
 });
 }  // namespace
 

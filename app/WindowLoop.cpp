@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Gamepads.h"
+#include "app/TestPad.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -225,6 +227,8 @@ struct Running {
     long frame = 0;
     // Frames in a row that showed nothing new.
     long stillFrames = 0;
+    // --test-pad: made once the feed has started SDL's controllers.
+    std::unique_ptr<TestPad> testPad = nullptr;
 };
 std::optional<Running> running;
 }  // namespace
@@ -236,6 +240,7 @@ int WindowLoop::Run(const LaunchOptions& options) {
         return 1;
     }
     running.emplace(Running{options, EventFeed(*display)});
+    if (!options.testPad.empty()) running->testPad = std::make_unique<TestPad>(options.testPad);
 #if defined(__EMSCRIPTEN__)
     // The browser calls each frame from its animation frame and paces it; this never returns.
     emscripten_set_main_loop(
@@ -258,6 +263,7 @@ bool WindowLoop::Step() {
     if (options.frames && run.frame >= *options.frames) return false;
     if (options.seconds && Time::UnscaledNow() - run.startSeconds >= *options.seconds) return false;
     ++run.frame;
+    if (run.testPad) run.testPad->Feed();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) run.feed.Handle(event);
     if (Platform::QuitRequested()) return false;

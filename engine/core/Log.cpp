@@ -10,6 +10,7 @@ struct LogState {
     std::deque<LogLine> lines;
     RotatingFile file;
     bool echo = true;
+    bool tracing = false;
 };
 EngineState<LogState> logState;
 }  // namespace
@@ -17,6 +18,14 @@ EngineState<LogState> logState;
 void Log::Info(std::string_view text) { Write(false, text); }
 
 void Log::Error(std::string_view text) { Write(true, text); }
+
+void Log::Trace(std::string_view text) {
+    if (logState->tracing) Write(false, "Trace: " + std::string(text));
+}
+
+void Log::SetTracing(bool on) { logState->tracing = on; }
+
+bool Log::Tracing() { return logState->tracing; }
 
 void Log::Write(bool isError, std::string_view text) {
     const std::string line(text.substr(0, kMaxLineBytes));

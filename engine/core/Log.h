@@ -22,6 +22,12 @@ public:
 
     static void Info(std::string_view text);
     static void Error(std::string_view text);
+    // A line for tests of the whole program ("Trace: " and the text), written only while
+    // tracing is on (--trace): what a screen shows that no other line says, such as where the
+    // key focus went, so that a test driving a real window can wait for it.
+    static void Trace(std::string_view text);
+    static void SetTracing(bool on);
+    static bool Tracing();
 
     // The last kMaxLinesInMemory lines, oldest first.
     static const std::deque<LogLine>& Lines();

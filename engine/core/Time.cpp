@@ -1,6 +1,9 @@
 #include "engine/core/Time.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -22,7 +25,11 @@ float Time::UnscaledDeltaTime() { return clocks->unscaledDeltaTime; }
 double Time::Now() { return clocks->now; }
 double Time::UnscaledNow() { return clocks->unscaledNow; }
 float Time::TimeScale() { return clocks->timeScale; }
-void Time::SetTimeScale(float scale) { clocks->timeScale = std::max(0.0F, scale); }
+void Time::SetTimeScale(float scale) {
+    const float wanted = std::max(0.0F, scale);
+    if (wanted != clocks->timeScale && Log::Tracing()) Log::Trace(fmt::format("time scale {0}", wanted));
+    clocks->timeScale = wanted;
+}
 long Time::FrameCount() { return clocks->frameCount; }
 
 void Time::BeginFrame(float unscaledDelta) {

@@ -33,6 +33,10 @@ struct LaunchOptions {
     bool demoAds = false;
     // --lang: the texts' language for this run, over the stored choice and the system's.
     std::string language;
+    // --trace: the log says what the screens show (Log::Trace), for tests of the real window.
+    bool trace = false;
+    // --test-pad FILE: a virtual game pad pressed by the button names appended to FILE.
+    std::string testPad;
     bool showVersion = false;
     bool showHelp = false;
     // Rasterised pictures are kept on disk for the next start (the game program's runs; tests

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
@@ -142,6 +143,7 @@ Selectable* Step(const std::vector<Selectable*>& controls, Selectable* from, int
 void MoveTo(Selectable* control) {
     focus->focused = control;
     if (control == nullptr) return;
+    if (Log::Tracing()) Log::Trace("focus " + control->gameObject().name());
     if (ScrollRect* list = FirstAbove<ScrollRect>(&control->gameObject())) {
         if (auto* frame = control->gameObject().GetComponent<RectTransform>()) list->ScrollIntoView(*frame);
     }
@@ -193,6 +195,7 @@ void KeyFocus::ProcessInput() {
     const std::vector<Selectable*> controls = InReadingOrder();
     if (controls.empty()) {
         focus->focused = nullptr;
+        Log::Trace("focus none");
         return;
     }
     const bool stillThere = std::find(controls.begin(), controls.end(), focus->focused) != controls.end();

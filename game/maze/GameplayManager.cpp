@@ -27,6 +27,8 @@
 #include "game/services/ads/Ads.h"
 #include "game/services/analytics/Analytics.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <string>
 
@@ -239,6 +241,7 @@ OpenSides GameplayManager::OpenSidesHere() const {
 }
 
 void GameplayManager::DisplayMovementArrows() {
+    if (Log::Tracing()) Log::Trace(fmt::format("maze waits after {0} moves", playerMoves));
     if (arrowUp != nullptr) arrowUp->SetActive(canMoveUp);
     if (arrowDown != nullptr) arrowDown->SetActive(canMoveDown);
     if (arrowLeft != nullptr) arrowLeft->SetActive(canMoveLeft);
@@ -248,6 +251,8 @@ void GameplayManager::DisplayMovementArrows() {
 bool GameplayManager::IsShown(const GameObject* object) { return object != nullptr && object->activeSelf(); }
 
 void GameplayManager::GameOver(bool won) {
+    if (Log::Tracing())
+        Log::Trace(fmt::format("maze {0} after {1} moves", won ? "won" : "lost", playerMoves));
     Time::SetTimeScale(0.0F);
     if (!won) {
         ReloadScene();

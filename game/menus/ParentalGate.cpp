@@ -85,6 +85,7 @@ void ParentalGate::ShowQuestion() {
     firstNo = question.first;
     secondNo = question.second;
     result = firstNo * secondNo;
+    if (Log::Tracing()) Log::Trace(fmt::format("gate asks {0} x {1}", firstNo, secondNo));
     if (equation != nullptr) equation->text = fmt::format("{0} x {1} =", firstNo, secondNo);
     ShowRest(false);
     ShowTyped();

@@ -1,0 +1,350 @@
+#include "game/services/PreferenceKeys.h"
+#include "tests/harness/GameProcess.h"
+#include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#if SNOUT_HAVE_X11
+// Last: Xlib's macros (None, Status, Bool) would clash with names in the headers above.
+#include <X11/Xlib.h>
+#endif
+
+// The game program in a real window on a virtual X screen, played by real X key events
+// (xdotool) and by a virtual game pad (--test-pad) through SDL's own event path; what it does
+// is read from its --trace lines and, after it quits, from its saved preferences.
+namespace {
+using Clock = std::chrono::steady_clock;
+
+bool OnPath(const char* program) {
+    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// What runs the command and gives back what it printed.
+std::string OutputOf(const std::string& command) {
+    std::string text;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    ::pclose(pipe);
+    return text;
+}
+
+// The game, its screen and its pad for one test. Each wait is bounded; a state the game
+// reports ends it at once.
+class WindowGame final {
+public:
+    static constexpr double kBound = 15.0;
+
+    WindowGame() : screen(1366, 768), data(TestApp::MakeTempFolder()), pad(data / "pad") {
+        // The pad reads the file from its start, so it is there, empty, before the game.
+        const std::ofstream created(pad);
+        if (!screen.IsRunning()) return;
+        game.emplace(SNOUT_GAME_PROGRAM,
+                     std::vector<std::string>{"--trace", "--size", "540x720", "--seconds", "120",
+                                              "--data-dir", data.string(), "--test-pad", pad.string()},
+                     std::vector<std::string>{"DISPLAY=" + screen.Display()});
+    }
+    ~WindowGame() {
+        // Ended before its folder goes: a running game may write in it at any moment.
+        game.reset();
+        std::error_code error;
+        std::filesystem::remove_all(data, error);
+    }
+    WindowGame(const WindowGame&) = delete;
+    WindowGame& operator=(const WindowGame&) = delete;
+
+    // Started and shown, with the keyboard's focus on its window.
+    bool Started() {
+        if (!game || !Await("scene MainMenu")) return false;
+        const std::string found =
+            OutputOf("DISPLAY=" + screen.Display() +
+                     " timeout 20 xdotool search --sync --class com.meadowpixel.snoutabout");
+        window = std::strtoul(found.c_str(), nullptr, 10);
+        return window != 0 && X("windowfocus --sync " + std::to_string(window));
+    }
+
+    // Whether a trace line holding the text comes (after what was already awaited).
+    bool Await(std::string_view text, double seconds = kBound) { return Next(text, seconds).has_value(); }
+
+    // The rest of the next trace line that starts with the text, if it comes in time.
+    std::optional<std::string> Next(std::string_view text, double seconds = kBound) {
+        const std::string wanted = "Trace: " + std::string(text);
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            const std::string output = game->Output();
+            const std::size_t at = output.find(wanted, readTo);
+            const std::size_t lineEnd = at == std::string::npos ? at : output.find('\n', at);
+            if (lineEnd != std::string::npos) {
+                readTo = lineEnd + 1;
+                return output.substr(at + wanted.size(), lineEnd - at - wanted.size());
+            }
+            if (Clock::now() >= end) return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    // A real key press and release, as X names the key ("Tab", "Return", "shift+Tab", "5").
+    bool Key(const std::string& key) { return X("key " + key); }
+
+    // Presses the key until the focus lands on one of the controls; the name it landed on.
+    std::string MoveFocusTo(std::initializer_list<std::string_view> names, const std::string& key = "Tab") {
+        return MoveFocusBy(names, [this, &key] { return Key(key); });
+    }
+    // The same with a pad's button.
+    std::string PadFocusTo(std::initializer_list<std::string_view> names, const std::string& button) {
+        return MoveFocusBy(names, [this, &button] { return Pad(button); });
+    }
+
+    // One press of the test pad's button.
+    bool Pad(const std::string& button) {
+        std::ofstream file(pad, std::ios::app);
+        file << button << '\n';
+        return static_cast<bool>(file);
+    }
+
+    // The window manager's close message, as the close button or Alt-F4 sends it.
+    bool CloseButton() const {
+#if SNOUT_HAVE_X11
+        Display* x = XOpenDisplay(screen.Display().c_str());
+        if (x == nullptr) return false;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        const bool sent = XSendEvent(x, window, False, NoEventMask, &event) != 0;
+        XCloseDisplay(x);
+        return sent;
+#else
+        return false;
+#endif
+    }
+
+    // Whether the game's output, trace or not, shows the text in time.
+    bool AwaitOutput(const std::string& text) const { return game->WaitForOutput(text, kBound); }
+    std::optional<int> Ended() { return game->WaitFor(kBound); }
+    std::string Output() const { return game->Output(); }
+
+    // The preferences it saved (after it ended), or null.
+    nlohmann::json Prefs() const {
+        std::ifstream file(data / "prefs.json");
+        return nlohmann::json::parse(file, nullptr, false);
+    }
+
+private:
+    bool X(const std::string& command) const {
+        return std::system(("DISPLAY=" + screen.Display() + " xdotool " + command).c_str()) == 0;
+    }
+
+    template <class Press>
+    std::string MoveFocusBy(std::initializer_list<std::string_view> names, Press press) {
+        // Bounded by the most controls a screen has (the settings' list with every language).
+        int moves = 0;
+        const auto end = Clock::now() + std::chrono::duration<double>(kBound);
+        while (moves < 60 && Clock::now() < end) {
+            // Each press moves the focus once, late perhaps on a loaded machine; pressing again
+            // before its line came could pass the control by.
+            if (!press()) return "";
+            const std::optional<std::string> focused = Next("focus ");
+            if (!focused) return "";
+            if (*focused == "none") {
+                // Nothing to focus yet (a screen still coming in): look again shortly.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
+            ++moves;
+            for (const std::string_view name : names) {
+                if (*focused == name) return *focused;
+            }
+        }
+        return "";
+    }
+
+    VirtualScreen screen;
+    std::filesystem::path data;
+    std::filesystem::path pad;
+    std::optional<GameProcess> game;
+    unsigned long window = 0;
+    std::size_t readTo = 0;
+};
+
+int IntPref(const nlohmann::json& prefs, std::string_view key) {
+    const std::string name(key);
+    if (!prefs.is_object() || !prefs.contains(name) || !prefs[name].contains("int")) return -1;
+    return prefs[name]["int"].get<int>();
+}
+
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (OnPath("Xvfb") && OnPath("xdotool")) return;
+        // CI installs both (scripts/deps.sh --tests), so there the window must be tested.
+        if (std::getenv("CI") != nullptr) FAIL() << "CI lacks Xvfb or xdotool";
+        GTEST_SKIP() << "no Xvfb or xdotool here (scripts/deps.sh --tests installs them), so the real "
+                        "window is not played";
+    }
+};
+
+// Leaves from the main menu by its back key, the question answered by keys alone.
+void QuitFromTheMenuByKeys(WindowGame& game) {
+    ASSERT_TRUE(game.Key("Escape"));
+    ASSERT_EQ(game.MoveFocusTo({"buttonQuitYes"}), "buttonQuitYes") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    EXPECT_EQ(game.Ended(), 0) << game.Output();
+}
+}  // namespace
+
+TEST_F(RealWindow, KeysWinAMazeAndComeBackToTheMenu) {
+    WindowGame game;
+    ASSERT_TRUE(game.Started()) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"buttonEasy"}), "buttonEasy") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"Level1"}), "Level1") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("scene Gameplay")) << game.Output();
+    // The arrows are the pig's: the first level is won by three of them.
+    ASSERT_TRUE(game.Await("maze waits after 0 moves")) << game.Output();
+    ASSERT_TRUE(game.Key("Down"));
+    ASSERT_TRUE(game.Await("maze waits after 1 moves")) << game.Output();
+    ASSERT_TRUE(game.Key("Up"));
+    ASSERT_TRUE(game.Await("maze waits after 2 moves")) << game.Output();
+    ASSERT_TRUE(game.Key("Left"));
+    ASSERT_TRUE(game.Await("maze won after 3 moves")) << game.Output();
+    // A win goes to the level's panel or, by chance, to the duel, whose pause panel has the
+    // same way out.
+    const std::string reached = game.MoveFocusTo({"buttonMenu", "buttonRock"});
+    if (reached == "buttonRock") {
+        ASSERT_TRUE(game.Key("Escape"));
+        ASSERT_EQ(game.MoveFocusTo({"buttonMenu"}), "buttonMenu") << game.Output();
+    } else {
+        ASSERT_EQ(reached, "buttonMenu") << game.Output();
+    }
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
+    ASSERT_TRUE(game.Key("Escape"));
+    ASSERT_TRUE(game.Await("scene MainMenu")) << game.Output();
+    QuitFromTheMenuByKeys(game);
+    EXPECT_EQ(IntPref(game.Prefs(), PreferenceKeys::kPlayerMovesLastLevel), 3);
+}
+
+TEST_F(RealWindow, KeysGoIntoAMinigameAndOutThroughItsPausePanel) {
+    WindowGame game;
+    ASSERT_TRUE(game.Started()) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"buttonMinigames"}), "buttonMinigames") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("scene MinigamesPage")) << game.Output();
+    // The page is a grid: the arrows move along it.
+    ASSERT_EQ(game.MoveFocusTo({"Game2MagicianScene"}, "Right"), "Game2MagicianScene") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("scene Game2MagicianScene")) << game.Output();
+    ASSERT_TRUE(game.Key("Escape"));
+    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"pausePanelExit"}), "pausePanelExit") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("scene MinigamesPage")) << game.Output();
+    ASSERT_TRUE(game.Key("Escape"));
+    ASSERT_TRUE(game.Await("scene MainMenu")) << game.Output();
+    QuitFromTheMenuByKeys(game);
+}
+
+TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
+    WindowGame game;
+    ASSERT_TRUE(game.Started()) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"buttonInfo"}), "buttonInfo") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("scene ParentsPage")) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"buttonSettings"}), "buttonSettings") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    const std::optional<std::string> question = game.Next("gate asks ");
+    ASSERT_TRUE(question) << game.Output();
+    int first = 0;
+    int second = 0;
+    ASSERT_EQ(std::sscanf(question->c_str(), "%d x %d", &first, &second), 2) << *question;
+    for (const char digit : std::to_string(first * second)) ASSERT_TRUE(game.Key(std::string(1, digit)));
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_EQ(game.MoveFocusTo({"buttonMusicDown"}), "buttonMusicDown") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_EQ(game.MoveFocusTo({"buttonCalmMotion"}, "shift+Tab"), "buttonCalmMotion") << game.Output();
+    ASSERT_TRUE(game.Key("space"));
+    // The back key closes the settings, then leaves the page.
+    ASSERT_TRUE(game.Key("Escape"));
+    ASSERT_TRUE(game.Key("Escape"));
+    ASSERT_TRUE(game.Await("scene MainMenu")) << game.Output();
+    QuitFromTheMenuByKeys(game);
+    const nlohmann::json prefs = game.Prefs();
+    EXPECT_EQ(IntPref(prefs, PreferenceKeys::kSettingsMusicVolume), 90) << prefs.dump();
+    EXPECT_EQ(IntPref(prefs, PreferenceKeys::kSettingsCalmMotion), 1) << prefs.dump();
+}
+
+// The close button over a maze at play: the maze stops under the question and plays on after
+// "stay"; a second close answered "leave" by keys ends the run.
+TEST_F(RealWindow, TheCloseButtonPausesAMazeUnderTheQuestion) {
+    WindowGame game;
+    ASSERT_TRUE(game.Started()) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"buttonEasy"}), "buttonEasy") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"Level1"}), "Level1") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("maze waits after 0 moves")) << game.Output();
+    ASSERT_TRUE(game.CloseButton());
+    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
+    // The pig's arrows go to the question's two answers now, not to the maze.
+    ASSERT_EQ(game.MoveFocusTo({"buttonQuitNo"}, "Right"), "buttonQuitNo") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Await("time scale 1")) << game.Output();
+    ASSERT_TRUE(game.Key("Down"));
+    ASSERT_TRUE(game.Await("maze waits after 1 moves")) << game.Output();
+    ASSERT_TRUE(game.CloseButton());
+    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
+    ASSERT_EQ(game.MoveFocusTo({"buttonQuitYes"}), "buttonQuitYes") << game.Output();
+    ASSERT_TRUE(game.Key("Return"));
+    EXPECT_EQ(game.Ended(), 0) << game.Output();
+    EXPECT_EQ(game.Output().find("maze waits after 2 moves"), std::string::npos);
+}
+
+// A game pad: the d-pad moves the focus, A presses, Start pauses a maze, B goes back.
+TEST_F(RealWindow, AGamePadPlaysThroughSdlsControllerEvents) {
+    WindowGame game;
+    ASSERT_TRUE(game.Started()) << game.Output();
+    ASSERT_TRUE(game.AwaitOutput("Game controller: ")) << game.Output();
+    ASSERT_EQ(game.PadFocusTo({"buttonEasy"}, "down"), "buttonEasy") << game.Output();
+    ASSERT_TRUE(game.Pad("a"));
+    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
+    ASSERT_EQ(game.PadFocusTo({"Level1"}, "right"), "Level1") << game.Output();
+    ASSERT_TRUE(game.Pad("a"));
+    ASSERT_TRUE(game.Await("maze waits after 0 moves")) << game.Output();
+    ASSERT_TRUE(game.Pad("down"));
+    ASSERT_TRUE(game.Await("maze waits after 1 moves")) << game.Output();
+    ASSERT_TRUE(game.Pad("start"));
+    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
+    ASSERT_TRUE(game.Pad("b"));
+    ASSERT_TRUE(game.Await("time scale 1")) << game.Output();
+    ASSERT_TRUE(game.Pad("start"));
+    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
+    ASSERT_EQ(game.PadFocusTo({"buttonMenu"}, "right"), "buttonMenu") << game.Output();
+    ASSERT_TRUE(game.Pad("a"));
+    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
+    ASSERT_TRUE(game.Pad("b"));
+    ASSERT_TRUE(game.Await("scene MainMenu")) << game.Output();
+    ASSERT_TRUE(game.Pad("b"));
+    ASSERT_EQ(game.PadFocusTo({"buttonQuitYes"}, "left"), "buttonQuitYes") << game.Output();
+    ASSERT_TRUE(game.Pad("a"));
+    EXPECT_EQ(game.Ended(), 0) << game.Output();
+}
