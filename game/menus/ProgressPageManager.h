@@ -15,7 +15,8 @@ class Text;
 class ProgressPageManager final : public Behaviour {
 public:
     static constexpr std::size_t kWorldCount = 3;
-    static constexpr float kBarMaxHeight = 240.0F;
+    // The card's guide lines behind the bars (tools/artgen/parents.py) are quarters of it.
+    static constexpr float kBarMaxHeight = 200.0F;
 
     std::array<Text*, kWorldCount> worldTexts{};
     std::array<Text*, PlayStats::kMinigameCount> minigameTexts{};

@@ -16,24 +16,49 @@
 namespace {
 constexpr Vector2 kCentre = UiBuilder::kCentre;
 // The canvas is at least 1080 x 1920 units at every screen shape: the card fits in that.
+// Positions below are from the card's centre; the card's art (tools/artgen/parents.py) has its
+// dividing line and the chart's well where these rows leave room for them.
 constexpr Vector2 kCardSize{1000.0F, 1640.0F};
 constexpr float kCardY = -110.0F;
-constexpr float kIconX = -410.0F;
-constexpr float kTextX = 50.0F;
-constexpr float kTextWidth = 800.0F;
-// Right of the wide world pictures.
-constexpr float kWorldTextX = 85.0F;
-constexpr float kWorldTextWidth = 750.0F;
-constexpr float kWorldTop = 630.0F;
-constexpr float kWorldStep = 112.0F;
-constexpr float kMinigameTop = 235.0F;
-constexpr float kMinigameStep = 94.0F;
-constexpr float kChartBaseline = -615.0F;
+// What is written stays this far inside the card's edge, clear of its outline.
+constexpr float kContentLeft = -430.0F;
+constexpr float kContentRight = 430.0F;
+// Two boxes side by side keep this gap, so that a long translation shrunk to its box never
+// runs into its neighbour's text.
+constexpr float kColumnGap = 40.0F;
+constexpr float kHeadingHeight = 90.0F;
+
+constexpr float kMazesHeadingY = 740.0F;
+constexpr float kWorldTop = 640.0F;
+constexpr float kWorldStep = 106.0F;
+constexpr float kWorldIconX = -370.0F;
+constexpr Vector2 kWorldIconSize{130.0F, 90.0F};
+constexpr float kWorldTextLeft = -285.0F;
+
+constexpr float kMinigamesHeadingY = 296.0F;
+constexpr float kMinigameTop = 206.0F;
+constexpr float kMinigameStep = 86.0F;
+constexpr float kMinigameIconX = -390.0F;
+constexpr float kMinigameIconSize = 78.0F;
+// The name above its figures, as the worlds have them: a long name in any language has the
+// row's whole width and never runs into the figures.
+constexpr float kMinigameTextLeft = -330.0F;
+
+constexpr float kDaysHeadingY = -332.0F;
+constexpr float kDaysHeadingWidth = 450.0F;
+constexpr float kChartBaseline = -622.0F;
 constexpr float kChartSlot = 56.0F;
 constexpr float kBarWidth = 38.0F;
+constexpr float kDayLabelY = -656.0F;
 constexpr float kOutline = 5.0F;
+
+constexpr float kClearY = -740.0F;
+constexpr float kClearButtonSize = 84.0F;
 constexpr Color kBar = Color::FromBytes(255, 159, 67);
 constexpr Color kToday = Color::FromBytes(120, 190, 70);
+
+// The centre and width of a box from its left edge to its right edge.
+constexpr Vector2 Span(float left, float right) { return {(left + right) * 0.5F, right - left}; }
 
 struct World {
     const char* name;
@@ -53,45 +78,51 @@ constexpr std::array<const char*, PlayStats::kMinigameCount> kMinigameNames = {
     "minigameJump",   "minigameTicTacToe", "minigameAirHockey"};
 
 Text& AddLeftLabel(const std::string& name, GameObject& parent, const std::string& text, int fontSize,
-                   Vector2 position, Vector2 size) {
-    Text& label = UiBuilder::AddLabel(name, parent, text, fontSize, UiBuilder::kInk, position, size);
+                   float left, float right, float y, float height) {
+    const Vector2 span = Span(left, right);
+    Text& label =
+        UiBuilder::AddLabel(name, parent, text, fontSize, UiBuilder::kInk, {span.x, y}, {span.y, height});
     label.alignment = eTextAnchor::MIDDLE_LEFT;
     return label;
 }
 
 void AddWorlds(GameObject& card, ProgressPageManager& manager) {
-    AddLeftLabel("headingMazes", card, _("Mazes"), 64, {-40.0F, 740.0F}, {840.0F, 100.0F});
+    AddLeftLabel("headingMazes", card, _("Mazes"), 64, kContentLeft, kContentRight, kMazesHeadingY,
+                 kHeadingHeight);
     for (std::size_t i = 0; i < kWorlds.size(); ++i) {
         const World& world = kWorlds[i];
         const float y = kWorldTop - kWorldStep * static_cast<float>(i);
-        UiBuilder::AddPicture(std::string(world.name) + "Icon", card, world.icon, kCentre,
-                              {kIconX + 10.0F, y}, {150.0F, 104.0F});
-        AddLeftLabel(std::string(world.name) + "Name", card, _(world.label), 50, {kWorldTextX, y + 24.0F},
-                     {kWorldTextWidth, 60.0F});
+        UiBuilder::AddPicture(std::string(world.name) + "Icon", card, world.icon, kCentre, {kWorldIconX, y},
+                              kWorldIconSize);
+        AddLeftLabel(std::string(world.name) + "Name", card, _(world.label), 48, kWorldTextLeft,
+                     kContentRight, y + 26.0F, 52.0F);
         manager.worldTexts[i] =
-            &AddLeftLabel(world.name, card, "", 40, {kWorldTextX, y - 26.0F}, {kWorldTextWidth, 52.0F});
+            &AddLeftLabel(world.name, card, "", 40, kWorldTextLeft, kContentRight, y - 24.0F, 48.0F);
     }
 }
 
-// Side by side boxes never overlap: the renderer shrinks a long translation to its own box.
 void AddMinigames(GameObject& card, ProgressPageManager& manager) {
-    AddLeftLabel("headingMinigames", card, _("Minigames"), 64, {-40.0F, 330.0F}, {840.0F, 100.0F});
+    AddLeftLabel("headingMinigames", card, _("Minigames"), 64, kContentLeft, kContentRight,
+                 kMinigamesHeadingY, kHeadingHeight);
     for (std::size_t i = 0; i < PlayStats::kMinigameCount; ++i) {
         const float y = kMinigameTop - kMinigameStep * static_cast<float>(i);
         UiBuilder::AddPicture(std::string(kMinigameNames[i]) + "Icon", card, kMinigameIcons[i], kCentre,
-                              {kIconX, y}, {84.0F, 84.0F});
+                              {kMinigameIconX, y}, {kMinigameIconSize, kMinigameIconSize});
         AddLeftLabel(std::string(kMinigameNames[i]) + "Name", card,
-                     ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)), 42, {-185.0F, y},
-                     {290.0F, 70.0F});
-        manager.minigameTexts[i] =
-            &AddLeftLabel(kMinigameNames[i], card, "", 36, {225.0F, y}, {510.0F, 70.0F});
+                     ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)), 38,
+                     kMinigameTextLeft, kContentRight, y + 23.0F, 46.0F);
+        manager.minigameTexts[i] = &AddLeftLabel(kMinigameNames[i], card, "", 32, kMinigameTextLeft,
+                                                 kContentRight, y - 20.0F, 40.0F);
     }
 }
 
 void AddChart(GameObject& card, ProgressPageManager& manager) {
-    AddLeftLabel("headingDays", card, _("Last 14 days"), 64, {-215.0F, -320.0F}, {490.0F, 100.0F});
-    Text& today =
-        UiBuilder::AddLabel("todayTotal", card, "", 48, UiBuilder::kInk, {250.0F, -320.0F}, {420.0F, 90.0F});
+    constexpr float kHeadingRight = kContentLeft + kDaysHeadingWidth;
+    AddLeftLabel("headingDays", card, _("Last 14 days"), 64, kContentLeft, kHeadingRight, kDaysHeadingY,
+                 kHeadingHeight);
+    const Vector2 todaySpan = Span(kHeadingRight + kColumnGap, kContentRight);
+    Text& today = UiBuilder::AddLabel("todayTotal", card, "", 48, UiBuilder::kInk,
+                                      {todaySpan.x, kDaysHeadingY}, {todaySpan.y, kHeadingHeight});
     today.alignment = eTextAnchor::MIDDLE_RIGHT;
     manager.todayText = &today;
     const float first = -kChartSlot * (static_cast<float>(PlayStats::kDaysKept) - 1.0F) * 0.5F;
@@ -117,17 +148,16 @@ void AddChart(GameObject& card, ProgressPageManager& manager) {
         fill.raycastTarget = false;
         manager.dayBars[i] = &outline;
         manager.dayLabels[i] = &UiBuilder::AddLabel("dayLabel" + index, card, "", 30, UiBuilder::kInk,
-                                                    {x, kChartBaseline - 40.0F}, {kChartSlot, 50.0F});
+                                                    {x, kDayLabelY}, {kBarWidth, 40.0F});
     }
 }
 
 GameObject& AddClearConfirm(GameObject& canvas, ProgressPageManager& manager) {
     Image& cover = UiBuilder::AddCover("clearConfirm", &canvas, UiBuilder::kDim);
-    Image& panel = UiBuilder::AddPicture("clearCard", cover.gameObject(), "Parents/ProgressPanel", kCentre,
+    Image& panel = UiBuilder::AddPicture("clearCard", cover.gameObject(), "Parents/ProgressQuestion", kCentre,
                                          {}, {900.0F, 800.0F});
-    panel.preserveAspect = false;
     UiBuilder::AddLabel("clearQuestion", panel.gameObject(), _("Clear all progress?"), 68, UiBuilder::kInk,
-                        {0.0F, 250.0F}, {780.0F, 110.0F});
+                        {0.0F, 275.0F}, {780.0F, 110.0F});
     Text& detail = UiBuilder::AddLabel("clearDetail", panel.gameObject(),
                                        _("Every level, star and figure on this page goes back to none. "
                                          "The settings stay."),
@@ -157,9 +187,8 @@ void ProgressPageScene::Build() {
                         {760.0F, 150.0F});
 
     auto& manager = GameObject::Create("ProgressPageManager").AddComponent<ProgressPageManager>();
-    Image& card = UiBuilder::AddPicture("progressCard", canvas, "Parents/ProgressPanel", kCentre,
+    Image& card = UiBuilder::AddPicture("progressCard", canvas, "Parents/ProgressCard", kCentre,
                                         {0.0F, kCardY}, kCardSize);
-    card.preserveAspect = false;
     Button& back = UiBuilder::AddButton("buttonBack", canvas, "UI/ButtonBack", {0.0F, 1.0F},
                                         {125.0F, -125.0F}, {170.0F, 170.0F});
     back.onClick.AddListener([&manager] { manager.BackButtonClicked(); });
@@ -168,9 +197,9 @@ void ProgressPageScene::Build() {
     AddMinigames(card.gameObject(), manager);
     AddChart(card.gameObject(), manager);
     Button& clear = UiBuilder::AddButton("buttonClearProgress", card.gameObject(), "UI/ButtonReplay", kCentre,
-                                         {kIconX, -735.0F}, {110.0F, 110.0F});
+                                         {kMinigameIconX, kClearY}, {kClearButtonSize, kClearButtonSize});
     clear.onClick.AddListener([&manager] { manager.ClearProgressClicked(); });
-    AddLeftLabel("clearProgressLabel", card.gameObject(), _("Clear progress…"), 48, {kTextX, -735.0F},
-                 {kTextWidth, 80.0F});
+    AddLeftLabel("clearProgressLabel", card.gameObject(), _("Clear progress…"), 48, kMinigameTextLeft,
+                 kContentRight, kClearY, 80.0F);
     manager.clearConfirm = &AddClearConfirm(canvas, manager);
 }

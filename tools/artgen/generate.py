@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the icon and the art of the duel, the minigames page, every minigame and the rest screen
-into content/sprites.
+"""Writes the icon and the art of the duel, the minigames page, every minigame, the rest screen and the
+progress page into content/sprites.
 
     python3 tools/artgen/generate.py
 
@@ -23,6 +23,7 @@ import jump  # noqa: E402
 import magician  # noqa: E402
 import menu  # noqa: E402
 import minigames  # noqa: E402
+import parents  # noqa: E402
 import planets  # noqa: E402
 import racing  # noqa: E402
 import readme  # noqa: E402
@@ -49,6 +50,7 @@ def main():
     menu.save_all(cat)
     howtoplay.save_all(cat)
     rest.save_all(cat)
+    parents.save_all(cat)
     readme.update(os.path.join(SPRITES, "README.md"), cat, rigs)
     for folder, rows in cat.rows.items():
         print(f"{folder}/: {len(rows)} files")

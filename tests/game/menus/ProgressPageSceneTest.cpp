@@ -3,7 +3,10 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 #include "engine/platform/PlayClock.h"
+#include "engine/render/Rect.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/maze/GameplayManager.h"
@@ -19,11 +22,14 @@
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -246,4 +252,63 @@ TEST_F(ProgressPage, ADamagedRecordIsKeptAsideAndTheGamePlaysOn) {
     FinishAirHockey(9, 0);
     OpenProgressPage();
     EXPECT_EQ(TextOf("minigameAirHockey"), "Played 1, won 1, best score 9");
+}
+
+// Side by side or one above the other, no text of the page runs into another at any screen
+// shape in any language the game speaks, with the longest figures the record can hold.
+TEST_F(ProgressPage, NoTextRunsIntoAnotherAtAnyShapeInAnyLanguage) {
+    nlohmann::json games = nlohmann::json::object();
+    for (std::size_t game = 0; game < PlayStats::kMinigameCount; ++game) {
+        constexpr std::int64_t kMost = PlayStats::kMaxCount;
+        games[std::string(PlayStats::KeyOf(static_cast<PlayStats::eMinigame>(game)))] = {
+            {"played", kMost}, {"won", kMost}, {"drawn", kMost}, {"lost", kMost}, {"best", kMost}};
+    }
+    nlohmann::json worlds = nlohmann::json::object();
+    for (const char* theme : {"Classic", "Enemies", "Traps"}) worlds[theme] = {{"lastLevel", 30}};
+    std::ofstream(folder / "stats.json") << nlohmann::json{
+        {"version", 1},
+        {"worlds", worlds},
+        {"minigames", games},
+        {"days", nlohmann::json::array()}}.dump();
+    // Texts beside each other keep a space between them (a wrapped text is drawn its box wide).
+    constexpr float kGap = 6.0F;
+    const auto widened = [](Rect rect) {
+        return Rect{rect.x - kGap, rect.y, rect.width + 2.0F * kGap, rect.height};
+    };
+    const auto runInto = [](const Rect& a, const Rect& b) {
+        constexpr float kSlack = 1.0F;
+        return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width &&
+               a.y + kSlack < b.y + b.height && b.y + kSlack < a.y + a.height;
+    };
+    for (const auto& [width, height] : {std::pair{540, 720}, {540, 960}, {540, 1080}, {540, 1260}}) {
+        for (const Translation::Language& language : Translation::Languages()) {
+            const std::string where =
+                std::to_string(width) + "x" + std::to_string(height) + " " + std::string(language.code);
+            options.width = width;
+            options.height = height;
+            options.sizeChosen = true;
+            Boot("MainMenu");
+            ASSERT_TRUE(Translation::Choose(language.code, "test")) << where;
+            SceneManager::LoadSceneNow("ProgressPage");
+            RenderSystem::Instance().SetDrawEveryFrame(true);
+            app->StepFrames(2);
+            ASSERT_NE(TextOf("minigameJump").find(std::to_string(PlayStats::kMaxCount)), std::string::npos)
+                << where << ": the record was read";
+            std::vector<const Text*> texts;
+            GameObject::ForEachActive([&texts](GameObject& object) {
+                const Text* text = object.GetComponent<Text>();
+                if (text != nullptr && object.activeInHierarchy() && text->DrawnPixelSize() > 0)
+                    texts.push_back(text);
+                return true;
+            });
+            ASSERT_GT(texts.size(), 20U) << where;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    EXPECT_FALSE(runInto(widened(texts[i]->DrawnScreenRect()), texts[j]->DrawnScreenRect()))
+                        << where << ": " << texts[i]->gameObject().name() << " runs into "
+                        << texts[j]->gameObject().name();
+                }
+            }
+        }
+    }
 }
