@@ -23,31 +23,35 @@
 
 void RestScreenManager::OnCreate() {
     Log::Info("The play time for today is used: the pig rests until a grown-up opens the gate");
-    for (std::size_t i = 0; i < kSleepMarks; ++i) {
-        if (sleepMarks[i] != nullptr) markRestY[i] = sleepMarks[i]->rectTransform()->anchoredPosition().y;
-    }
+    PlaceSleepMarks(0.0F, false);
 }
 
 void RestScreenManager::OnStart() {
-    // A quiet night: no tune and no advert's banner; the main menu puts its music on again.
+    // A quiet night: a lullaby once, no tune and no advert's banner; the main menu puts its
+    // music on again.
     SoundManager::Get().PauseBgMusic();
     if (Ads::instance != nullptr) Ads::instance->HideBanner();
+    SoundManager::Get().PlayRestSound();
 }
 
 void RestScreenManager::Update() {
     if (Input::GetKeyDown(eKey::ESCAPE)) BackButtonClicked();
-    // The marks rise one after another and fade as they go; with calm motion they stay put.
     if (GameSettings::CalmMotion()) return;
-    markClock = std::fmod(markClock + Time::UnscaledDeltaTime(), kSleepMarkSeconds);
+    markClock = std::fmod(markClock + Time::UnscaledDeltaTime() / kSleepMarkSeconds, 1.0F);
+    PlaceSleepMarks(markClock, true);
+}
+
+void RestScreenManager::PlaceSleepMarks(float cycle, bool fading) {
     for (std::size_t i = 0; i < kSleepMarks; ++i) {
         Image* mark = sleepMarks[i];
         if (mark == nullptr) continue;
-        const float phase = std::fmod(
-            markClock / kSleepMarkSeconds + static_cast<float>(i) / static_cast<float>(kSleepMarks), 1.0F);
+        const float way = std::fmod(cycle + static_cast<float>(i) / static_cast<float>(kSleepMarks), 1.0F);
         RectTransform* place = mark->rectTransform();
-        place->SetAnchoredPosition({place->anchoredPosition().x, markRestY[i] + kSleepMarkRise * phase});
+        place->SetAnchoredPosition(markFrom + (markTo - markFrom) * way);
+        const float size = markSmall + (markLarge - markSmall) * way;
+        place->sizeDelta = {size, size};
         // In over the first fifth of the way, out over the rest.
-        mark->color.a = phase < 0.2F ? phase / 0.2F : std::max(0.0F, (1.0F - phase) / 0.8F);
+        if (fading) mark->color.a = way < 0.2F ? way / 0.2F : (1.0F - way) / 0.8F;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Vector2.h"
 
 #include <array>
 
@@ -14,14 +15,18 @@ class ParentalGate;
 class RestScreenManager final : public Behaviour {
 public:
     static constexpr std::size_t kSleepMarks = 3;
-    static constexpr float kSleepMarkSeconds = 3.6F;
-    static constexpr float kSleepMarkRise = 150.0F;
+    static constexpr float kSleepMarkSeconds = 4.5F;
 
     ParentalGate* parentalGate = nullptr;
     // The grown-up's choice, shown once the gate is answered.
     GameObject* choicePanel = nullptr;
-    // The sleeper's marks, rising and fading in turn from where the builder put them.
+    // The sleeper's marks: each rises from markFrom to markTo, growing from markSmall to
+    // markLarge units, a third of the way apart; with calm motion they stand there still.
     std::array<Image*, kSleepMarks> sleepMarks{};
+    Vector2 markFrom;
+    Vector2 markTo;
+    float markSmall = 0.0F;
+    float markLarge = 0.0F;
 
     void OnCreate() override;
     void OnStart() override;
@@ -37,7 +42,8 @@ public:
 
 private:
     void PlayOn();
+    // Places every mark for the time into its cycle; fading only while they move.
+    void PlaceSleepMarks(float cycle, bool fading);
 
-    std::array<float, kSleepMarks> markRestY{};
     float markClock = 0.0F;
 };

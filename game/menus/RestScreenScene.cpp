@@ -24,20 +24,14 @@ struct Star {
 };
 // Spread over the sky from the top edge down, so that a taller screen shows more night
 // under them rather than stretched stars.
-constexpr std::array<Star, 7> kStars = {{
+constexpr std::array<Star, 6> kStars = {{
     {{0.0F, 1.0F}, {140.0F, -230.0F}, 96.0F},
     {{0.0F, 1.0F}, {330.0F, -420.0F}, 58.0F},
     {{0.5F, 1.0F}, {-60.0F, -170.0F}, 70.0F},
-    {{0.5F, 1.0F}, {90.0F, -560.0F}, 50.0F},
     {{0.0F, 1.0F}, {110.0F, -700.0F}, 64.0F},
     {{1.0F, 1.0F}, {-110.0F, -620.0F}, 74.0F},
     {{1.0F, 1.0F}, {-440.0F, -120.0F}, 54.0F},
 }};
-// Above the pig's head, the smallest nearest.
-constexpr std::array<Vector2, RestScreenManager::kSleepMarks> kSleepMarkPlaces = {
-    {{-60.0F, 70.0F}, {10.0F, 170.0F}, {90.0F, 285.0F}}};
-constexpr std::array<float, RestScreenManager::kSleepMarks> kSleepMarkSizes = {70.0F, 92.0F, 116.0F};
-
 GameObject& AddChoice(GameObject& canvas, RestScreenManager& manager) {
     Image& cover = UiBuilder::AddCover("choicePanel", &canvas, UiBuilder::kDim);
     Image& card = UiBuilder::AddPicture("choiceCard", cover.gameObject(), "Parents/ProgressPanel", kCentre,
@@ -88,11 +82,14 @@ void RestScreenScene::Build() {
     auto& manager = GameObject::Create("RestScreenManager").AddComponent<RestScreenManager>();
     UiBuilder::AddPicture("sleepingPig", canvas, "Rest/SleepingPig", kCentre, {0.0F, -170.0F},
                           {960.0F, 720.0F});
+    // From above the pig's head up into the sky.
+    manager.markFrom = {-60.0F, 60.0F};
+    manager.markTo = {150.0F, 420.0F};
+    manager.markSmall = 56.0F;
+    manager.markLarge = 132.0F;
     for (std::size_t i = 0; i < RestScreenManager::kSleepMarks; ++i) {
-        const float size = kSleepMarkSizes[i];
-        manager.sleepMarks[i] =
-            &UiBuilder::AddPicture("sleepMark" + std::to_string(i), canvas, "Rest/SleepMark", kCentre,
-                                   kSleepMarkPlaces[i], {size, size});
+        manager.sleepMarks[i] = &UiBuilder::AddPicture("sleepMark" + std::to_string(i), canvas,
+                                                       "Rest/SleepMark", kCentre, {}, {});
     }
     // Small and in a corner: for the grown-up, who knows to look for it.
     Button& grownUp = UiBuilder::AddButton("buttonGrownUp", canvas, "Rest/ButtonGrownUp", {1.0F, 0.0F},

@@ -100,6 +100,7 @@ void SoundManager::PlayStarComingSound() { Play(starComingSound); }
 void SoundManager::PlayStarSparkleSound() { Play(starSparkleSound); }
 void SoundManager::PlayClappingSound() { Play(clappingSound); }
 void SoundManager::PlayLandingSound() { Play(landingSound); }
+void SoundManager::PlayRestSound() { Play(restSound); }
 
 GameObject& SoundManager::CreateWithContent() {
     const World::ConstructionScope scope;
@@ -131,7 +132,8 @@ GameObject& SoundManager::CreateWithContent() {
                                          {"rpsHandsSound", &SoundManager::rpsHandsSound},
                                          {"starComingSound", &SoundManager::starComingSound},
                                          {"starSparkleSound", &SoundManager::starSparkleSound},
-                                         {"clappingSound", &SoundManager::clappingSound}});
+                                         {"clappingSound", &SoundManager::clappingSound},
+                                         {"restSound", &SoundManager::restSound}});
     AudioSource& musicPlayer =
         GameObject::Create("BackgroundMusic", &manager.gameObject()).AddComponent<AudioSource>();
     musicPlayer.loop = true;

@@ -39,6 +39,7 @@ public:
     AudioClip* starComingSound = nullptr;
     AudioClip* starSparkleSound = nullptr;
     AudioClip* clappingSound = nullptr;
+    AudioClip* restSound = nullptr;
 
     void OnCreate() override;
 
@@ -82,6 +83,8 @@ public:
     void PlayStarSparkleSound();
     void PlayClappingSound();
     void PlayLandingSound();
+    // The rest screen's soft lullaby, once the day's play time is used.
+    void PlayRestSound();
 
     // Builds the sound manager's object with every clip of content/sounds/global.
     static GameObject& CreateWithContent();

@@ -4,7 +4,7 @@ import math
 import random
 
 from characters import PIG
-from svg import INK, Canvas, cloud_path, vgrad
+from svg import INK, Canvas, vgrad
 
 NIGHT_TOP, NIGHT_MID, NIGHT_LOW = "#1b2150", "#2c2f6d", "#4b3f88"
 STAR, STAR_DEEP = "#ffe27a", "#f4b63f"
@@ -25,7 +25,7 @@ Placement notes:
 - **Sleeper** (`Rest/SleepingPig`, 960 × 720, drawn at that size a little below the centre): the
   pig asleep on its tummy on a cloud with a pillow and a blanket, its head on the left. The
   marks of its sleep (`Rest/SleepMark`, a Z, 70 to 120 units) rise from above its head, the
-  picture's point (420, 230), up and to the right.
+  picture's point (420, 240), up and to the right, growing as they go.
 - **Grown-ups' button** (`Rest/ButtonGrownUp`, 200 × 200, shown at 150 in the bottom right
   corner): a padlock; it asks the parental gate.
 - **The grown-up's choice** after the gate: `Rest/IconMoreTime` (a clock with a plus) and
@@ -40,8 +40,6 @@ def background():
     for _ in range(70):
         x, y = rng.uniform(20, 1060), rng.uniform(20, 1450)
         c.circle(x, y, rng.uniform(2.5, 5.5), "#fff6d0", stroke=False, opacity=rng.uniform(0.35, 0.85))
-    for x, y, w, h in ((60, 1180, 300, 90), (700, 980, 320, 100), (380, 1380, 260, 80)):
-        c.path(cloud_path(x, y, w, h), "#8f8fd6", stroke=False, opacity=0.18)
     c.path("M0 1660 Q180 1560 380 1630 Q560 1690 720 1600 Q900 1510 1080 1590 L1080 1920 L0 1920 Z",
            "#2c3f73")
     c.path("M0 1770 Q220 1680 470 1750 Q700 1810 880 1720 Q990 1670 1080 1700 L1080 1920 L0 1920 Z",

@@ -263,6 +263,16 @@ for i in range(48):
     fx claps clapsr pad 0 0.2 reverb 40 fade t 0 2.5 0.6
     emit global/clappingSound.wav effect "warm applause of a small crowd" clapsr -2
 
+    # The rest screen: three music-box notes going down and a low chord, soft and slow.
+    bell rest1 783.99 1.4
+    bell rest2 659.26 1.4
+    bell rest3 523.25 1.8
+    bell rest4 261.63 2.2
+    bell rest5 392 2.2
+    mixat rest rest1@0 rest2@0.5 rest3@1.0 rest4@1.5 rest5@1.5
+    fx rest restr lowpass 3000 pad 0 0.3 reverb 60 fade t 0 3.8 1.2
+    emit global/restSound.wav effect "soft music-box lullaby, three notes down and a low chord: the pig falls asleep" restr -8
+
     whoosh lp0 0.55 1800 300 1200
     emit global/landingPageSounds_0.wav effect "menu landing 1: a rising whoosh as the title flies in" lp0 -3
 

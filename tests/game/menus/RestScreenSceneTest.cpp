@@ -1,13 +1,19 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlayClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyFocus.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/maze/GameplayManager.h"
+#include "game/menus/ParentalGate.h"
 #include "game/minigames/airhockey/Game6AirHockeyGameplay.h"
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
 #include "game/services/PreferenceKeys.h"
+#include "game/services/SoundManager.h"
 #include "game/services/save/UserData.h"
 #include "game/services/stats/PlayTimeLimit.h"
 #include "tests/game/menus/MenuScenes.h"
@@ -225,4 +231,40 @@ TEST_F(RestScreen, TheSettingsRowChoosesTheLimitKeptAfterARestart) {
     openSettings();
     EXPECT_EQ(TextOf("buttonPlayLimitValue"), "45 min");
     EXPECT_EQ(PlayTimeLimit::Minutes(), 45);
+}
+
+// No pointer at all: the grown-ups' button is the one control a key reaches, the gate takes
+// the digits, and the choice's buttons are reached the same way. A lullaby plays once, with
+// no music under it.
+TEST_F(RestScreen, KeysAloneOpenTheGateAndChooseAndTheLullabyPlaysOnce) {
+    PlayedAllBut(0.0);
+    AudioSystem::ClearRecorded();
+    Start("MainMenu");
+    app->StepSeconds(2.0);
+    EXPECT_EQ(PlaysOf("restSound").size(), 1U);
+    ASSERT_NE(SoundManager::instance, nullptr);
+    EXPECT_FALSE(SoundManager::instance->backgroundMusicPlayer->IsPlaying());
+
+    for (int press = 0; press < 3; ++press) {
+        app->PressKey(eKey::TAB);
+        ASSERT_NE(KeyFocus::Focused(), nullptr);
+        EXPECT_EQ(KeyFocus::Focused()->gameObject().name(), "buttonGrownUp");
+    }
+    app->PressKey(eKey::ENTER);
+    app->StepFrames(2);
+    const ParentalGate* gate = GameObject::FindObjectOfType<ParentalGate>();
+    ASSERT_TRUE(gate != nullptr && gate->IsOpen());
+    for (const char digit : std::to_string(gate->result)) app->PressKey(DigitKey(digit - '0'));
+    app->PressKey(eKey::ENTER);
+    app->StepFrames(2);
+    ASSERT_TRUE(Shows("choicePanel"));
+
+    for (int press = 0; press < 8 && KeyFocus::Focused()->gameObject().name() != "buttonForToday"; ++press)
+        app->PressKey(eKey::TAB);
+    ASSERT_EQ(KeyFocus::Focused()->gameObject().name(), "buttonForToday");
+    app->PressKey(eKey::ENTER);
+    app->StepFrames(2);
+    EXPECT_EQ(Active(), "MainMenu");
+    EXPECT_FALSE(PlayTimeLimit::TimeUp());
+    EXPECT_TRUE(SoundManager::instance->backgroundMusicPlayer->IsPlaying()) << "the menu's music again";
 }
