@@ -12,6 +12,10 @@ bool IsShown(const GameObject* object) { return object != nullptr && object->act
 }  // namespace
 
 void EndLevelRPS::Update() {
+    if (Input::GetKeyDown(eKey::PAUSE) && !IsShown(pausedScreen) && !IsShown(completedScreen)) {
+        TogglePausedScreen();
+        return;
+    }
     if (!Input::GetKeyDown(eKey::ESCAPE)) return;
     if (IsShown(completedScreen)) {
         LoadScene(MenuSceneNames::kLevelSelect);
@@ -29,6 +33,16 @@ void EndLevelRPS::TogglePausedScreen() {
         Time::SetTimeScale(0.0F);
         pausedScreen->SetActive(true);
     }
+}
+
+bool EndLevelRPS::PauseForPanel() {
+    if (pausedScreen == nullptr || IsShown(pausedScreen) || IsShown(completedScreen)) return false;
+    TogglePausedScreen();
+    return true;
+}
+
+void EndLevelRPS::ResumeAfterPanel() {
+    if (IsShown(pausedScreen)) TogglePausedScreen();
 }
 
 void EndLevelRPS::LevelWon() {

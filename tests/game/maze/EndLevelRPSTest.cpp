@@ -2,6 +2,7 @@
 #include "engine/ui/Image.h"
 #include "game/maze/LevelEnd.h"
 #include "game/maze/PausePanel.h"
+#include "game/menus/QuitPanel.h"
 #include "tests/game/maze/DuelSceneFixture.h"
 
 namespace {
@@ -123,4 +124,30 @@ TEST_F(DuelPanels, PauseBlocksTheSignButtons) {
     TapSign(kRock);
     EXPECT_EQ(SoundsPlayed("rpsSounds_"), 0);
     EXPECT_TRUE(SignButton(kRock).interactable);
+}
+
+// The duel's story stops under its pause panel however it opens: the pad's Start (which only
+// pauses) and the quit question (which plays on at "stay").
+TEST_F(DuelPanels, ThePadsStartAndTheQuitQuestionPauseTheDuel) {
+    OpenDuel("Classic");
+    app->StepSeconds(1.0);
+    Key(eKey::PAUSE);
+    ASSERT_TRUE(End().pausedScreen->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 0.0F);
+    Key(eKey::PAUSE);
+    EXPECT_TRUE(End().pausedScreen->activeSelf());
+    Key(eKey::ESCAPE);
+    ASSERT_FALSE(End().pausedScreen->activeSelf());
+
+    QuitPanel::Ask();
+    app->StepSeconds(2.0);
+    EXPECT_TRUE(End().pausedScreen->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 0.0F);
+    EXPECT_FALSE(Director().moved) << "the walk-in, 2 s after the opening, started under the question";
+    Key(eKey::ESCAPE);
+    EXPECT_EQ(QuitPanel::Shown(), nullptr);
+    EXPECT_FALSE(End().pausedScreen->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 1.0F);
+    app->StepSeconds(1.5);
+    EXPECT_TRUE(Director().moved);
 }
