@@ -22,6 +22,11 @@ int main(int argc, char** argv) {
     // grew to its own high-water mark and a windowed scene peaked some 60 MB higher. With one
     // heap, a freed buffer makes room for the next picture, whichever thread makes it.
     mallopt(M_ARENA_MAX, 1);
+    // Pixel buffers (a texture, a picture being made) get mappings of their own, handed back
+    // whole when freed. Left to itself, glibc raises this threshold to the largest buffer freed
+    // so far, after which they come from the heap, whose freed room stays resident: a maze and
+    // its duel crept up by some 14 MB a visit.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     // Beyond a file-size limit (ulimit -f) a write would kill the game with SIGXFSZ in the
     // middle of a save, leaving its temporary file behind and the session's progress lost;

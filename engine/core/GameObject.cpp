@@ -65,6 +65,13 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::PreparedAheadInHierarchy() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parentObject) {
+        if (!object->preparedAheadFlag) return false;
+    }
+    return true;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelfFlag == active) return;
     const bool wasActive = activeInHierarchy();

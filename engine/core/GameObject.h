@@ -63,6 +63,13 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed; }
+    // Whether a scene makes this object's pictures, and its children's, before they first
+    // show (the default). Off for a part that stays hidden while the scene lasts, such as the
+    // art of the themes not played, whose pictures would only take memory.
+    bool PreparedAhead() const { return preparedAheadFlag; }
+    void SetPreparedAhead(bool prepared) { preparedAheadFlag = prepared; }
+    // False when this object or a parent is not prepared ahead.
+    bool PreparedAheadInHierarchy() const;
 
     Transform& transform() { return transformValue; }
     const Transform& transform() const { return transformValue; }
@@ -121,6 +128,7 @@ private:
     int objectLayer = 0;
     bool activeSelfFlag = true;
     bool destroyed = false;
+    bool preparedAheadFlag = true;
     bool persistent = false;
     GameObject* parentObject = nullptr;
     Transform transformValue{*this};

@@ -58,6 +58,16 @@ Vector3 Transform::lossyScale() const {
     return worldScale;
 }
 
+Vector3 Transform::ShownScale() const {
+    const auto shown = [](float scale) { return scale != 0.0F ? scale : 1.0F; };
+    Vector3 scale = Vector3::One();
+    for (const Transform* at = this; at != nullptr; at = at->parent()) {
+        const Vector3 own = at->localScaleValue;
+        scale = Vector3::Scale(scale, {shown(own.x), shown(own.y), shown(own.z)});
+    }
+    return scale;
+}
+
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     Refresh();
     return worldPosition + worldRotation * Vector3::Scale(worldScale, localPoint);

@@ -43,6 +43,10 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The product of the scales from the root down to this object.
     Vector3 lossyScale() const;
+    // The world scale with every axis that this object or a parent scales to nothing taken
+    // as one: the scale at which a part kept hidden by a zero scale (a pop-in waiting for its
+    // turn) shows.
+    Vector3 ShownScale() const;
 
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;

@@ -91,7 +91,9 @@ void RenderSystem::PreparePictures(bool shownOnly) {
     if (cameras.empty()) return;
     for (const auto& root : World::Roots()) {
         for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>(true)) {
-            if (shownOnly && !renderer->IsActiveAndEnabled()) continue;
+            const bool shown = renderer->IsActiveAndEnabled();
+            if (shownOnly && !shown) continue;
+            if (!shown && !renderer->gameObject().PreparedAheadInHierarchy()) continue;
             const Bounds bounds = renderer->WorldBounds();
             const auto seeing = std::find_if(cameras.begin(), cameras.end(), [&](const Camera* camera) {
                 return camera->ViewBounds().Intersects(bounds);

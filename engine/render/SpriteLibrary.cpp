@@ -29,6 +29,11 @@ constexpr long kFramesBetweenSweeps = 30;
 constexpr long kFramesToSettle = 8;
 constexpr float kUpscaleAllowed = 1.09F;
 constexpr float kDownscaleAllowed = 2.0F;
+// Rasterising in the background, a size on the move (a pop-in, a zoom) is drawn from a size
+// made already over this wider range instead of getting one of its own each few frames: a
+// tween would leave a texture behind for every step, each kept for two seconds.
+constexpr float kUpscaleWhileMoving = 1.25F;
+constexpr float kDownscaleWhileMoving = 4.0F;
 // Background rasterising leaves a core to the frame; each job holds a picture twice over
 // while it works, so few run at once.
 // What a scene may hold of pictures made ahead of being shown; those beyond are made when
@@ -133,9 +138,10 @@ bool Settled(const std::pair<std::string, int>& key) {
 // The cached size of the picture to draw at the wanted size, if one will do: the smallest
 // no more than a little too small and no more than twice too large. Drawing a picture a
 // little off its size for a moment costs nothing to see.
-std::optional<int> CachedSizeFor(const std::string& path, float longerSidePixels) {
-    const float smallest = longerSidePixels / kUpscaleAllowed;
-    const float largest = std::max(longerSidePixels * kDownscaleAllowed, static_cast<float>(kMinimumSize));
+std::optional<int> CachedSizeFor(const std::string& path, float longerSidePixels,
+                                 float upscale = kUpscaleAllowed, float downscale = kDownscaleAllowed) {
+    const float smallest = longerSidePixels / upscale;
+    const float largest = std::max(longerSidePixels * downscale, static_cast<float>(kMinimumSize));
     for (auto entry = sprites->textures.lower_bound({path, 0});
          entry != sprites->textures.end() && entry->first.first == path; ++entry) {
         const auto size = static_cast<float>(entry->first.second);
@@ -331,17 +337,22 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
     auto found = sprites->textures.find(key);
     if (found == sprites->textures.end()) {
         std::optional<int> standIn = CachedSizeFor(key.first, longerSidePixels);
-        if (!standIn || Settled(key)) {
+        if (sprites->inBackground) {
+            const bool settled = Settled(key);
+            if (!standIn && !settled) {
+                standIn =
+                    CachedSizeFor(key.first, longerSidePixels, kUpscaleWhileMoving, kDownscaleWhileMoving);
+            }
             // Drawn from the nearest size rasterised while its own is made in the background.
-            if (sprites->inBackground) {
+            if (!standIn || settled) {
                 if (const std::optional<int> nearest = NearestCachedSize(key.first, exact)) {
                     if (static_cast<int>(sprites->jobs.size()) < kParallelJobs)
                         StartJob(key.first, *natural, exact);
                     standIn = nearest;
                 }
-            } else {
-                standIn.reset();
             }
+        } else if (standIn && Settled(key)) {
+            standIn.reset();
         }
         if (standIn) {
             found = sprites->textures.find({key.first, *standIn});
@@ -377,6 +388,25 @@ void SpriteLibrary::KeepPicturesIn(const std::filesystem::path& folder) {
 bool SpriteLibrary::RasterisesInBackground() { return sprites->inBackground; }
 
 long SpriteLibrary::RasterisedWhileDrawing() { return sprites->rasterisedWhileDrawing; }
+
+std::vector<int> SpriteLibrary::SizesHeld(std::string_view path) {
+    std::vector<int> sizes;
+    const std::string name(path);
+    for (auto entry = sprites->textures.lower_bound({name, 0});
+         entry != sprites->textures.end() && entry->first.first == name; ++entry) {
+        sizes.push_back(entry->first.second);
+    }
+    return sizes;
+}
+
+std::size_t SpriteLibrary::TextureBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [key, cached] : sprites->textures) {
+        bytes += 4U * static_cast<std::size_t>(cached.sprite.width) *
+                 static_cast<std::size_t>(cached.sprite.height);
+    }
+    return bytes;
+}
 
 void SpriteLibrary::BeginScene() {
     sprites->waiting.clear();

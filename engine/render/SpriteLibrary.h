@@ -2,10 +2,12 @@
 
 #include "engine/core/Vector2.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -47,6 +49,10 @@ public:
     static bool RasterisesInBackground();
     // How many pictures a frame's drawing has waited to rasterise so far.
     static long RasterisedWhileDrawing();
+    // The longer sides of the sizes of the picture held as textures, smallest first.
+    static std::vector<int> SizesHeld(std::string_view path);
+    // What the pictures' textures hold, in bytes.
+    static std::size_t TextureBytes();
     // A scene about to be prepared: what the last one prepared may go.
     static void BeginScene();
     // From here on the scene prepares what it has not shown yet, within its budget.

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 
 Vector2 SpriteRenderer::LocalSize() const {
     if (size.x != 0.0F || size.y != 0.0F) return size;
@@ -29,7 +30,16 @@ void SpriteRenderer::PreparePictures(const Camera& camera) const {
     const Vector2 local = LocalSize();
     if (local.x == 0.0F || local.y == 0.0F) return;
     const Quad quad = ScreenQuad(camera, local * -0.5F, local);
-    SpriteLibrary::Prepare(sprite, std::max(quad.axisX.Length(), quad.axisY.Length()));
+    float pixels = std::max(quad.axisX.Length(), quad.axisY.Length());
+    if (pixels < 1.0F) {
+        // Scaled to nothing until it pops in: made at the size it pops in to, which draws
+        // every step of its growing too.
+        const Vector3 shown = transform().ShownScale();
+        const float screenPixelsPerUnit =
+            (camera.WorldToScreenPoint({1.0F, 0.0F, 0.0F}) - camera.WorldToScreenPoint({})).XY().Length();
+        pixels = screenPixelsPerUnit * std::max(std::abs(local.x * shown.x), std::abs(local.y * shown.y));
+    }
+    SpriteLibrary::Prepare(sprite, pixels);
 }
 
 void SpriteRenderer::Draw(const Camera& camera) {
@@ -37,6 +47,8 @@ void SpriteRenderer::Draw(const Camera& camera) {
     if (local.x == 0.0F || local.y == 0.0F || color.a <= 0.0F || fillAmount <= 0.0F) return;
     Quad quad = ScreenQuad(camera, local * -0.5F, local);
     const float pixels = std::max(quad.axisX.Length(), quad.axisY.Length());
+    // Scaled to nothing (waiting to pop in): a picture made for it would be a pixel, never seen.
+    if (pixels <= 0.0F) return;
     const SpriteTexture* picture = SpriteLibrary::Texture(sprite, pixels);
     if (picture == nullptr) return;
     if (flipX) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Transform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +38,16 @@ void Image::PreparePicture() const {
     if (sprite.empty() || rectTransform() == nullptr) return;
     const std::optional<Vector2> natural = SpriteLibrary::NaturalSize(sprite);
     if (!natural) return;
-    const Quad quad = PictureQuad(natural);
+    Quad quad = PictureQuad(natural);
+    if (std::max(quad.axisX.Length(), quad.axisY.Length()) < 1.0F) {
+        // Scaled to nothing until it pops in: made at the size it pops in to, which draws
+        // every step of its growing too.
+        const Rect local = rectTransform()->rect();
+        const Vector3 shown = transform().ShownScale();
+        const Quad upright{
+            {}, {std::abs(local.width * shown.x), 0.0F}, {0.0F, std::abs(local.height * shown.y)}};
+        quad = preserveAspect ? FitAspect(upright, natural->x / natural->y) : upright;
+    }
     SpriteLibrary::Prepare(sprite, std::max(quad.axisX.Length(), quad.axisY.Length()));
 }
 
@@ -50,7 +60,10 @@ void Image::DrawUi(float groupAlpha) {
     Quad quad = PictureQuad(natural);
     const SpriteTexture* picture = nullptr;
     if (natural) {
-        picture = SpriteLibrary::Texture(sprite, std::max(quad.axisX.Length(), quad.axisY.Length()));
+        const float pixels = std::max(quad.axisX.Length(), quad.axisY.Length());
+        // Scaled to nothing (waiting to pop in): a picture made for it would be a pixel, never seen.
+        if (pixels <= 0.0F) return;
+        picture = SpriteLibrary::Texture(sprite, pixels);
         if (picture == nullptr) return;
     }
     const float fill = type == eImageType::FILLED ? std::clamp(fillAmount, 0.0F, 1.0F) : 1.0F;

@@ -36,7 +36,9 @@ void UiSystem::PreparePictures(bool shownOnly) {
     UiTree::SyncLayout();
     for (const auto& root : World::Roots()) {
         for (const Image* image : root->GetComponentsInChildren<Image>(true)) {
-            if (!shownOnly || image->IsActiveAndEnabled()) image->PreparePicture();
+            const bool shown = image->IsActiveAndEnabled();
+            if (shown || (!shownOnly && image->gameObject().PreparedAheadInHierarchy()))
+                image->PreparePicture();
         }
     }
 }

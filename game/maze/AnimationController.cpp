@@ -76,6 +76,13 @@ bool AnimationController::ChooseThemeParts() {
     const std::array<GameObject*, 3> hands{wolfHand, tazHand, dragonHand};
     const std::array<GameObject*, 3> backgrounds{backGroundEasy, backGroundMedium, backGroundHard};
     const int column = theme == "Classic" ? 0 : theme == "Enemies" ? 1 : theme == "Traps" ? 2 : -1;
+    // The themes not played stay hidden for the whole scene: their pictures are not made.
+    for (int index = 0; index < 3; ++index) {
+        for (GameObject* part :
+             {holders.at(Index(index)), hands.at(Index(index)), backgrounds.at(Index(index))}) {
+            if (part != nullptr) part->SetPreparedAhead(index == column);
+        }
+    }
     if (column < 0) {
         Log::Error("Theme " + theme + " has no duel; the level ends on the panel");
         return false;

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -315,6 +316,47 @@ TEST(SpriteLibrary, InTheBackgroundAScenesHiddenPicturesArePreparedAfterItsFirst
     EXPECT_EQ(SpriteLibrary::RasterisedWhileDrawing(), before) << "both sizes were ready";
     EXPECT_GT(shown.CountNear(0.0F, 0.0F, 270.0F, 960.0F, kPigSkin), 200) << "the sprite shows";
     EXPECT_GT(shown.CountNear(270.0F, 0.0F, 540.0F, 960.0F, kPigSkin), 200) << "the panel shows";
+}
+
+// A picture scaled to nothing until it pops in (a result banner, a speech bubble) is made at
+// the size it pops in to, and its growing and overshoot are drawn from that one size: a size
+// made for each step of the tween would stay two seconds.
+TEST(SpriteLibrary, InTheBackgroundAPopInIsPreparedAtItsShownSizeAndGrowsWithoutNewSizes) {
+    EngineTestApp app;
+    const Screenshot first(app.DataFolder());
+    SpriteLibrary::SetRasteriseInBackground(true);
+    GameObject* popIn = nullptr;
+    LoadBuiltScene([&] {
+        MakeCamera();
+        popIn = &GameObject::Create("popIn");
+        popIn->transform().SetLocalScale({0.0F, 0.0F, 1.0F});
+        MakeSprite("pig", "Players/PigIdle", {0.0F, 0.0F}).gameObject().SetParent(popIn);
+    });
+    app.StepFrames(1);
+    const Screenshot loaded(app.DataFolder());
+    SpriteLibrary::FinishBackgroundWork();
+    // Two units of a camera ten units high on 960 pixels.
+    const int shownSize = 192;
+    EXPECT_EQ(SpriteLibrary::SizesHeld("Players/PigIdle"), std::vector<int>{shownSize});
+    RenderSystem::Instance().SetDrawEveryFrame(true);
+    const long before = SpriteLibrary::RasterisedWhileDrawing();
+    const auto playScales = [&](const std::vector<float>& scales, int framesEach) {
+        for (const float scale : scales) {
+            popIn->transform().SetLocalScale({scale, scale, 1.0F});
+            for (int frame = 0; frame < framesEach; ++frame) {
+                app.StepFrames(1);
+                SpriteLibrary::FinishBackgroundWork();
+            }
+        }
+    };
+    playScales({0.3F, 0.45F, 0.6F, 0.75F, 0.9F, 1.05F, 1.1F, 1.05F, 1.0F}, 1);
+    EXPECT_EQ(SpriteLibrary::SizesHeld("Players/PigIdle"), std::vector<int>{shownSize})
+        << "the steps of the tween were drawn from the size made";
+    EXPECT_EQ(SpriteLibrary::RasterisedWhileDrawing(), before);
+    playScales({0.6F}, 12);
+    const std::vector<int> held = SpriteLibrary::SizesHeld("Players/PigIdle");
+    ASSERT_EQ(held.size(), 2U) << "a size held still still gets its own";
+    EXPECT_NEAR(held.front(), 115, 1);
 }
 
 TEST(SpriteLibrary, KnowsPictureSizesAndLogsAMissingPictureOnce) {

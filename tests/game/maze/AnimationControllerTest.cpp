@@ -1,9 +1,14 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
 #include "tests/game/maze/DuelSceneFixture.h"
 
 #include <array>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -325,6 +330,44 @@ TEST_P(DuelThemes, OnlyTheThemesPartsAreShownAndChosen) {
     EXPECT_NE(director.eggGroup, nullptr);
     EXPECT_NE(director.piggyPrincessParticles, nullptr);
     EXPECT_FALSE(TestApp::LogContains("not found"));
+}
+
+// Rasterising in the background, as a window does: the scene prepares its hidden pictures
+// after its first frame, the played theme's (its eggs, its stone, the result ribbons at the size
+// they pop in to) but not the other themes', which only took memory.
+TEST_P(DuelThemes, TheOtherThemesPicturesAreNeverMade) {
+    const ThemeCase& themeCase = GetParam();
+    OpenDuel(themeCase.theme, 3, 4, {}, [] { SpriteLibrary::SetRasteriseInBackground(true); });
+    app->StepFrames(1);
+    { const Screenshot firstFrame(app->DataFolder()); }
+    SpriteLibrary::FinishBackgroundWork();
+    AnimationController& director = Director();
+    const std::array<std::array<GameObject*, 3>, 3> parts{{
+        {director.easyHolder, director.wolfHand, director.backGroundEasy},
+        {director.mediumHolder, director.tazHand, director.backGroundMedium},
+        {director.hardHolder, director.dragonHand, director.backGroundHard},
+    }};
+    std::set<std::string> played;
+    std::set<std::string> others;
+    for (int column = 0; column < 3; ++column) {
+        for (GameObject* part : parts.at(static_cast<std::size_t>(column))) {
+            for (const SpriteRenderer* sprite : part->GetComponentsInChildren<SpriteRenderer>(true))
+                (column == themeCase.column ? played : others).insert(sprite->sprite);
+        }
+    }
+    // The pig's own pictures are the same in every theme.
+    for (const std::string& picture : played) others.erase(picture);
+    ASSERT_GT(others.size(), 10U);
+    for (const std::string& picture : others)
+        EXPECT_TRUE(SpriteLibrary::SizesHeld(picture).empty()) << picture;
+    for (const SpriteRenderer* sprite : director.eggGroup->GetComponentsInChildren<SpriteRenderer>(true))
+        EXPECT_FALSE(SpriteLibrary::SizesHeld(sprite->sprite).empty()) << sprite->sprite;
+    const int ribbonSize = 900 * Screen::Width() / 1080;
+    for (const char* ribbon : {"Duel/BannerWin", "Duel/BannerLose", "Duel/BannerTryAgain"}) {
+        const std::vector<int> sizes = SpriteLibrary::SizesHeld(ribbon);
+        ASSERT_FALSE(sizes.empty()) << ribbon;
+        EXPECT_NEAR(sizes.back(), ribbonSize, 1) << ribbon;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeThemes, DuelThemes,

@@ -19,8 +19,9 @@ protected:
     // 1 s slide); this leaves a few frames to spare.
     static constexpr double kDuelViewSeconds = 6.1;
 
-    void OpenDuel(std::string_view theme, int level = 3, int moves = 4, const LaunchOptions& options = {}) {
-        OpenLevel(theme, level, options);
+    void OpenDuel(std::string_view theme, int level = 3, int moves = 4, const LaunchOptions& options = {},
+                  const std::function<void()>& prepare = {}) {
+        OpenLevel(theme, level, options, prepare);
         Prefs::SetInt(PreferenceKeys::kPlayerMovesLastLevel, moves);
         SceneManager::LoadSceneNow("GameplayRPS");
         AudioSystem::ClearRecorded();
