@@ -31,18 +31,15 @@ constexpr float kHeadingHeight = 90.0F;
 constexpr float kMazesHeadingY = 740.0F;
 constexpr float kWorldTop = 640.0F;
 constexpr float kWorldStep = 106.0F;
-constexpr float kWorldIconX = -370.0F;
-constexpr Vector2 kWorldIconSize{130.0F, 90.0F};
-constexpr float kWorldTextLeft = -285.0F;
+// The pictures of both lists stand in one column, their texts in another.
+constexpr float kIconX = -390.0F;
+constexpr float kTextLeft = -330.0F;
+constexpr float kWorldIconSize = 96.0F;
 
 constexpr float kMinigamesHeadingY = 296.0F;
 constexpr float kMinigameTop = 206.0F;
 constexpr float kMinigameStep = 86.0F;
-constexpr float kMinigameIconX = -390.0F;
 constexpr float kMinigameIconSize = 78.0F;
-// The name above its figures, as the worlds have them: a long name in any language has the
-// row's whole width and never runs into the figures.
-constexpr float kMinigameTextLeft = -330.0F;
 
 constexpr float kDaysHeadingY = -332.0F;
 constexpr float kDaysHeadingWidth = 450.0F;
@@ -66,9 +63,9 @@ struct World {
     const char* icon;
 };
 constexpr std::array<World, ProgressPageManager::kWorldCount> kWorlds = {{
-    {"worldClassic", N_("Classic"), "Menu/ButtonClassic"},
-    {"worldEnemies", N_("Enemies"), "Menu/ButtonEnemies"},
-    {"worldTraps", N_("Traps"), "Menu/ButtonTraps"},
+    {"worldClassic", N_("Classic"), "Parents/WorldClassic"},
+    {"worldEnemies", N_("Enemies"), "Parents/WorldEnemies"},
+    {"worldTraps", N_("Traps"), "Parents/WorldTraps"},
 }};
 constexpr std::array<const char*, PlayStats::kMinigameCount> kMinigameIcons = {
     "Minigames/ButtonRacing", "Minigames/ButtonMagician",  "Minigames/ButtonPlanets",
@@ -92,27 +89,29 @@ void AddWorlds(GameObject& card, ProgressPageManager& manager) {
     for (std::size_t i = 0; i < kWorlds.size(); ++i) {
         const World& world = kWorlds[i];
         const float y = kWorldTop - kWorldStep * static_cast<float>(i);
-        UiBuilder::AddPicture(std::string(world.name) + "Icon", card, world.icon, kCentre, {kWorldIconX, y},
-                              kWorldIconSize);
-        AddLeftLabel(std::string(world.name) + "Name", card, _(world.label), 48, kWorldTextLeft,
-                     kContentRight, y + 26.0F, 52.0F);
+        UiBuilder::AddPicture(std::string(world.name) + "Icon", card, world.icon, kCentre, {kIconX, y},
+                              {kWorldIconSize, kWorldIconSize});
+        AddLeftLabel(std::string(world.name) + "Name", card, _(world.label), 48, kTextLeft, kContentRight,
+                     y + 26.0F, 52.0F);
         manager.worldTexts[i] =
-            &AddLeftLabel(world.name, card, "", 40, kWorldTextLeft, kContentRight, y - 24.0F, 48.0F);
+            &AddLeftLabel(world.name, card, "", 40, kTextLeft, kContentRight, y - 24.0F, 48.0F);
     }
 }
 
+// Each name stands above its figures, as the worlds' do: a long name in any language has the
+// row's whole width and never runs into the figures.
 void AddMinigames(GameObject& card, ProgressPageManager& manager) {
     AddLeftLabel("headingMinigames", card, _("Minigames"), 64, kContentLeft, kContentRight,
                  kMinigamesHeadingY, kHeadingHeight);
     for (std::size_t i = 0; i < PlayStats::kMinigameCount; ++i) {
         const float y = kMinigameTop - kMinigameStep * static_cast<float>(i);
         UiBuilder::AddPicture(std::string(kMinigameNames[i]) + "Icon", card, kMinigameIcons[i], kCentre,
-                              {kMinigameIconX, y}, {kMinigameIconSize, kMinigameIconSize});
+                              {kIconX, y}, {kMinigameIconSize, kMinigameIconSize});
         AddLeftLabel(std::string(kMinigameNames[i]) + "Name", card,
-                     ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)), 38,
-                     kMinigameTextLeft, kContentRight, y + 23.0F, 46.0F);
-        manager.minigameTexts[i] = &AddLeftLabel(kMinigameNames[i], card, "", 32, kMinigameTextLeft,
-                                                 kContentRight, y - 20.0F, 40.0F);
+                     ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)), 38, kTextLeft,
+                     kContentRight, y + 23.0F, 46.0F);
+        manager.minigameTexts[i] =
+            &AddLeftLabel(kMinigameNames[i], card, "", 32, kTextLeft, kContentRight, y - 20.0F, 40.0F);
     }
 }
 
@@ -197,9 +196,9 @@ void ProgressPageScene::Build() {
     AddMinigames(card.gameObject(), manager);
     AddChart(card.gameObject(), manager);
     Button& clear = UiBuilder::AddButton("buttonClearProgress", card.gameObject(), "UI/ButtonReplay", kCentre,
-                                         {kMinigameIconX, kClearY}, {kClearButtonSize, kClearButtonSize});
+                                         {kIconX, kClearY}, {kClearButtonSize, kClearButtonSize});
     clear.onClick.AddListener([&manager] { manager.ClearProgressClicked(); });
-    AddLeftLabel("clearProgressLabel", card.gameObject(), _("Clear progress…"), 48, kMinigameTextLeft,
-                 kContentRight, kClearY, 80.0F);
+    AddLeftLabel("clearProgressLabel", card.gameObject(), _("Clear progress…"), 48, kTextLeft, kContentRight,
+                 kClearY, 80.0F);
     manager.clearConfirm = &AddClearConfirm(canvas, manager);
 }

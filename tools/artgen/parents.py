@@ -7,6 +7,14 @@ CREAM, CREAM_SHADE, WELL, WELL_EDGE = "#fff3d6", "#e8c98f", "#fbe7bf", "#f0d6a2"
 TEAL, TEAL_SHADE = "#2ec4b6", "#1f8a80"
 QUESTION, QUESTION_SHADE = "#ff8a65", "#d9603c"
 STAR = "#ffd23f"
+# Each world's badge in the colours of its button on the main menu: frame, its shade, sky, ground.
+WORLDS = {
+    "Classic": ("#5ccf4a", "#3a9a2b", "#9fe3ff", "#6cc74a", "a green meadow under the sun, with flowers"),
+    "Enemies": ("#9a6ee0", "#6a46b0", "#4a3c80", "#2f5a3c", "a dusk forest under the moon, eyes among the trees"),
+    "Traps": ("#ff7a3a", "#c44d1c", "#ffb27a", "#64403b", "a smoking volcano over dark rock"),
+}
+# The badge's window onto its world: x, y, width, height, corner radius.
+WINDOW = (30, 26, 140, 136, 26)
 
 CARD_W, CARD_H = 1000, 1640
 # Where the page's parts sit on the card, in the card's pixels from its top left: the line
@@ -23,6 +31,8 @@ NOTES = f"""\
 
 `Parents/IconProgress` (200 × 200) is the "Progress" row's icon on the parents page, drawn like
 the page's other row icons: a raised button face with a bar chart and a star.
+`Parents/World<Theme>` (200 × 200) stand before each world's line: a window onto the world in the
+colours of its button on the main menu.
 `Parents/ProgressCard` ({CARD_W} × {CARD_H}) is the card behind the figures: the worlds above the
 dashed line at y {DIVIDER_Y}, the minigames below it, and the chart of the last days in the
 sunken well from y {CHART_TOP} to {CHART_BOTTOM} (its heading, bars and day numbers go inside);
@@ -50,6 +60,53 @@ def icon_progress():
     return c
 
 
+def ground(c, top_left, control, top_right, fill):
+    """The land along the window's bottom, its corners rounded as the window's are."""
+    x, y, w, h, r = WINDOW
+    right, bottom = x + w, y + h
+    c.path(f"M{x} {top_left} Q{control[0]} {control[1]} {right} {top_right} L{right} {bottom - r} "
+           f"Q{right} {bottom} {right - r} {bottom} L{x + r} {bottom} Q{x} {bottom} {x} {bottom - r} Z", fill, sw=5)
+
+
+def tree(c, cx, base, height, fill):
+    c.rect(cx - 5, base - 18, 10, 20, "#6b4a34", sw=4)
+    c.poly([(cx, base - height), (cx + height * 0.36, base - 14), (cx - height * 0.36, base - 14)], fill, sw=4)
+
+
+def world_badge(theme):
+    frame, shade, sky, land, _ = WORLDS[theme]
+    x, y, w, h, r = WINDOW
+    c = Canvas(8)
+    raised(c, 12, 176, 170, 12, frame, shade, 44)
+    c.rect(x, y, w, h, sky, rx=r, stroke=False)
+    if theme == "Classic":
+        c.circle(132, 62, 17, "#ffe066", sw=5)
+        c.puff(((62, 70, 13), (78, 62, 16), (94, 70, 12)), "#ffffff", sw=5)
+        ground(c, 112, (100, 88), 120, land)
+        for fx, fy, petal in ((70, 130, "#ff7eb6"), (128, 138, "#ffffff"), (100, 118, "#ffe066")):
+            c.line(fx, fy, fx, fy + 14, stroke="#3f9a2e", sw=4)
+            c.circle(fx, fy, 7, petal, sw=3)
+    elif theme == "Enemies":
+        c.circle(72, 58, 16, "#fff1b8", sw=5)
+        c.circle(82, 52, 13, sky, stroke=False)
+        ground(c, 128, (100, 116), 126, land)
+        tree(c, 58, 138, 62, "#2e6b45")
+        tree(c, 140, 140, 70, "#2e6b45")
+        tree(c, 100, 130, 56, "#3c8a57")
+        for ex in (95, 105):
+            c.circle(ex, 112, 3, "#ffe066", stroke=False)
+    else:
+        c.puff(((118, 48, 11), (132, 40, 14), (146, 48, 10)), "#b8a29c", sw=5)
+        c.poly([(42, 150), (88, 70), (112, 70), (158, 150)], "#8a4b2f", sw=5)
+        c.path("M88 70 L112 70 L109 86 Q118 110 134 132 Q124 136 118 124 Q108 104 102 96 Q98 104 94 92 "
+               "Q90 86 88 70 Z", "#ff5a2a", sw=4)
+        c.circle(100, 58, 6, "#ffb12e", sw=3)
+        c.circle(112, 50, 4, "#ffb12e", sw=3)
+        ground(c, 140, (100, 130), 142, land)
+    c.rect(x, y, w, h, "none", rx=r, sw=6)
+    return c
+
+
 def progress_card():
     c = Canvas(12)
     raised(c, 16, CARD_W - 32, CARD_H - 36, 16, CREAM, CREAM_SHADE, 60)
@@ -74,6 +131,9 @@ def progress_question():
 
 def save_all(cat):
     cat.save("Parents/IconProgress", 200, 200, "Progress: a bar chart with a star", icon_progress(), "180–200 px")
+    for theme, (*_, shows) in WORLDS.items():
+        cat.save(f"Parents/World{theme}", 200, 200, f"{theme} world badge: {shows}", world_badge(theme),
+                 "90–110 px")
     cat.save("Parents/ProgressCard", CARD_W, CARD_H,
              "Card behind the progress figures, with a sunken well for the chart of the days", progress_card(),
              f"{CARD_W} × {CARD_H} px")
