@@ -324,6 +324,9 @@ TEST_F(RealWindow, AGamePadPlaysThroughSdlsControllerEvents) {
     WindowGame game;
     ASSERT_TRUE(game.Started()) << game.Output();
     ASSERT_TRUE(game.AwaitOutput("Game controller: ")) << game.Output();
+    // A name the pad lacks is said and passed over; the next line still presses.
+    ASSERT_TRUE(game.Pad("jump"));
+    ASSERT_TRUE(game.AwaitOutput("Test pad: no button named 'jump'")) << game.Output();
     ASSERT_EQ(game.PadFocusTo({"buttonEasy"}, "down"), "buttonEasy") << game.Output();
     ASSERT_TRUE(game.Pad("a"));
     ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
