@@ -16,6 +16,7 @@
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
 #include "game/services/ads/Ads.h"
+#include "game/services/stats/PlayTimeCounter.h"
 #include "game/services/stats/PlayTimeLimit.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 
 void RestScreenManager::OnCreate() {
     Log::Info("The play time for today is used: the pig rests until a grown-up opens the gate");
+    PlayTimeCounter::resting = true;
     PlaceSleepMarks(0.0F, false);
 }
 
@@ -33,6 +35,8 @@ void RestScreenManager::OnStart() {
     if (Ads::instance != nullptr) Ads::instance->HideBanner();
     SoundManager::Get().PlayRestSound();
 }
+
+void RestScreenManager::OnDestroy() { PlayTimeCounter::resting = false; }
 
 void RestScreenManager::Update() {
     if (Input::GetKeyDown(eKey::ESCAPE)) BackButtonClicked();

@@ -31,6 +31,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void OnDestroy() override;
 
     void GrownUpClicked();
     void MoreTimeClicked();

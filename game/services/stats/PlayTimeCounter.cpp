@@ -20,7 +20,7 @@ void PlayTimeCounter::OnCreate() {
 }
 
 void PlayTimeCounter::Update() {
-    if (!PlayClock::WindowShown()) return;
+    if (!PlayClock::WindowShown() || resting) return;
     PlayStats::Instance().AddPlayTime(Time::UnscaledDeltaTime());
     PlayTimeLimit::AddPlayTime(Time::UnscaledDeltaTime());
 }

@@ -15,6 +15,7 @@
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
 #include "game/services/save/UserData.h"
+#include "game/services/stats/PlayStats.h"
 #include "game/services/stats/PlayTimeLimit.h"
 #include "tests/game/menus/MenuScenes.h"
 #include "tests/harness/TestApp.h"
@@ -134,6 +135,11 @@ TEST_F(RestScreen, TheGateGivesFifteenMoreMinutesAndARestartTheSameDayRestsAgain
     Start("MainMenu");
     EXPECT_EQ(Active(), "RestScreen") << "the start of a run rests too";
     EXPECT_FALSE(Shows("choicePanel"));
+    const double used = PlayTimeLimit::UsedSeconds();
+    const int today = PlayStats::Instance().TodaySeconds();
+    app->StepSeconds(90.0);
+    EXPECT_DOUBLE_EQ(PlayTimeLimit::UsedSeconds(), used) << "the pig asleep is no play";
+    EXPECT_EQ(PlayStats::Instance().TodaySeconds(), today);
     OpenChoice();
     ASSERT_TRUE(app->TapObject("buttonMoreTime"));
     app->StepFrames(2);
