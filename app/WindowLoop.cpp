@@ -1,11 +1,13 @@
 #include "app/WindowLoop.h"
 
 #include "app/App.h"
+#include "app/FramePacer.h"
 #include "app/Gamepads.h"
 #include "app/TestPad.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayClock.h"
@@ -26,6 +28,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -216,21 +219,34 @@ void WindowLoop::InstallDisplay(const LaunchOptions& options) {
 }
 
 namespace {
+double SteadySeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 // What the run carries from one frame to the next.
 struct Running {
     const LaunchOptions& options;
     EventFeed feed;
+    FramePacer pacer;
     double startSeconds = Time::UnscaledNow();
-    Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-    Uint64 previous = SDL_GetPerformanceCounter();
     float delta = App::kFrameSeconds;
     long frame = 0;
-    // Frames in a row that showed nothing new.
-    long stillFrames = 0;
     // --test-pad: made once the feed has started SDL's controllers.
     std::unique_ptr<TestPad> testPad = nullptr;
 };
 std::optional<Running> running;
+
+FramePacer::Clock WindowClock() {
+    return {SteadySeconds,
+            [](double seconds) {
+                SDL_Event event;
+                // Rounded up, so that the frame after the wait finds its change due.
+                const auto milliseconds = static_cast<int>(std::ceil(seconds * 1000.0));
+                if (SDL_WaitEventTimeout(&event, milliseconds) != 0) running->feed.Handle(event);
+            },
+            [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); }};
+}
 }  // namespace
 
 int WindowLoop::Run(const LaunchOptions& options) {
@@ -239,7 +255,7 @@ int WindowLoop::Run(const LaunchOptions& options) {
         Log::Error("Run with --headless where there is no display");
         return 1;
     }
-    running.emplace(Running{options, EventFeed(*display)});
+    running.emplace(Running{options, EventFeed(*display), FramePacer(WindowClock())});
     if (!options.testPad.empty()) running->testPad = std::make_unique<TestPad>(options.testPad);
 #if defined(__EMSCRIPTEN__)
     // The browser calls each frame from its animation frame and paces it; this never returns.
@@ -268,24 +284,15 @@ bool WindowLoop::Step() {
     while (SDL_PollEvent(&event) != 0) run.feed.Handle(event);
     if (Platform::QuitRequested()) return false;
     App::StepFrame(run.delta);
-    run.stillFrames = RenderSystem::Instance().Present() ? 0 : run.stillFrames + 1;
-#if !defined(__EMSCRIPTEN__)
-    if (run.stillFrames >= kStillFramesBeforeWaiting && options.script.empty()) {
-        // Nothing moves: wait for input, looking again a few times a second for a timed
-        // change. A scripted run keeps its frames on time.
-        if (SDL_WaitEventTimeout(&event, kStillWaitMilliseconds) != 0) run.feed.Handle(event);
-    } else if (const int frameRate = Platform::TargetFrameRate(); frameRate > 0) {
-        // Vsync usually paces the frames; this holds the rate where there is none.
-        const double wanted = 1.0 / frameRate;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - run.previous) /
-                             static_cast<double>(run.ticksPerSecond);
-        if (spent < wanted) SDL_Delay(static_cast<Uint32>((wanted - spent) * 1000.0));
-    }
+    const bool shown = RenderSystem::Instance().Present();
+#if defined(__EMSCRIPTEN__)
+    // The browser's animation frames pace the loop; it never sleeps here.
+    run.delta = run.pacer.AfterFrame(shown, std::nullopt, true, 0);
+#else
+    // A scripted run keeps its frames on time; a test pad's file is read a few times a
+    // second on a still screen, as nothing wakes the loop for it.
+    const std::optional<double> due = run.testPad ? std::optional<double>(0.0) : World::SecondsUntilDue();
+    run.delta = run.pacer.AfterFrame(shown, due, !options.script.empty(), Platform::TargetFrameRate());
 #endif
-    const Uint64 now = SDL_GetPerformanceCounter();
-    run.delta = std::clamp(
-        static_cast<float>(static_cast<double>(now - run.previous) / static_cast<double>(run.ticksPerSecond)),
-        0.0F, kMaxFrameSeconds);
-    run.previous = now;
     return true;
 }

@@ -3,7 +3,8 @@
 #include "engine/platform/LaunchOptions.h"
 
 // The windowed run: a real SDL window, its events fed to Input, frames paced by vsync and
-// the target frame rate on the desktop, by the browser's animation frames on the web.
+// the target frame rate on the desktop (FramePacer, which sleeps on a still screen until
+// input or the next timed change), by the browser's animation frames on the web.
 class WindowLoop final {
 public:
     // Gives the render system the display the options ask for: a window, or memory when
@@ -16,11 +17,4 @@ public:
     // One frame of the window: its events, the game's frame, presenting and pacing. False
     // when the run is over; only Run's loop calls it.
     static bool Step();
-
-    // The longest real frame the game is told about, so that a stall is not a leap.
-    static constexpr float kMaxFrameSeconds = 0.1F;
-    // After this many frames that showed nothing new, the loop waits for input, stepping the
-    // game at most every kStillWaitMilliseconds until a frame changes again.
-    static constexpr long kStillFramesBeforeWaiting = 3;
-    static constexpr int kStillWaitMilliseconds = 90;
 };

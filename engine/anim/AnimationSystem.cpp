@@ -29,6 +29,18 @@ void AnimationSystem::AfterRoutines() {
     std::erase(skeletons, nullptr);
 }
 
+std::optional<double> AnimationSystem::SecondsUntilDue() const {
+    const bool animating = std::any_of(animators.begin(), animators.end(), [](const Animator* animator) {
+        return animator != nullptr && animator->speed() != 0.0F &&
+               (animator->IsRealTime() || Time::TimeScale() > 0.0F);
+    });
+    const bool posing = Time::TimeScale() > 0.0F &&
+                        std::any_of(skeletons.begin(), skeletons.end(),
+                                    [](const SkeletonAnimation* skeleton) { return skeleton != nullptr; });
+    if (animating || posing) return 0.0;
+    return std::nullopt;
+}
+
 void AnimationSystem::Add(Animator& animator) { animators.push_back(&animator); }
 
 void AnimationSystem::Remove(Animator& animator) {

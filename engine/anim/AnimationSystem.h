@@ -16,6 +16,8 @@ public:
     static AnimationSystem& Instance();
 
     void AfterRoutines() override;
+    // Every frame while anything animates: a state may end at any frame of its clip.
+    std::optional<double> SecondsUntilDue() const override;
 
     void Add(Animator& animator);
     void Remove(Animator& animator);

@@ -47,6 +47,24 @@ void TweenSystem::AfterRoutines() {
     Sweep();
 }
 
+std::optional<double> TweenSystem::SecondsUntilDue() const {
+    std::optional<double> soonest;
+    for (const auto& tween : tweens) {
+        const State& state = *tween;
+        if (state.killed || !state.playing || state.complete) continue;
+        const double delayLeft = std::max(0.0F, state.delay - state.delayElapsed);
+        std::optional<double> due;
+        if (state.realTime) {
+            due = delayLeft;
+        } else if (Time::TimeScale() > 0.0F) {
+            due = delayLeft / Time::TimeScale();
+        }
+        if (due && (!soonest || *due < *soonest)) soonest = due;
+        if (soonest && *soonest <= 0.0) break;
+    }
+    return soonest;
+}
+
 void TweenSystem::Advance(State& state, float dt) {
     if (!state.playing || state.complete) return;
     if (state.delayElapsed < state.delay) {

@@ -49,6 +49,8 @@ public:
     static TweenSystem& Instance();
 
     void AfterRoutines() override;
+    // Every frame while a tween plays; the end of the soonest delay while all wait.
+    std::optional<double> SecondsUntilDue() const override;
     void ObjectDestroying(GameObject& object) override;
 
     Tween Add(GameObject& target, Driver driver, float duration, eEase ease);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class AudioClip;
 
 // Where sound goes: a device, a recording for tests, or nowhere. Voices are numbered from 1.
@@ -16,4 +18,7 @@ public:
     virtual bool IsPlaying(int voice) const = 0;
     // Once a frame: frees the voices that have finished.
     virtual void Update() {}
+    // Real seconds until Update is next needed to keep a streamed clip playing; none when
+    // nothing streams.
+    virtual std::optional<double> SecondsUntilRefill() const { return std::nullopt; }
 };

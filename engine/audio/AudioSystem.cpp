@@ -70,3 +70,5 @@ float AudioSystem::ChannelVolume(eAudioChannel channel) {
 }
 
 void AudioSystem::AfterLateUpdate() { Backend().Update(); }
+
+std::optional<double> AudioSystem::SecondsUntilDue() const { return Backend().SecondsUntilRefill(); }

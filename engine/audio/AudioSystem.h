@@ -25,4 +25,5 @@ public:
     static float ChannelVolume(eAudioChannel channel);
 
     void AfterLateUpdate() override;
+    std::optional<double> SecondsUntilDue() const override;
 };

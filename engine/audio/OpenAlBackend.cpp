@@ -202,6 +202,16 @@ void OpenAlBackend::Release(Voice& voice) {
     alDeleteSources(1, &voice.source);
 }
 
+std::optional<double> OpenAlBackend::SecondsUntilRefill() const {
+    std::optional<double> soonest;
+    for (const auto& [number, voice] : sources) {
+        if (!voice.stream || voice.paused || voice.sampleRate <= 0) continue;
+        const double buffer = static_cast<double>(kStreamBufferFrames) / voice.sampleRate;
+        if (!soonest || buffer < *soonest) soonest = buffer;
+    }
+    return soonest;
+}
+
 void OpenAlBackend::Update() {
     for (auto it = sources.begin(); it != sources.end();) {
         Voice& voice = it->second;

@@ -25,6 +25,8 @@ public:
     void Stop(int voice) override;
     bool IsPlaying(int voice) const override;
     void Update() override;
+    // A streamed clip is refilled a buffer at a time, while the others still play.
+    std::optional<double> SecondsUntilRefill() const override;
 
     // Clips longer than this play from their files.
     static constexpr float kStreamedAboveSeconds = 8.0F;

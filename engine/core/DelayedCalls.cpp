@@ -38,6 +38,16 @@ bool DelayedCalls::IsPending(const Behaviour& owner, const std::string& key) {
     });
 }
 
+std::optional<double> DelayedCalls::SecondsUntilDue() {
+    std::optional<double> soonest;
+    for (const Call& call : delayed->calls) {
+        if (call.cancelled) continue;
+        const std::optional<double> due = Time::RealSecondsUntil(call.dueTime);
+        if (due && (!soonest || *due < *soonest)) soonest = due;
+    }
+    return soonest;
+}
+
 void DelayedCalls::RunDue() {
     // Calls scheduled by a running call join the list and wait for a later frame.
     const std::size_t count = delayed->calls.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class Behaviour;
@@ -12,4 +13,6 @@ public:
     static void Cancel(const Behaviour& owner, const std::string* key);
     static bool IsPending(const Behaviour& owner, const std::string& key);
     static void RunDue();
+    // Real seconds until the soonest call falls due; none when none waits or time stands still.
+    static std::optional<double> SecondsUntilDue();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class GameObject;
 
 // A part of the engine that the frame calls at fixed points (physics, tweens, drawing,
@@ -22,4 +24,7 @@ public:
     virtual void ObjectDestroying(GameObject& /*object*/) {}
     // Before the objects of a scene are destroyed by a scene load.
     virtual void SceneUnloading() {}
+    // Real seconds from now until the system next changes something of its own accord: 0
+    // while it changes something every frame, none while it waits for nothing.
+    virtual std::optional<double> SecondsUntilDue() const { return std::nullopt; }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <memory>
@@ -74,6 +75,32 @@ void RoutineScheduler::StopAllOf(const Behaviour& owner) {
 bool RoutineScheduler::IsRunning(RoutineHandle handle) {
     return std::any_of(routines->entries.begin(), routines->entries.end(),
                        [handle](const auto& entry) { return entry->id == handle.id && !entry->stopped; });
+}
+
+std::optional<double> RoutineScheduler::SecondsUntilDue() {
+    std::optional<double> soonest;
+    const auto sooner = [&soonest](std::optional<double> due) {
+        if (due && (!soonest || *due < *soonest)) soonest = due;
+    };
+    for (const auto& entry : routines->entries) {
+        if (entry->stopped) continue;
+        const Routine::WaitCondition& wait = entry->routine.Leaf().wait;
+        switch (wait.kind) {
+            case Routine::WaitCondition::eKind::NONE:
+            case Routine::WaitCondition::eKind::NEXT_FRAME:
+                sooner(0.0);
+                break;
+            case Routine::WaitCondition::eKind::SCALED:
+                sooner(Time::RealSecondsUntil(wait.until));
+                break;
+            case Routine::WaitCondition::eKind::REAL:
+                sooner(std::max(0.0, wait.until - Time::UnscaledNow()));
+                break;
+            case Routine::WaitCondition::eKind::PREDICATE:
+                break;
+        }
+    }
+    return soonest;
 }
 
 void RoutineScheduler::ResumeReady() {

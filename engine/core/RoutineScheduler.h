@@ -2,6 +2,8 @@
 
 #include "engine/core/Routine.h"
 
+#include <optional>
+
 class Behaviour;
 
 // Identifies a started routine so that it can be stopped.
@@ -20,4 +22,7 @@ public:
     static bool IsRunning(RoutineHandle handle);
     // Resumes every routine whose wait is over.
     static void ResumeReady();
+    // Real seconds until the soonest timed wait is over (0 for a routine waiting for the next
+    // frame); none when none waits for a time. A condition is tested in whatever frame runs.
+    static std::optional<double> SecondsUntilDue();
 };

@@ -16,6 +16,8 @@ struct Clock {
     float timeScale = 1.0F;
     long frameCount = 0;
     bool inFixedStep = false;
+    // The soonest change a behaviour expects, in unscaled time.
+    std::optional<double> expectedChange;
 };
 EngineState<Clock> clocks;
 }  // namespace
@@ -32,7 +34,28 @@ void Time::SetTimeScale(float scale) {
 }
 long Time::FrameCount() { return clocks->frameCount; }
 
+std::optional<double> Time::RealSecondsUntil(double scaledMoment) {
+    if (clocks->timeScale <= 0.0F) return std::nullopt;
+    return std::max(0.0, (scaledMoment - clocks->now) / clocks->timeScale);
+}
+
+void Time::ExpectChangeIn(float seconds) {
+    if (const std::optional<double> real = RealSecondsUntil(clocks->now + std::max(0.0F, seconds)))
+        ExpectChangeInRealSeconds(static_cast<float>(*real));
+}
+
+void Time::ExpectChangeInRealSeconds(float seconds) {
+    const double moment = clocks->unscaledNow + std::max(0.0F, seconds);
+    clocks->expectedChange = clocks->expectedChange ? std::min(*clocks->expectedChange, moment) : moment;
+}
+
+std::optional<double> Time::SecondsToExpectedChange() {
+    if (!clocks->expectedChange) return std::nullopt;
+    return std::max(0.0, *clocks->expectedChange - clocks->unscaledNow);
+}
+
 void Time::BeginFrame(float unscaledDelta) {
+    clocks->expectedChange.reset();
     clocks->unscaledDeltaTime = unscaledDelta;
     clocks->deltaTime = unscaledDelta * clocks->timeScale;
     clocks->now += clocks->deltaTime;

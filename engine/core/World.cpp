@@ -52,6 +52,25 @@ void World::Tick(float unscaledDelta) {
     SceneManager::ProcessPendingLoad();
 }
 
+namespace {
+void Sooner(std::optional<double>& soonest, std::optional<double> other) {
+    if (other && (!soonest || *other < *soonest)) soonest = other;
+}
+}  // namespace
+
+std::optional<double> World::SecondsUntilDue() {
+    // Behaviours waiting to start (a scene just loaded) start in the next frame.
+    if (!world->startQueue.empty()) return 0.0;
+    std::optional<double> soonest = Time::SecondsToExpectedChange();
+    Sooner(soonest, RoutineScheduler::SecondsUntilDue());
+    Sooner(soonest, DelayedCalls::SecondsUntilDue());
+    for (const TimedDestroy& timed : world->timedDestroys) {
+        if (timed.object != nullptr) Sooner(soonest, Time::RealSecondsUntil(timed.dueTime));
+    }
+    for (const EngineSystem* system : world->systems) Sooner(soonest, system->SecondsUntilDue());
+    return soonest;
+}
+
 void World::AddSystem(EngineSystem& system) {
     if (std::find(world->systems.begin(), world->systems.end(), &system) == world->systems.end())
         world->systems.push_back(&system);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Behaviour;
@@ -18,6 +19,12 @@ public:
 
     static void AddSystem(EngineSystem& system);
     static const std::vector<EngineSystem*>& Systems();
+
+    // Real seconds from now until the next frame that something scheduled needs: a routine's
+    // or a delayed call's wait, a timed destroy, what a system or a behaviour expects; 0 when
+    // something changes every frame, none when only input can change anything. A window
+    // resting on a still screen sleeps until then.
+    static std::optional<double> SecondsUntilDue();
 
     // While at least one scope is open, new components wait for the scope to close.
     class ConstructionScope final {

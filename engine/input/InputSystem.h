@@ -12,6 +12,8 @@ public:
     static InputSystem& Instance();
 
     void FrameStart() override;
+    // Every frame while a finger is down or a stick tilted: a hold can count by itself.
+    std::optional<double> SecondsUntilDue() const override;
 
 private:
     friend class EngineState<InputSystem>;

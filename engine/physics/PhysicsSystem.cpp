@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Box2DConversions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -91,6 +92,19 @@ EngineState<PhysicsSystem> physics;
 }  // namespace
 
 PhysicsSystem& PhysicsSystem::Instance() { return *physics; }
+
+std::optional<double> PhysicsSystem::SecondsUntilDue() const {
+    if (!world || Time::TimeScale() <= 0.0F) return std::nullopt;
+    const bool falls = gravity.x != 0.0F || gravity.y != 0.0F;
+    for (const b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (!body->IsAwake() || !body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+        const bool moving =
+            body->GetLinearVelocity().LengthSquared() > 0.0F || body->GetAngularVelocity() != 0.0F;
+        if (moving || (falls && body->GetType() == b2_dynamicBody && body->GetGravityScale() != 0.0F))
+            return 0.0;
+    }
+    return std::nullopt;
+}
 
 b2World& PhysicsSystem::SimulationWorld() {
     if (!world) {

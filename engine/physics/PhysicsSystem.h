@@ -23,6 +23,8 @@ public:
 
     void FixedStep(float dt) override;
     void ObjectDestroying(GameObject& object) override;
+    // Every frame while a body moves or falls.
+    std::optional<double> SecondsUntilDue() const override;
 
     b2World& SimulationWorld();
     Vector2 Gravity() const { return gravity; }

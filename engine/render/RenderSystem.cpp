@@ -60,6 +60,11 @@ void RenderSystem::SetDisplay(std::unique_ptr<Display> newDisplay) {
 
 bool RenderSystem::Present() { return currentDisplay && currentDisplay->Present(); }
 
+std::optional<double> RenderSystem::SecondsUntilDue() const {
+    if (preparePending || SpriteLibrary::BackgroundWorkPending()) return 0.0;
+    return std::nullopt;
+}
+
 void RenderSystem::AfterLateUpdate() {
     // Hooks below may enable or disable renderers; objects stay in memory until the frame ends.
     const std::vector<Renderer*> renderers = Renderer::Enabled();

@@ -32,6 +32,9 @@ public:
     void SetDrawEveryFrame(bool everyFrame) { drawEveryFrame = everyFrame; }
 
     void AfterLateUpdate() override;
+    // Every frame while pictures are made in the background: a sharper size may replace
+    // the one that stands in, and frames start what waits.
+    std::optional<double> SecondsUntilDue() const override;
     // Asks for the pictures of the scene (those shown, or all) at the size its camera would
     // draw them, so that none is rasterised in the frame that first shows it.
     static void PreparePictures(bool shownOnly);

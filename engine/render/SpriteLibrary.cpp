@@ -451,6 +451,8 @@ void SpriteLibrary::Prepare(std::string_view path, float longerSidePixels) {
     StartWaitingJobs();
 }
 
+bool SpriteLibrary::BackgroundWorkPending() { return !sprites->jobs.empty() || !sprites->waiting.empty(); }
+
 void SpriteLibrary::FinishBackgroundWork() {
     while (!sprites->jobs.empty() || !sprites->waiting.empty()) {
         StartWaitingJobs();

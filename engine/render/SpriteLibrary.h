@@ -66,6 +66,8 @@ public:
     static void ForgetWhatTheSceneDoesNotUse();
     // Waits for the sizes being made in the background and takes them up.
     static void FinishBackgroundWork();
+    // Whether sizes are being made, or wait to be, in the background; frames take them up.
+    static bool BackgroundWorkPending();
 
     // Called once a frame after drawing; drops textures unused for a while.
     static void EndFrame();

@@ -145,6 +145,7 @@ void AnimationController::Update() { WalkIn(); }
 void AnimationController::WalkIn() {
     if (pause > 0.0F) {
         pause -= Time::DeltaTime();
+        Time::ExpectChangeIn(pause);
         return;
     }
     if (!hasThemeParts) {

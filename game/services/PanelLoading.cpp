@@ -12,6 +12,7 @@ void PanelLoading::Update() {
     timer -= Time::UnscaledDeltaTime();
     // Asked once: a load waits for the end of the frame, and a name without a scene would
     // otherwise log an error every frame.
+    if (!loadRequested) Time::ExpectChangeInRealSeconds(timer);
     if (timer <= 0.0F && !loadRequested) {
         loadRequested = true;
         Time::SetTimeScale(1.0F);

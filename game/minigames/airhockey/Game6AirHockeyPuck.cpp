@@ -67,6 +67,7 @@ void Game6AirHockeyPuck::FixedUpdate() {
     const bool inChildsHalf = position.y < centreLineY;
     const bool still = !inChildsHalf && rb->velocity().Length() < kStillSpeed;
     stillSeconds = still ? stillSeconds + Time::FixedDeltaTime() : 0.0F;
+    if (still) Time::ExpectChangeIn(kStillSeconds - stillSeconds);
     if (IsOffTable(position) || stillSeconds >= kStillSeconds) TakeOutOfPlay(inChildsHalf);
 }
 

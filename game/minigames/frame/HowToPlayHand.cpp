@@ -126,7 +126,10 @@ void HowToPlayHand::Update() {
     }
     if (!showing) {
         idleSeconds += Time::DeltaTime();
-        if (touched && idleSeconds < kIdleSeconds) return;
+        if (touched && idleSeconds < kIdleSeconds) {
+            Time::ExpectChangeIn(kIdleSeconds - idleSeconds);
+            return;
+        }
         Show(true);
     }
     Animate();

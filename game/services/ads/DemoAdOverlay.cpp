@@ -98,7 +98,12 @@ bool DemoAdOverlay::IsCardShowing() const {
 
 void DemoAdOverlay::Update() {
     // Real time: an advert closes on its own clock, paused game or not.
-    if (IsCardShowing() && Time::UnscaledNow() >= cardClosesAt) CloseCard();
+    if (!IsCardShowing()) return;
+    if (Time::UnscaledNow() >= cardClosesAt) {
+        CloseCard();
+    } else {
+        Time::ExpectChangeInRealSeconds(static_cast<float>(cardClosesAt - Time::UnscaledNow()));
+    }
 }
 
 void DemoAdOverlay::OnDestroy() {

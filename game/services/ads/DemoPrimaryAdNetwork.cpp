@@ -74,7 +74,10 @@ void DemoPrimaryAdNetwork::LoadInterstitial(std::string_view /*unitId*/, Interst
 void DemoPrimaryAdNetwork::Update() {
     std::vector<InterstitialLoaded> arrived;
     std::erase_if(pendingLoads, [&arrived](auto& pending) {
-        if (Time::UnscaledNow() < pending.first) return false;
+        if (Time::UnscaledNow() < pending.first) {
+            Time::ExpectChangeInRealSeconds(static_cast<float>(pending.first - Time::UnscaledNow()));
+            return false;
+        }
         arrived.push_back(std::move(pending.second));
         return true;
     });
