@@ -52,12 +52,19 @@ std::optional<double> TweenSystem::SecondsUntilDue() const {
     for (const auto& tween : tweens) {
         const State& state = *tween;
         if (state.killed || !state.playing || state.complete) continue;
-        const double delayLeft = std::max(0.0F, state.delay - state.delayElapsed);
+        // A tween of something hidden changes nothing seen but its callbacks: it is due when
+        // it starts and when it ends.
+        const bool seen = state.target == nullptr || state.target->activeInHierarchy();
+        double left = std::max(0.0F, state.delay - state.delayElapsed);
+        if (!seen && state.startNotified) {
+            if (state.loops < 0) continue;
+            left = std::max(0.0F, state.duration * static_cast<float>(state.loops) - state.elapsed);
+        }
         std::optional<double> due;
         if (state.realTime) {
-            due = delayLeft;
+            due = left;
         } else if (Time::TimeScale() > 0.0F) {
-            due = delayLeft / Time::TimeScale();
+            due = left / Time::TimeScale();
         }
         if (due && (!soonest || *due < *soonest)) soonest = due;
         if (soonest && *soonest <= 0.0) break;

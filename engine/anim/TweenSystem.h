@@ -49,7 +49,8 @@ public:
     static TweenSystem& Instance();
 
     void AfterRoutines() override;
-    // Every frame while a tween plays; the end of the soonest delay while all wait.
+    // Every frame while a tween of something shown plays; else the soonest delay's end (or,
+    // for something hidden, the soonest end).
     std::optional<double> SecondsUntilDue() const override;
     void ObjectDestroying(GameObject& object) override;
 
