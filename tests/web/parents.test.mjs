@@ -1,7 +1,7 @@
 // The grown-ups' side in the browser, on a German phone: the texts follow the browser's
 // language until the settings choose another, the settings' switches and sliders reach the
-// sound and stay after a reload, the music streams, and a link opens a new tab, without a
-// way back to the game, once the gate is answered.
+// sound and the page and stay after a reload, the music streams, and a link opens a new tab,
+// without a way back to the game, once the gate is answered.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -76,6 +76,19 @@ test('a German phone: the language, the settings, the music and a link after the
     assert.equal(await sprite(page, 'buttonCalmMotion'), 'Parents/ToggleOff');
     await tapObject(page, 'buttonCalmMotion');
     await waitFor(page, 'buttonCalmMotion', (answer) => answer.sprite === 'Parents/ToggleOn', 5, 'calm motion on');
+
+    // Full screen: browsers allow it only within a touch, so it comes at the next one (here on
+    // the settings' title), and goes the same way.
+    const fullScreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+    for (const [wanted, sprite] of [['canvas', 'Parents/ToggleOn'], [null, 'Parents/ToggleOff']]) {
+      await tapObject(page, 'buttonFullscreen');
+      await waitFor(page, 'buttonFullscreen', (answer) => answer.sprite === sprite, 5, `full screen ${sprite}`);
+      await sleep(300);
+      await tapObject(page, 'settingsTitle');
+      const end = Date.now() + 5000;
+      while ((await fullScreen()) !== wanted && Date.now() < end) await sleep(100);
+      assert.equal(await fullScreen(), wanted, `the page's full screen after ${sprite}`);
+    }
 
     // The language rows are below: the list is swiped up until French is in view, then chosen.
     let french = await probe(page, 'buttonLanguage_fr');
