@@ -141,6 +141,11 @@ export async function launch({locale = 'en-US', away = false} = {}) {
   return {context, close};
 }
 
+// What chromium itself logs as an error about the page that is no fault of the game: on a
+// busy machine it hands a touch to the page as one that cannot be cancelled, and says so
+// when SDL cancels it as it cancels every touch (the page scrolls and zooms nowhere anyway).
+const browserNotes = [/^Ignored attempt to cancel a touch(start|move|end) event with cancelable=false/];
+
 // The first page of the browser, with its console errors and uncaught errors collected.
 export async function firstPage(context) {
   const page = context.pages()[0] || await context.newPage();
@@ -148,7 +153,12 @@ export async function firstPage(context) {
   const logs = [];
   page.on('console', (message) => {
     logs.push(message.text());
-    if (message.type() === 'error') errors.push(message.text());
+    if (message.type() !== 'error') return;
+    if (browserNotes.some((note) => note.test(message.text()))) {
+      console.log(`chromium: ${message.text()}`);
+    } else {
+      errors.push(message.text());
+    }
   });
   page.on('pageerror', (error) => errors.push(String(error)));
   return {page, errors, logs};
