@@ -282,6 +282,8 @@ TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
     ASSERT_TRUE(game.Key("Return"));
     ASSERT_EQ(game.MoveFocusTo({"buttonCalmMotion"}, "shift+Tab"), "buttonCalmMotion") << game.Output();
     ASSERT_TRUE(game.Key("space"));
+    // Full screen follows F11 with the panel open.
+    ASSERT_TRUE(game.Key("F11"));
     // The back key closes the settings, then leaves the page.
     ASSERT_TRUE(game.Key("Escape"));
     ASSERT_TRUE(game.Key("Escape"));
@@ -290,6 +292,7 @@ TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
     const nlohmann::json prefs = game.Prefs();
     EXPECT_EQ(IntPref(prefs, PreferenceKeys::kSettingsMusicVolume), 90) << prefs.dump();
     EXPECT_EQ(IntPref(prefs, PreferenceKeys::kSettingsCalmMotion), 1) << prefs.dump();
+    EXPECT_EQ(IntPref(prefs, PreferenceKeys::kSettingsFullscreen), 1) << prefs.dump();
 }
 
 // The close button over a maze at play: the maze stops under the question and plays on after
