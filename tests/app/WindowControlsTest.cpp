@@ -271,12 +271,21 @@ TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
     ASSERT_TRUE(game.Await("scene ParentsPage")) << game.Output();
     ASSERT_EQ(game.MoveFocusTo({"buttonSettings"}), "buttonSettings") << game.Output();
     ASSERT_TRUE(game.Key("Return"));
-    const std::optional<std::string> question = game.Next("gate asks ");
-    ASSERT_TRUE(question) << game.Output();
-    int first = 0;
-    int second = 0;
-    ASSERT_EQ(std::sscanf(question->c_str(), "%d x %d", &first, &second), 2) << *question;
-    for (const char digit : std::to_string(first * second)) ASSERT_TRUE(game.Key(std::string(1, digit)));
+    // A wrong first digit ends the attempt with a fresh question; the right answer opens.
+    std::string answer;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::optional<std::string> question = game.Next("gate asks ");
+        ASSERT_TRUE(question) << game.Output();
+        int first = 0;
+        int second = 0;
+        ASSERT_EQ(std::sscanf(question->c_str(), "%d x %d", &first, &second), 2) << *question;
+        answer = std::to_string(first * second);
+        if (attempt == 0) {
+            const char wrong = answer[0] == '9' ? '1' : static_cast<char>(answer[0] + 1);
+            ASSERT_TRUE(game.Key(std::string(1, wrong)));
+        }
+    }
+    for (const char digit : answer) ASSERT_TRUE(game.Key(std::string(1, digit)));
     ASSERT_TRUE(game.Key("Return"));
     ASSERT_EQ(game.MoveFocusTo({"buttonMusicDown"}), "buttonMusicDown") << game.Output();
     ASSERT_TRUE(game.Key("Return"));
