@@ -11,8 +11,25 @@
 namespace {
 constexpr int kAxes = 2;
 constexpr int kButtons = 15;
-constexpr std::array<std::pair<const char*, int>, 7> kButtonNumbers = {
-    {{"a", 0}, {"b", 1}, {"start", 6}, {"up", 11}, {"down", 12}, {"left", 13}, {"right", 14}}};
+constexpr int kStickX = 0;
+constexpr int kStickY = 1;
+constexpr Sint16 kFullTilt = 32767;
+struct NamedPress {
+    const char* name;
+    TestPad::Press press;
+};
+// Up the stick is negative in SDL.
+constexpr std::array<NamedPress, 11> kPresses = {{{"a", {false, 0, 0}},
+                                                  {"b", {false, 1, 0}},
+                                                  {"start", {false, 6, 0}},
+                                                  {"up", {false, 11, 0}},
+                                                  {"down", {false, 12, 0}},
+                                                  {"left", {false, 13, 0}},
+                                                  {"right", {false, 14, 0}},
+                                                  {"stick-up", {true, kStickY, -kFullTilt}},
+                                                  {"stick-down", {true, kStickY, kFullTilt}},
+                                                  {"stick-left", {true, kStickX, -kFullTilt}},
+                                                  {"stick-right", {true, kStickX, kFullTilt}}}};
 // A pad of SDL's own making is known to its controller interface only through a mapping.
 constexpr const char* kMapping =
     ",Snoutabout test pad,a:b0,b:b1,start:b6,dpup:b11,dpdown:b12,dpleft:b13,dpright:b14,leftx:a0,lefty:a1";
@@ -41,9 +58,9 @@ TestPad::~TestPad() {
     if (input >= 0) ::close(input);
 }
 
-std::optional<int> TestPad::ButtonNamed(const std::string& name) {
-    for (const auto& [buttonName, number] : kButtonNumbers) {
-        if (name == buttonName) return number;
+std::optional<TestPad::Press> TestPad::Named(const std::string& name) {
+    for (const NamedPress& named : kPresses) {
+        if (name == named.name) return named.press;
     }
     return std::nullopt;
 }
@@ -62,19 +79,27 @@ std::optional<std::string> TestPad::NextLine() {
     return line;
 }
 
+void TestPad::Apply(const Press& press, bool down) {
+    if (press.axis) {
+        SDL_JoystickSetVirtualAxis(joystick, press.number, down ? press.value : Sint16{0});
+    } else {
+        SDL_JoystickSetVirtualButton(joystick, press.number, down ? SDL_PRESSED : SDL_RELEASED);
+    }
+}
+
 void TestPad::Feed() {
     if (joystick == nullptr) return;
     if (held) {
-        SDL_JoystickSetVirtualButton(joystick, *held, SDL_RELEASED);
+        Apply(*held, false);
         held.reset();
         return;
     }
     const std::optional<std::string> line = NextLine();
     if (!line || line->empty()) return;
-    held = ButtonNamed(*line);
+    held = Named(*line);
     if (!held) {
         Log::Error("Test pad: no button named '" + line->substr(0, kMaxLine) + "'");
         return;
     }
-    SDL_JoystickSetVirtualButton(joystick, *held, SDL_PRESSED);
+    Apply(*held, true);
 }

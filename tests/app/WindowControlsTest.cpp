@@ -331,7 +331,8 @@ TEST_F(RealWindow, TheCloseButtonPausesAMazeUnderTheQuestion) {
     EXPECT_EQ(game.Output().find("maze waits after 2 moves"), std::string::npos);
 }
 
-// A game pad: the d-pad moves the focus, A presses, Start pauses a maze, B goes back.
+// A game pad: the d-pad and the stick move the focus, A presses, Start pauses a maze, B goes
+// back.
 TEST_F(RealWindow, AGamePadPlaysThroughSdlsControllerEvents) {
     WindowGame game;
     ASSERT_TRUE(game.Started()) << game.Output();
@@ -342,7 +343,8 @@ TEST_F(RealWindow, AGamePadPlaysThroughSdlsControllerEvents) {
     ASSERT_EQ(game.PadFocusTo({"buttonEasy"}, "down"), "buttonEasy") << game.Output();
     ASSERT_TRUE(game.Pad("a"));
     ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
-    ASSERT_EQ(game.PadFocusTo({"Level1"}, "right"), "Level1") << game.Output();
+    // The left stick is the arrows too.
+    ASSERT_EQ(game.PadFocusTo({"Level1"}, "stick-right"), "Level1") << game.Output();
     ASSERT_TRUE(game.Pad("a"));
     ASSERT_TRUE(game.Await("maze waits after 0 moves")) << game.Output();
     ASSERT_TRUE(game.Pad("down"));
