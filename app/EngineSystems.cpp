@@ -58,6 +58,7 @@ void InstallEngineSystems(const LaunchOptions& options) {
         // other themes' art.
         if (shownOnly) RenderSystem::PreparePictures(true);
         UiSystem::PreparePictures(shownOnly);
+        if (shownOnly) SpriteLibrary::ForgetWhatTheSceneDoesNotShow();
         if (!shownOnly) RenderSystem::PreparePictures(false);
         if (!shownOnly) SpriteLibrary::ForgetWhatTheSceneDoesNotUse();
     });

@@ -62,11 +62,19 @@ struct Settling {
     long lastWanted = -2;
 };
 
-// A picture rasterised off the main thread, in the frame's pixel format.
+// A picture rasterised off the main thread, in the frame's pixel format. Its pixels may be
+// another surface's, converted where they lay, which goes with it.
 struct Rasterised {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
+    SDL_Surface* pixelOwner = nullptr;
 };
+
+void Free(Rasterised& rasterised) {
+    SDL_FreeSurface(rasterised.surface);
+    SDL_FreeSurface(rasterised.pixelOwner);
+    rasterised = {};
+}
 
 // A size being rasterised in the background; one per picture at a time.
 struct Job {
@@ -86,7 +94,10 @@ struct SpriteCache {
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
     ~SpriteCache() {
-        for (auto& [path, job] : jobs) SDL_FreeSurface(job.result.get().surface);
+        for (auto& [path, job] : jobs) {
+            Rasterised left = job.result.get();
+            Free(left);
+        }
     }
 
     std::unordered_map<std::string, Vector2> naturalSizes;
@@ -165,6 +176,24 @@ bool IsOpaque(const SDL_Surface& surface) {
 // Touches no renderer, so that it can run on any thread.
 Rasterised Prepare(SDL_Surface* rasterised) {
     if (rasterised == nullptr) return {};
+    if (rasterised->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(rasterised)) {
+        // The rasteriser's order differs from the frame's in red and blue alone: swapped where
+        // the pixels lie, a large picture is not held twice over while it is converted.
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(rasterised->pixels, rasterised->w, rasterised->h, 32,
+                                               rasterised->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (view != nullptr) {
+            for (int y = 0; y < view->h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(view->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * view->pitch);
+                for (int x = 0; x < view->w; ++x) {
+                    const std::uint32_t pixel = row[x];
+                    row[x] = (pixel & 0xFF00FF00U) | ((pixel & 0xFFU) << 16U) | ((pixel >> 16U) & 0xFFU);
+                }
+            }
+            return {view, IsOpaque(*view), rasterised};
+        }
+    }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rasterised);
     if (surface == nullptr) return {};
@@ -195,7 +224,7 @@ SpriteTexture MakeTexture(Rasterised rasterised) {
     sprite.width = rasterised.surface->w;
     sprite.height = rasterised.surface->h;
     sprite.opaque = rasterised.opaque;
-    SDL_FreeSurface(rasterised.surface);
+    Free(rasterised);
     if (sprite.texture != nullptr) {
         SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sprite.texture, SDL_ScaleModeLinear);
@@ -412,6 +441,17 @@ void SpriteLibrary::BeginScene() {
     sprites->waiting.clear();
     sprites->preparingAhead = false;
     for (auto& [key, cached] : sprites->textures) cached.forScene = false;
+}
+
+void SpriteLibrary::ForgetWhatTheSceneDoesNotShow() {
+    for (auto entry = sprites->textures.begin(); entry != sprites->textures.end();) {
+        if (!entry->second.forScene) {
+            DestroyTexture(entry->second.sprite);
+            entry = sprites->textures.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
 }
 
 void SpriteLibrary::ForgetWhatTheSceneDoesNotUse() {

@@ -55,6 +55,10 @@ public:
     static std::size_t TextureBytes();
     // A scene about to be prepared: what the last one prepared may go.
     static void BeginScene();
+    // Once what a new scene shows first is prepared, before its first frame is drawn: drops
+    // the sizes the last scene used that it does not show, so that they are not held while
+    // its first pictures are made.
+    static void ForgetWhatTheSceneDoesNotShow();
     // From here on the scene prepares what it has not shown yet, within its budget.
     static void BeginPreparingAhead();
     // Rasterises in the background, ahead of its first draw, a size the scene will draw the
