@@ -6,9 +6,10 @@
 
 FramePacer::FramePacer(Clock loopClock) : clock(std::move(loopClock)), previous(clock.now()) {}
 
-float FramePacer::AfterFrame(bool shown, std::optional<double> secondsUntilDue, bool scripted,
-                             int frameRate) {
-    stillFrames = shown ? 0 : stillFrames + 1;
+float FramePacer::AfterFrame(const Frame& frame, bool scripted, int frameRate) {
+    const std::optional<double>& secondsUntilDue = frame.secondsUntilDue;
+    const bool onlyAmbient = frame.ambientStep && secondsUntilDue && *secondsUntilDue > 0.0;
+    stillFrames = frame.shown && !onlyAmbient ? 0 : stillFrames + 1;
     bool slept = false;
     if (!scripted && stillFrames >= kStillFramesBeforeWaiting) {
         double sleep = kLongestSleepSeconds;

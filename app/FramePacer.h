@@ -7,7 +7,9 @@
 // is followed at the target frame rate. After a few frames that showed nothing, the loop
 // sleeps until input comes or the next timed change falls due (World::SecondsUntilDue), and
 // the frame after the sleep steps the game by the time slept, so that the change is drawn
-// on time. A scripted run keeps every frame.
+// on time. A frame that showed only an ambient motion's next step, with nothing else due
+// every frame, counts as showing nothing: a menu whose balloons bob sleeps between steps. A
+// scripted run keeps every frame.
 class FramePacer final {
 public:
     // The loop's time and its ways of waiting; a test passes a clock of its own.
@@ -22,9 +24,17 @@ public:
 
     explicit FramePacer(Clock loopClock);
 
-    // After a frame: whether it showed something new and, after the frame, when the next
-    // timed change is due. Paces or sleeps, then returns the seconds the next frame steps by.
-    float AfterFrame(bool shown, std::optional<double> secondsUntilDue, bool scripted, int frameRate);
+    // What a frame did, and what is due after it.
+    struct Frame {
+        // Whether it showed something new.
+        bool shown = false;
+        // Whether an ambient motion showed its next step (TweenSystem::AmbientStepped).
+        bool ambientStep = false;
+        // World::SecondsUntilDue after the frame.
+        std::optional<double> secondsUntilDue;
+    };
+    // Paces or sleeps after a frame, then returns the seconds the next frame steps by.
+    float AfterFrame(const Frame& frame, bool scripted, int frameRate);
 
     // After this many frames that showed nothing new, the loop sleeps.
     static constexpr long kStillFramesBeforeWaiting = 3;

@@ -4,6 +4,7 @@
 #include "app/FramePacer.h"
 #include "app/Gamepads.h"
 #include "app/TestPad.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
@@ -185,6 +186,10 @@ void WindowLoop::InstallDisplay(const LaunchOptions& options) {
     // A run from the command line that takes pictures draws every frame, so that each one
     // shows its frame exactly; tests draw when they capture.
     rendering.SetDrawEveryFrame(!options.headless || !options.screenshot.empty() || !options.script.empty());
+    // A window that draws only what changes steps ambient motions 20 times a second, which
+    // the eye does not tell from every frame; runs that take pictures keep every frame.
+    const bool watched = !options.headless && options.screenshot.empty() && options.script.empty();
+    TweenSystem::Instance().SetAmbientStepsPerSecond(watched ? kAmbientStepsPerSecond : 0);
     if (options.headless) {
         // Tests boot many times; the surface and its textures are kept across boots.
         if (rendering.display() == nullptr || rendering.display()->IsWindowed()) {
@@ -287,12 +292,13 @@ bool WindowLoop::Step() {
     const bool shown = RenderSystem::Instance().Present();
 #if defined(__EMSCRIPTEN__)
     // The browser's animation frames pace the loop; it never sleeps here.
-    run.delta = run.pacer.AfterFrame(shown, std::nullopt, true, 0);
+    run.delta = run.pacer.AfterFrame({shown, false, std::nullopt}, true, 0);
 #else
     // A scripted run keeps its frames on time; a test pad's file is read a few times a
     // second on a still screen, as nothing wakes the loop for it.
     const std::optional<double> due = run.testPad ? std::optional<double>(0.0) : World::SecondsUntilDue();
-    run.delta = run.pacer.AfterFrame(shown, due, !options.script.empty(), Platform::TargetFrameRate());
+    run.delta = run.pacer.AfterFrame({shown, TweenSystem::Instance().AmbientStepped(), due},
+                                     !options.script.empty(), Platform::TargetFrameRate());
 #endif
     return true;
 }

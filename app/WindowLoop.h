@@ -17,4 +17,7 @@ public:
     // One frame of the window: its events, the game's frame, presenting and pacing. False
     // when the run is over; only Run's loop calls it.
     static bool Step();
+
+    // How often a watched window shows ambient motions' steps.
+    static constexpr int kAmbientStepsPerSecond = 20;
 };

@@ -262,6 +262,11 @@ Tween& Tween::SetRealTime(bool realTime) {
     return *this;
 }
 
+Tween& Tween::SetAmbient(bool ambient) {
+    if (auto* state = TweenSystem::Instance().Find(id)) state->ambient = ambient;
+    return *this;
+}
+
 Tween& Tween::SetAutoKill(bool autoKill) {
     if (auto* state = TweenSystem::Instance().Find(id)) state->autoKill = autoKill;
     return *this;

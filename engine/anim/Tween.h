@@ -87,6 +87,9 @@ public:
     Tween& SetRealTime(bool realTime = true);
     // A tween kept after it completes can be rewound and restarted.
     Tween& SetAutoKill(bool autoKill);
+    // A motion that only decorates (a bob, a drift), which a window may step at a lower rate
+    // where the eye cannot tell (TweenSystem::SetAmbientStepsPerSecond).
+    Tween& SetAmbient(bool ambient = true);
     // Called once, when the tween starts after its delay.
     Tween& OnStart(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);

@@ -37,6 +37,7 @@ TweenSystem::State* TweenSystem::Find(int id) {
 }
 
 void TweenSystem::AfterRoutines() {
+    ambientStepped = false;
     // Tweens made by callbacks during the pass wait for the next one.
     const std::size_t count = tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -59,6 +60,10 @@ std::optional<double> TweenSystem::SecondsUntilDue() const {
         if (!seen && state.startNotified) {
             if (state.loops < 0) continue;
             left = std::max(0.0F, state.duration * static_cast<float>(state.loops) - state.elapsed);
+        } else if (state.ambient && ambientSteps > 0 && state.startNotified) {
+            // The next step, a hair past it so that the frame then surely reaches it.
+            const double steps = ambientSteps;
+            left = (std::floor(state.elapsed * steps) + 1.0) / steps - state.elapsed + 1e-4;
         }
         std::optional<double> due;
         if (state.realTime) {
@@ -97,6 +102,14 @@ void TweenSystem::Advance(State& state, float dt) {
     // Frame times do not add up exactly: sixty frames of 1/60 s end a one-second tween.
     if (state.elapsed >= total - kTimeSlack) {
         Complete(state);
+        return;
+    }
+    if (state.ambient && ambientSteps > 0) {
+        const float step =
+            std::floor(state.elapsed * static_cast<float>(ambientSteps)) / static_cast<float>(ambientSteps);
+        if (step != state.shownStep) ambientStepped = true;
+        state.shownStep = step;
+        ApplyAt(state, step);
         return;
     }
     ApplyAt(state, state.elapsed);

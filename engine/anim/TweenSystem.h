@@ -33,6 +33,9 @@ public:
         eLoopType loopType = eLoopType::RESTART;
         bool realTime = false;
         bool autoKill = true;
+        bool ambient = false;
+        // The time of the step an ambient tween last showed.
+        float shownStep = -1.0F;
         std::function<void()> onStart;
         std::function<void()> onComplete;
         float delayElapsed = 0.0F;
@@ -56,6 +59,11 @@ public:
 
     Tween Add(GameObject& target, Driver driver, float duration, eEase ease);
     State* Find(int id);
+    // Ambient tweens show their values in steps of this many a second (0: every frame, as
+    // headless and scripted runs draw them). A window that draws only what changes sets it.
+    void SetAmbientStepsPerSecond(int steps) { ambientSteps = steps; }
+    // Whether an ambient tween showed a new step this frame.
+    bool AmbientStepped() const { return ambientStepped; }
     void Restart(State& state);
     void Rewind(State& state);
     void Complete(State& state);
@@ -74,5 +82,7 @@ private:
     std::unordered_map<int, State*> byId;
     int nextId = 0;
     long nextStartOrder = 0;
+    int ambientSteps = 0;
+    bool ambientStepped = false;
     bool orderChanged = false;
 };

@@ -31,7 +31,8 @@ Routine MenuLandingAnimation::BobBalloons() {
     const float restY = balloonPig->transform().localPosition().y;
     Tween::LocalMoveY(balloonPig->transform(), restY + 30.0F, 1.6F)
         .SetEase(eEase::IN_OUT_SINE)
-        .SetLoops(-1, eLoopType::YOYO);
+        .SetLoops(-1, eLoopType::YOYO)
+        .SetAmbient();
 }
 
 void MenuLandingAnimation::SetTrigger(std::string_view trigger) {

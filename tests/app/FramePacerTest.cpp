@@ -1,5 +1,6 @@
 #include "app/FramePacer.h"
 #include "engine/anim/Tween.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -76,6 +77,7 @@ private:
 struct LoopRun {
     int frames = 0;
     int sleeps = 0;
+    int shown = 0;
     double drawnAt = -1.0;
     double gameTimeWhenDrawn = -1.0;
 };
@@ -83,7 +85,8 @@ struct LoopRun {
 // A still screen that turns red two seconds after its first frame (at 0 on the loop's clock), run for three
 // through the pacer as the window's loop runs it: each frame's drawing on a target that keeps the last frame,
 // what is due asked after it, the clock moved by the pacer's waits and sleeps alone.
-LoopRun RunStillScreen(Timer::eWay way, bool scripted) {
+// With a bob, the screen also bobs its colour for ever as an ambient motion.
+LoopRun RunStillScreen(Timer::eWay way, bool scripted, bool bob = false) {
     EngineTestApp app;
     RenderSystem::Instance().SetDrawEveryFrame(true);
     GameObject& view = GameObject::Create("view");
@@ -94,6 +97,14 @@ LoopRun RunStillScreen(Timer::eWay way, bool scripted) {
     auto& timer = view.AddComponent<Timer>();
     timer.way = way;
     timer.camera = &camera;
+    if (bob) {
+        TweenSystem::Instance().SetAmbientStepsPerSecond(20);
+        Tween::To(
+            view, [&camera] { return camera.backgroundColor.g; },
+            [&camera](float green) { camera.backgroundColor.g = green; }, 0.9F, 1.0F)
+            .SetLoops(-1, eLoopType::YOYO)
+            .SetAmbient();
+    }
 
     LoopRun run;
     double now = 0.0;
@@ -108,11 +119,13 @@ LoopRun RunStillScreen(Timer::eWay way, bool scripted) {
         World::Tick(delta);
         ++run.frames;
         const bool shown = Graphics::LastFrameChanged();
+        run.shown += shown ? 1 : 0;
         if (shown && run.drawnAt < 0.0 && camera.backgroundColor.r > 0.9F) {
             run.drawnAt = now;
             run.gameTimeWhenDrawn = Time::UnscaledNow() - timer.startedAt;
         }
-        delta = pacer.AfterFrame(shown, World::SecondsUntilDue(), scripted, 60);
+        delta = pacer.AfterFrame({shown, TweenSystem::Instance().AmbientStepped(), World::SecondsUntilDue()},
+                                 scripted, 60);
     }
     return run;
 }
@@ -139,6 +152,15 @@ TEST(FramePacer, AStillScreenSleepsUntilTheNextTimedChangeAndDrawsItOnTime) {
         EXPECT_LE(run.frames, 16);
         EXPECT_GE(run.sleeps, 2);
     }
+}
+
+// A bob stepped twenty times a second, which the loop sleeps between, and a timer's change
+// among its steps still drawn when due.
+TEST(FramePacer, AnAmbientMotionIsShownInStepsThatTheLoopSleepsBetween) {
+    const LoopRun run = RunStillScreen(Timer::eWay::SCALED_WAIT, false, true);
+    EXPECT_NEAR(run.shown, 3 * 20, 3);
+    EXPECT_LE(run.frames, 3 * 20 + 8) << "frames between the steps";
+    EXPECT_NEAR(run.drawnAt, kDueAt, kFrame + 1e-6);
 }
 
 TEST(FramePacer, AScriptedRunKeepsEveryFrame) {
