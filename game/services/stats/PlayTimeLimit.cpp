@@ -17,6 +17,8 @@ constexpr double kSaveEverySeconds = 60.0;
 constexpr int kMaxDayNumber = 1'000'000;
 
 int StoredSeconds(std::string_view key) { return std::clamp(Prefs::GetInt(key, 0), 0, kSecondsPerDay); }
+
+int StoredDay() { return std::clamp(Prefs::GetInt(PreferenceKeys::kPlayLimitDay, 0), 0, kMaxDayNumber); }
 }  // namespace
 
 int PlayTimeLimit::ChoiceNearest(int minutes) {
@@ -35,8 +37,7 @@ void PlayTimeLimit::SetMinutes(int minutes) {
 }
 
 PlayTimeLimit::Day PlayTimeLimit::Current() {
-    Day stored{std::clamp(Prefs::GetInt(PreferenceKeys::kPlayLimitDay, 0), 0, kMaxDayNumber),
-               StoredSeconds(PreferenceKeys::kPlayLimitUsedSeconds),
+    Day stored{StoredDay(), StoredSeconds(PreferenceKeys::kPlayLimitUsedSeconds),
                StoredSeconds(PreferenceKeys::kPlayLimitExtraSeconds),
                Prefs::GetInt(PreferenceKeys::kPlayLimitLifted, 0) != 0};
     const int today = PlayClock::Today();
@@ -50,7 +51,7 @@ void PlayTimeLimit::Store(const Day& day) {
     const auto keep = [](std::string_view key, int value) {
         if (Prefs::GetInt(key, 0) != value || !Prefs::HasKey(key)) Prefs::SetInt(key, value);
     };
-    const int storedDay = Prefs::GetInt(PreferenceKeys::kPlayLimitDay, 0);
+    const int storedDay = StoredDay();
     if (day.day < storedDay - kClockErrorDays) {
         Log::Info("The play-time limit's day " + std::to_string(storedDay) + " is over a year after the " +
                   "clock's day " + std::to_string(day.day) + "; its play time moves to today");

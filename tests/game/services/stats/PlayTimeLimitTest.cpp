@@ -97,7 +97,11 @@ TEST_F(PlayTimeLimitTest, StoredCountsOutOfRangeAreBounded) {
     Prefs::SetInt(PreferenceKeys::kPlayLimitExtraSeconds, 2147483647);
     EXPECT_DOUBLE_EQ(PlayTimeLimit::UsedSeconds(), 0.0);
     EXPECT_EQ(PlayTimeLimit::AllowedSeconds(), 30 * 60 + 24 * 60 * 60);
-    Prefs::SetInt(PreferenceKeys::kPlayLimitDay, 2147483647);
-    PlayTimeLimit::AddPlayTime(0.5);
-    EXPECT_DOUBLE_EQ(PlayTimeLimit::UsedSeconds(), 0.5);
+    for (const int day : {2147483647, -2147483647 - 1}) {
+        Prefs::SetInt(PreferenceKeys::kPlayLimitDay, day);
+        Prefs::SetInt(PreferenceKeys::kPlayLimitUsedSeconds, 600);
+        PlayTimeLimit::AddPlayTime(1.5);
+        PlayTimeLimit::Flush();
+        EXPECT_EQ(Prefs::GetInt(PreferenceKeys::kPlayLimitDay), kToday);
+    }
 }
