@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/PlayClock.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenLocator.h"
@@ -16,14 +17,16 @@
 #include <string>
 #include <string_view>
 
-// The scene and the volumes the sound plays at, and for a named active object whether it is
-// there, where its centre is on the canvas (fractions of its width and height from the top
-// left), the picture or the text it shows, as JSON. The answer lasts until the next call.
+// The scene, the volumes the sound plays at and whether play time counts (the page shown),
+// and for a named active object whether it is there, where its centre is on the canvas
+// (fractions of its width and height from the top left), the picture or the text it shows,
+// as JSON. The answer lasts until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* SnoutProbe(const char* name) {
     static std::string answer;
     nlohmann::json reply = {{"scene", SceneManager::ActiveSceneName()},
                             {"musicVolume", AudioSystem::ChannelVolume(eAudioChannel::MUSIC)},
-                            {"effectsVolume", AudioSystem::ChannelVolume(eAudioChannel::EFFECTS)}};
+                            {"effectsVolume", AudioSystem::ChannelVolume(eAudioChannel::EFFECTS)},
+                            {"windowShown", PlayClock::WindowShown()}};
     const std::string_view wanted = name != nullptr ? name : "";
     if (!wanted.empty()) {
         const GameObject* object = GameObject::Find(wanted);

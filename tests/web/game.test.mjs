@@ -56,6 +56,18 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     await sleep(2500);
     await screenshot(page, 'menu');
 
+    // Play time counts only while the page is shown: the browser's visibility change reaches
+    // the game as its window hidden and shown again.
+    const showPage = (shown) => page.evaluate((visible) => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => !visible});
+      Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => (visible ? 'visible' : 'hidden')});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, shown);
+    await showPage(false);
+    await waitFor(page, '', (answer) => answer.windowShown === false, 10, 'no play time while the page is hidden');
+    await showPage(true);
+    await waitFor(page, '', (answer) => answer.windowShown === true, 10, 'play time once the page shows again');
+
     // A second tab of the game waits for the first, saying so, and starts nothing.
     const second = await context.newPage();
     await second.goto(origin);
