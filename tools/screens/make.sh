@@ -36,6 +36,8 @@ script=$(mktemp)
 printf '1.0 tap @buttonSettings\n1.6 tap @Key4\n1.8 tap @Key5\n2.0 tap @KeyOk\n' > "$script"
 SEED=5 shot settings 3 --scene ParentsPage --script "$script"
 rm -f "$script"
+# The rest screen once the day's play time is used (its marks part way up).
+shot rest 2.5 --scene RestScreen
 shot level-complete 30 --scene Gameplay --pref ThemeSelected=Classic --pref LevelSelected=1 --autoplay
 # The progress page after a little play: two levels won and a race run, in one data folder.
 data=$(mktemp -d)
