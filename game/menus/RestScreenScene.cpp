@@ -38,8 +38,8 @@ GameObject& AddChoice(GameObject& canvas, RestScreenManager& manager) {
                                         {}, {940.0F, 960.0F});
     card.preserveAspect = false;
     GameObject& panel = card.gameObject();
-    UiBuilder::AddLabel("choiceTitle", panel, _("Time to rest"), 80, UiBuilder::kInk, {-40.0F, 350.0F},
-                        {700.0F, 130.0F});
+    UiBuilder::AddLabel("choiceTitle", panel, _("Time to rest"), 80, UiBuilder::kInk, {-60.0F, 350.0F},
+                        {620.0F, 130.0F});
     Button& close = UiBuilder::AddButton("buttonCloseChoice", panel, "UI/ButtonClose", kCentre,
                                          {370.0F, 360.0F}, {130.0F, 130.0F});
     close.onClick.AddListener([&manager] { manager.CloseChoice(); });
