@@ -34,9 +34,8 @@ constexpr std::array<Star, 6> kStars = {{
 }};
 GameObject& AddChoice(GameObject& canvas, RestScreenManager& manager) {
     Image& cover = UiBuilder::AddCover("choicePanel", &canvas, UiBuilder::kDim);
-    Image& card = UiBuilder::AddPicture("choiceCard", cover.gameObject(), "Parents/ProgressPanel", kCentre,
-                                        {}, {940.0F, 960.0F});
-    card.preserveAspect = false;
+    Image& card = UiBuilder::AddPicture("choiceCard", cover.gameObject(), "Rest/ChoiceCard", kCentre, {},
+                                        {940.0F, 960.0F});
     GameObject& panel = card.gameObject();
     UiBuilder::AddLabel("choiceTitle", panel, _("Time to rest"), 80, UiBuilder::kInk, {-60.0F, 350.0F},
                         {620.0F, 130.0F});
@@ -45,23 +44,23 @@ GameObject& AddChoice(GameObject& canvas, RestScreenManager& manager) {
     close.onClick.AddListener([&manager] { manager.CloseChoice(); });
     Text& detail =
         UiBuilder::AddLabel("choiceDetail", panel, _("Today's play time is used up. The child may play on:"),
-                            46, UiBuilder::kInk, {0.0F, 175.0F}, {800.0F, 180.0F});
+                            46, UiBuilder::kInk, {0.0F, 180.0F}, {800.0F, 180.0F});
     detail.alignment = eTextAnchor::MIDDLE_CENTER;
     Button& more = UiBuilder::AddButton("buttonMoreTime", panel, "Rest/IconMoreTime", kCentre,
-                                        {-210.0F, -70.0F}, {230.0F, 230.0F});
+                                        {-210.0F, -45.0F}, {230.0F, 230.0F});
     more.onClick.AddListener([&manager] { manager.MoreTimeClicked(); });
     UiBuilder::AddLabel("moreTimeLabel", panel,
                         Translation::Format(P_("{0} more minute", "{0} more minutes",
                                                static_cast<unsigned long>(PlayTimeLimit::kMoreMinutes)),
                                             PlayTimeLimit::kMoreMinutes),
-                        48, UiBuilder::kInk, {-210.0F, -255.0F}, {400.0F, 120.0F});
-    Button& today = UiBuilder::AddButton("buttonForToday", panel, "Rest/IconToday", kCentre, {210.0F, -70.0F},
+                        48, UiBuilder::kInk, {-210.0F, -225.0F}, {400.0F, 120.0F});
+    Button& today = UiBuilder::AddButton("buttonForToday", panel, "Rest/IconToday", kCentre, {210.0F, -45.0F},
                                          {230.0F, 230.0F});
     today.onClick.AddListener([&manager] { manager.ForTodayClicked(); });
-    UiBuilder::AddLabel("forTodayLabel", panel, _("For today"), 48, UiBuilder::kInk, {210.0F, -255.0F},
+    UiBuilder::AddLabel("forTodayLabel", panel, _("For today"), 48, UiBuilder::kInk, {210.0F, -225.0F},
                         {400.0F, 120.0F});
     UiBuilder::AddLabel("forTodayDetail", panel, _("No limit until tomorrow"), 36, UiBuilder::kInk,
-                        {210.0F, -335.0F}, {400.0F, 80.0F});
+                        {210.0F, -300.0F}, {400.0F, 80.0F});
     cover.gameObject().SetActive(false);
     return cover.gameObject();
 }

@@ -4,7 +4,7 @@ import math
 import random
 
 from characters import PIG
-from svg import INK, Canvas, vgrad
+from svg import INK, Canvas, num, vgrad
 
 NIGHT_TOP, NIGHT_MID, NIGHT_LOW = "#1b2150", "#2c2f6d", "#4b3f88"
 STAR, STAR_DEEP = "#ffe27a", "#f4b63f"
@@ -28,8 +28,10 @@ Placement notes:
   picture's point (420, 240), up and to the right, growing as they go.
 - **Grown-ups' button** (`Rest/ButtonGrownUp`, 200 × 200, shown at 150 in the bottom right
   corner): a padlock; it asks the parental gate.
-- **The grown-up's choice** after the gate: `Rest/IconMoreTime` (a clock with a plus) and
-  `Rest/IconToday` (a sun), 200 × 200 button faces on the card, the words under them.
+- **The grown-up's choice** after the gate: `Rest/ChoiceCard` (940 × 960, drawn at that size)
+  holds the words in its upper part and keeps its foot for the moon and stars;
+  `Rest/IconMoreTime` (a clock with a plus) and `Rest/IconToday` (a sun) are 200 × 200 button
+  faces on it, the words under them.
 """
 
 
@@ -181,6 +183,30 @@ def today_icon():
     return c
 
 
+def crescent(cx, cy, r, bx, by, br):
+    """The part of circle (cx, cy, r) outside circle (bx, by, br), as one outlined shape."""
+    d = math.hypot(bx - cx, by - cy)
+    a = (r * r - br * br + d * d) / (2 * d)
+    h = math.sqrt(r * r - a * a)
+    mx, my = cx + a * (bx - cx) / d, cy + a * (by - cy) / d
+    p1 = (mx + h * (by - cy) / d, my - h * (bx - cx) / d)
+    p2 = (mx - h * (by - cy) / d, my + h * (bx - cx) / d)
+    return (f"M{num(p1[0])} {num(p1[1])} A{num(r)} {num(r)} 0 1 0 {num(p2[0])} {num(p2[1])}"
+            f" A{num(br)} {num(br)} 0 0 1 {num(p1[0])} {num(p1[1])} Z")
+
+
+def choice_card():
+    c = Canvas(10)
+    c.rect(12, 26, 916, 920, "#d6c9a8", rx=56)
+    c.rect(12, 12, 916, 920, "#fff9e6", rx=56)
+    c.rect(44, 44, 852, 856, "none", rx=38, stroke="#f0dcae", sw=6, extra='stroke-dasharray="24 18"')
+    # A crescent moon and two stars in the bottom corners, clear of the words.
+    c.path(crescent(106, 860, 40, 126, 846, 34), MOON, sw=7)
+    c.star(842, 862, 28, 13, STAR, sw=6)
+    c.star(790, 882, 16, 7, STAR, sw=5)
+    return c
+
+
 def save_all(cat):
     bg, defs = background()
     cat.save("Rest/Background", 1080, 1920, "Rest screen background: a starry night over dark hills", bg,
@@ -194,5 +220,7 @@ def save_all(cat):
              "150 × 150 UI units")
     cat.save("Rest/IconMoreTime", 200, 200, "More play time: a clock with a plus", more_time_icon(),
              "230 × 230 UI units")
+    cat.save("Rest/ChoiceCard", 940, 960, "The card of the grown-up's choice, a moon and stars at its foot",
+             choice_card(), "940 × 960 UI units")
     cat.save("Rest/IconToday", 200, 200, "Play on for today: a smiling sun", today_icon(), "230 × 230 UI units")
     cat.notes["Rest"] = NOTES
