@@ -100,9 +100,11 @@ async function browserProcesses(profile) {
 // language the browser asks for. The sandbox stays off: CI runs as root, where chromium refuses
 // its sandbox, and the page is our own build from 127.0.0.1.
 // With `away`, a page of another origin (a link out) is answered by the test, so that nothing
-// leaves the machine.
-export async function launch({locale = 'en-US', away = false} = {}) {
-  const profile = await mkdtemp(path.join(tmpdir(), 'snoutabout-chromium-'));
+// leaves the machine. A `profile` folder given is the browser's own for a restart, and kept;
+// else each launch has a new one, removed at its close.
+export const newProfile = () => mkdtemp(path.join(tmpdir(), 'snoutabout-chromium-'));
+export async function launch({locale = 'en-US', away = false, profile: given = ''} = {}) {
+  const profile = given || await newProfile();
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
     headless: true,
@@ -135,7 +137,7 @@ export async function launch({locale = 'en-US', away = false} = {}) {
         // Gone by itself meanwhile.
       }
     }
-    await rm(profile, {recursive: true, force: true});
+    if (!given) await rm(profile, {recursive: true, force: true});
   };
   cleanups.add(close);
   return {context, close};

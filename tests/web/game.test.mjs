@@ -1,13 +1,13 @@
 // The browser build in a real browser: Debian's chromium, headless, on a phone-sized touch
 // screen, playing the first Classic level by touch and finding its stars again after a
-// reload, then playing from the offline copy. Run by scripts/web-test, which builds dist/web
+// reload, then installable and playing from the offline copy. Run by scripts/web-test, which builds dist/web
 // first; the figures it measures go to the report file.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {writeFile} from 'node:fs/promises';
 import {
   serve, launch, firstPage, openGame, inScene, waitFor, probe, tapObject, swipe, canvasPoint, screenshot,
-  storageSettled, sleep, watchdog, reportFile,
+  storageSettled, sleep, bounded, watchdog, reportFile,
 } from './browser.mjs';
 
 // How many colours the game's canvas shows, counted in steps of 16 a channel.
@@ -145,8 +145,11 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     report.magician = await frameFigures(page);
     await screenshot(page, 'magician');
 
-    // Kept by the service worker: with the server gone, the page still opens and plays.
+    // Kept by the service worker, and so installable: chromium finds nothing against adding
+    // it to the home screen. With the server gone, the page still opens and plays.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
+    const installable = await bounded(touch.send('Page.getInstallabilityErrors'), 10, 'installability');
+    assert.deepEqual(installable.installabilityErrors, [], 'the page can be installed');
     await server.stop();
     await openGame(page, origin);
     await tapObject(page, 'buttonInfo');

@@ -1,12 +1,14 @@
 // The grown-ups' side in the browser, on a German phone: the texts follow the browser's
 // language until the settings choose another, the settings' switches and sliders reach the
-// sound and the page and stay after a reload, the music streams, and a link opens a new tab,
-// without a way back to the game, once the gate is answered.
+// sound and the page and stay after a reload and a restart of the browser, the music
+// streams, and a link opens a new tab, without a way back to the game, once the gate is
+// answered.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
+import {rm} from 'node:fs/promises';
 import {
   serve, launch, firstPage, openGame, inScene, waitFor, probe, tapObject, swipe, answerGate, screenshot,
-  storageSettled, sleep, bounded, watchdog,
+  storageSettled, sleep, bounded, watchdog, newProfile,
 } from './browser.mjs';
 
 // Every sound buffer the page starts, with its length and its loudest sample: Emscripten's
@@ -40,9 +42,10 @@ const text = async (page, name) => (await probe(page, name)).text;
 test('a German phone: the language, the settings, the music and a link after the gate', {timeout: 240000}, async () => {
   const stopWatch = watchdog(260, 'the parents test');
   const server = await serve();
-  const {context, close} = await launch({locale: 'de-DE', away: true});
+  const profile = await newProfile();
+  let {context, close} = await launch({locale: 'de-DE', away: true, profile});
   try {
-    const {page, errors} = await firstPage(context);
+    let {page, errors} = await firstPage(context);
     await page.addInitScript(listenToSound);
     const touch = await context.newCDPSession(page);
     await openGame(page, server.origin);
@@ -119,6 +122,17 @@ test('a German phone: the language, the settings, the music and a link after the
     await tapObject(page, 'buttonCloseSettings');
     await sleep(800);
     assert.equal(await text(page, 'title'), 'Pour les parents');
+    await storageSettled(page);
+
+    // And after the browser is closed and opened again.
+    await close();
+    ({context, close} = await launch({locale: 'de-DE', away: true, profile}));
+    ({page, errors} = await firstPage(context));
+    await openGame(page, server.origin);
+    await tapObject(page, 'buttonInfo');
+    await inScene(page, 'ParentsPage');
+    await waitFor(page, 'title', (answer) => answer.text === 'Pour les parents', 10,
+      'the French title after a restart');
 
     // A link opens only once the gate is answered, in a new tab that has no hold on the game.
     const tabs = [];
@@ -143,6 +157,7 @@ test('a German phone: the language, the settings, the music and a link after the
   } finally {
     await close();
     await server.stop();
+    await rm(profile, {recursive: true, force: true});
     stopWatch();
   }
 });
