@@ -207,6 +207,14 @@ void Platform::Quit() {
 
 bool Platform::QuitRequested() { return platform->quitRequested; }
 
+bool Platform::CanQuit() {
+#if defined(__EMSCRIPTEN__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 void Platform::SetTargetFrameRate(int framesPerSecond) { platform->targetFrameRate = framesPerSecond; }
 
 int Platform::TargetFrameRate() { return platform->targetFrameRate; }

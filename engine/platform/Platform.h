@@ -51,6 +51,8 @@ public:
 
     static void Quit();
     static bool QuitRequested();
+    // False where the game cannot end itself: a browser's tab is closed only by the browser.
+    static bool CanQuit();
 
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();

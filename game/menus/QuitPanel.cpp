@@ -17,6 +17,8 @@ constexpr Vector2 kChoiceSize{300.0F, 300.0F};
 }  // namespace
 
 void QuitPanel::Ask() {
+    // A question whose "leave" could not leave would only puzzle the child.
+    if (!Platform::CanQuit()) return;
     if (!GameSettings::AskBeforeQuit()) {
         Platform::Quit();
         return;

@@ -75,8 +75,11 @@ SettingsPanel& SettingsPanel::Build(GameObject& canvas) {
     settings.AddSliderRow("buttonEffects", _("Sound effects"), &GameSettings::EffectsVolume,
                           &GameSettings::SetEffectsVolume, GameSettings::kVolumeStep,
                           &GameSettings::EffectsOn, &GameSettings::SetEffectsOn);
-    settings.AddSwitchRow("buttonAskBeforeQuit", _("Ask before quitting"), &GameSettings::AskBeforeQuit,
-                          &GameSettings::SetAskBeforeQuit);
+    // Where the game cannot quit (a browser's tab), there is nothing to ask about.
+    if (Platform::CanQuit()) {
+        settings.AddSwitchRow("buttonAskBeforeQuit", _("Ask before quitting"), &GameSettings::AskBeforeQuit,
+                              &GameSettings::SetAskBeforeQuit);
+    }
     settings.AddSwitchRow("buttonCalmMotion", _("Calm motion"), &GameSettings::CalmMotion,
                           &GameSettings::SetCalmMotion);
     // A kiosk is always full screen: its switch would do nothing.

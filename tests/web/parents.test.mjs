@@ -50,6 +50,13 @@ test('a German phone: the language, the settings, the music and a link after the
     const touch = await context.newCDPSession(page);
     await openGame(page, server.origin);
 
+    // A page cannot close its own tab: the back key on the menu asks nothing.
+    await page.locator('#canvas').focus();
+    await page.keyboard.press('Escape');
+    await sleep(1000);
+    const menu = await probe(page, 'quitPanel');
+    assert.ok(menu.scene === 'MainMenu' && !menu.found, `no question to leave (${JSON.stringify(menu)})`);
+
     // Sound starts at the first touch; the music then streams: buffers of a quarter of a
     // second or so, not silent, one after another as the sound's clock runs.
     await tapObject(page, 'buttonInfo');
@@ -68,6 +75,7 @@ test('a German phone: the language, the settings, the music and a link after the
     await openSettings(page);
     await screenshot(page, 'settings-de');
     assert.equal(await text(page, 'settingsTitle'), 'Einstellungen');
+    assert.equal((await probe(page, 'buttonAskBeforeQuit')).found, false, 'nothing to ask before quitting');
     // The music's slider a step down, the effects off, calm motion on: heard and shown at once.
     assert.equal(await text(page, 'buttonMusicPercent'), '100 %');
     await tapObject(page, 'buttonMusicDown');
