@@ -66,18 +66,27 @@ Rect LaidOutRect(Selectable& control) {
     return rect;
 }
 
+bool OnScreen(Vector2 point) {
+    return point.x >= 0.0F && point.y >= 0.0F && point.x < static_cast<float>(Screen::Width()) &&
+           point.y < static_cast<float>(Screen::Height());
+}
+
 // A control the focus may land on: one a pointer could press at its centre, or one in a scroll
-// list whose view a pointer reaches (it is scrolled in when focused).
+// list whose view a pointer reaches (it is scrolled in when focused). A centre off the screen
+// (a panel still to slide in) is out of a pointer's reach, though nothing covers it there.
 bool Reachable(Selectable& control) {
     if (!control.TakesPointers() || control.gameObject().GetComponent<RectTransform>() == nullptr)
         return false;
-    if (ControlAt(ScreenRectOf(control).center()) == &control) return true;
+    const Vector2 centre = ScreenRectOf(control).center();
+    if (OnScreen(centre) && ControlAt(centre) == &control) return true;
     ScrollRect* list = FirstAbove<ScrollRect>(&control.gameObject());
     if (list == nullptr) return false;
     auto* view =
         list->viewport != nullptr ? list->viewport : list->gameObject().GetComponent<RectTransform>();
     if (view == nullptr) return false;
-    const std::vector<GameObject*> hits = EventSystem::RaycastAll(view->ScreenRect().center());
+    const Vector2 viewCentre = view->ScreenRect().center();
+    if (!OnScreen(viewCentre)) return false;
+    const std::vector<GameObject*> hits = EventSystem::RaycastAll(viewCentre);
     return !hits.empty() && FirstAbove<ScrollRect>(hits.front()) == list;
 }
 

@@ -135,6 +135,10 @@ public:
 #endif
     }
 
+    // Whether a trace line so far holds the text.
+    bool Saw(std::string_view text) const {
+        return game->Output().find("Trace: " + std::string(text)) != std::string::npos;
+    }
     // Whether the game's output, trace or not, shows the text in time.
     bool AwaitOutput(const std::string& text) const { return game->WaitForOutput(text, kBound); }
     std::optional<int> Ended() { return game->WaitFor(kBound); }
@@ -227,14 +231,14 @@ TEST_F(RealWindow, KeysWinAMazeAndComeBackToTheMenu) {
     ASSERT_TRUE(game.Key("Left"));
     ASSERT_TRUE(game.Await("maze won after 3 moves")) << game.Output();
     // A win goes to the level's panel or, by chance, to the duel, whose pause panel has the
-    // same way out.
-    const std::string reached = game.MoveFocusTo({"buttonMenu", "buttonRock"});
-    if (reached == "buttonRock") {
+    // same way out; by the focus line of a key pressed after the win, the duel's scene line has
+    // come.
+    ASSERT_TRUE(game.Key("Tab"));
+    ASSERT_TRUE(game.Await("focus ")) << game.Output();
+    if (game.Saw("scene GameplayRPS")) {
         ASSERT_TRUE(game.Key("Escape"));
-        ASSERT_EQ(game.MoveFocusTo({"buttonMenu"}), "buttonMenu") << game.Output();
-    } else {
-        ASSERT_EQ(reached, "buttonMenu") << game.Output();
     }
+    ASSERT_EQ(game.MoveFocusTo({"buttonMenu"}), "buttonMenu") << game.Output();
     ASSERT_TRUE(game.Key("Return"));
     ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
     ASSERT_TRUE(game.Key("Escape"));

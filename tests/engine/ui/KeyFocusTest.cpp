@@ -66,8 +66,8 @@ TEST(KeyFocus, TabReadsInOrderArrowsMoveByDirectionAndReturnPresses) {
     EXPECT_EQ(scene.clicks, (std::vector<std::string>{"b01", "b01"}));
 }
 
-// A touch hides the ring; a control under a cover, switched off or not interactable is never
-// focused; play's keys are left to play.
+// A touch hides the ring; a control under a cover, off the screen, switched off or not
+// interactable is never focused; play's keys are left to play.
 TEST(KeyFocus, TouchHidesTheRingAndOnlyControlsAPointerCouldPressAreFocused) {
     EngineTestApp app;
     GridScene scene;
@@ -89,6 +89,10 @@ TEST(KeyFocus, TouchHidesTheRingAndOnlyControlsAPointerCouldPressAreFocused) {
     RectTransform& onCover =
         MakeBox("onCover", cover.gameObject(), {0.5F, 0.5F}, {0.0F, -250.0F}, {80.0F, 80.0F});
     onCover.gameObject().AddComponent<Button>();
+    // A control slid off the screen (a panel waiting to come in) is out of a pointer's reach.
+    MakeBox("offScreen", *canvas, {0.5F, 0.5F}, {800.0F, 0.0F}, {100.0F, 100.0F})
+        .gameObject()
+        .AddComponent<Button>();
     std::vector<std::string> seen;
     for (int press = 0; press < 4; ++press) {
         app.PressKey(eKey::TAB);
