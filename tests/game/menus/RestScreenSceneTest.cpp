@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlayClock.h"
 #include "engine/ui/Button.h"
@@ -93,24 +94,41 @@ protected:
 };
 }  // namespace
 
+// Both ends of a won level: its panel at once, or first the duel, which belongs to the level.
 TEST_F(RestScreen, AMazeLevelPlayedPastTheLimitEndsAndThenRests) {
-    PlayedAllBut(2.0);
-    app.reset();
-    options.autoplay = true;
-    Start("MainMenu");
-    Prefs::SetString(PreferenceKeys::kThemeSelected, "Classic");
-    Prefs::SetInt(PreferenceKeys::kLevelSelected, 1);
-    SceneManager::LoadSceneNow("Gameplay");
+    for (const bool duel : {false, true}) {
+        SCOPED_TRACE(duel ? "with the duel" : "with the panel");
+        PlayedAllBut(2.0);
+        app.reset();
+        options.autoplay = true;
+        Start("MainMenu");
+        Prefs::SetString(PreferenceKeys::kThemeSelected, "Classic");
+        Prefs::SetInt(PreferenceKeys::kLevelSelected, 1);
+        SceneManager::LoadSceneNow("Gameplay");
+        // The goal's one draw: half of the wins go to the duel.
+        Random::ScriptNextFloats({duel ? 0.25F : 0.9F});
 
-    ASSERT_TRUE(app->StepUntil([] { return PlayTimeLimit::TimeUp(); }, 5.0));
-    EXPECT_EQ(Active(), "Gameplay");
-    EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 0)
-        << "the time ran out before the level's end";
-    // The autoplay wins the level and presses its next-level button.
-    ASSERT_TRUE(app->StepUntil([] { return Active() != "Gameplay" && Active() != "GameplayRPS"; }, 60.0));
-    EXPECT_EQ(Active(), "RestScreen");
-    EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 3) << "the level was played to its end";
-    EXPECT_TRUE(TestApp::LogContains("The play time for today is used"));
+        ASSERT_TRUE(app->StepUntil([] { return PlayTimeLimit::TimeUp(); }, 5.0));
+        EXPECT_EQ(Active(), "Gameplay");
+        EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 0)
+            << "the time ran out before the level's end";
+        // The autoplay wins the level (and the duel) and presses the next-level button.
+        bool dueled = false;
+        ASSERT_TRUE(app->StepUntil(
+            [&dueled] {
+                dueled = dueled || Active() == "GameplayRPS";
+                return Active() != "Gameplay" && Active() != "GameplayRPS";
+            },
+            90.0));
+        EXPECT_EQ(dueled, duel);
+        EXPECT_EQ(Active(), "RestScreen");
+        EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 3) << "the level was played to its end";
+        EXPECT_TRUE(TestApp::LogContains("The play time for today is used"));
+        app.reset();
+        options.autoplay = false;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
 }
 
 TEST_F(RestScreen, AMinigameMatchPlayedPastTheLimitEndsAndItsReplayRests) {
