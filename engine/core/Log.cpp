@@ -4,9 +4,12 @@
 #include "engine/core/RotatingFile.h"
 
 #include <iostream>
+#include <mutex>
 
 namespace {
 struct LogState {
+    // Lines may come from the threads that make and keep pictures too.
+    std::mutex writing;
     std::deque<LogLine> lines;
     RotatingFile file;
     bool echo = true;
@@ -29,6 +32,7 @@ bool Log::Tracing() { return logState->tracing; }
 
 void Log::Write(bool isError, std::string_view text) {
     const std::string line(text.substr(0, kMaxLineBytes));
+    const std::lock_guard lock(logState->writing);
     logState->lines.push_back({isError, line});
     if (logState->lines.size() > kMaxLinesInMemory) logState->lines.pop_front();
     const char* prefix = isError ? "ERROR " : "";

@@ -5,6 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/PictureWriter.h"
 #include "engine/render/SvgSize.h"
 
 #include <SDL2/SDL.h>
@@ -16,6 +17,7 @@
 #include <deque>
 #include <future>
 #include <map>
+#include <memory>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -68,6 +70,11 @@ struct Rasterised {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
     SDL_Surface* pixelOwner = nullptr;
+    // Made afresh for the disk cache, which keeps it once its texture is made.
+    bool toKeep = false;
+    PictureCache::Source source;
+    int askedWidth = 0;
+    int askedHeight = 0;
 };
 
 void Free(Rasterised& rasterised) {
@@ -118,6 +125,12 @@ struct SpriteCache {
     std::optional<PictureCache> disk;
 };
 EngineState<SpriteCache> sprites;
+
+// Early: a picture still waiting to be written may log as it is, and the log goes late.
+struct Writing {
+    std::unique_ptr<PictureWriter> writer;
+};
+EngineState<Writing> writing{eTeardown::EARLY};
 
 void DestroyTexture(SpriteTexture& sprite) {
     if (sprite.texture != nullptr) SDL_DestroyTexture(sprite.texture);
@@ -191,13 +204,19 @@ Rasterised Prepare(SDL_Surface* rasterised) {
                     row[x] = (pixel & 0xFF00FF00U) | ((pixel & 0xFFU) << 16U) | ((pixel >> 16U) & 0xFFU);
                 }
             }
-            return {view, IsOpaque(*view), rasterised};
+            Rasterised made;
+            made.surface = view;
+            made.opaque = IsOpaque(*view);
+            made.pixelOwner = rasterised;
+            return made;
         }
     }
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rasterised, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rasterised);
-    if (surface == nullptr) return {};
-    return {surface, IsOpaque(*surface)};
+    Rasterised made;
+    made.surface = surface;
+    made.opaque = surface != nullptr && IsOpaque(*surface);
+    return made;
 }
 
 // The picture at the size, read from the disk cache when an earlier run kept it, else
@@ -205,15 +224,23 @@ Rasterised Prepare(SDL_Surface* rasterised) {
 Rasterised MakePicture(const std::optional<PictureCache>& disk, const std::filesystem::path& file, int width,
                        int height) {
     if (!disk) return Prepare(Rasterise(file, width, height));
-    const PictureCache::Source source = PictureCache::Read(file);
+    PictureCache::Source source = PictureCache::Read(file);
     if (!source.read) return {};
     bool opaque = false;
-    if (SDL_Surface* kept = disk->Load(source, width, height, opaque)) return {kept, opaque};
+    if (SDL_Surface* kept = disk->Load(source, width, height, opaque)) {
+        Rasterised read;
+        read.surface = kept;
+        read.opaque = opaque;
+        return read;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
     if (stream == nullptr) return {};
     Rasterised made = Prepare(IMG_LoadSizedSVG_RW(stream, width, height));
     SDL_RWclose(stream);
-    if (made.surface != nullptr) disk->Store(source, width, height, *made.surface, made.opaque);
+    made.toKeep = made.surface != nullptr;
+    made.source = std::move(source);
+    made.askedWidth = width;
+    made.askedHeight = height;
     return made;
 }
 
@@ -224,6 +251,12 @@ SpriteTexture MakeTexture(Rasterised rasterised) {
     sprite.width = rasterised.surface->w;
     sprite.height = rasterised.surface->h;
     sprite.opaque = rasterised.opaque;
+    if (rasterised.toKeep && writing->writer) {
+        // Written on the writer's thread, which frees the picture once it is.
+        writing->writer->Keep(std::move(rasterised.source), rasterised.askedWidth, rasterised.askedHeight,
+                              rasterised.surface, rasterised.pixelOwner, rasterised.opaque);
+        rasterised = {};
+    }
     Free(rasterised);
     if (sprite.texture != nullptr) {
         SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
@@ -407,10 +440,12 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
 void SpriteLibrary::SetRasteriseInBackground(bool inBackground) { sprites->inBackground = inBackground; }
 
 void SpriteLibrary::KeepPicturesIn(const std::filesystem::path& folder) {
+    writing->writer.reset();
     if (folder.empty()) {
         sprites->disk.reset();
     } else {
         sprites->disk.emplace(folder);
+        writing->writer = std::make_unique<PictureWriter>(PictureCache(folder));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 #include "engine/render/PictureCache.h"
+#include "engine/render/PictureWriter.h"
 #include "engine/render/SpriteLibrary.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/harness/EngineTestApp.h"
@@ -200,6 +201,52 @@ TEST_F(PictureCacheTest, TheFolderStaysWithinItsBoundDroppingWhatWasUsedLongestA
     EXPECT_FALSE(tiny.Store(sources.front(), 64, 64, *square, true)) << "larger than the whole bound";
     EXPECT_EQ(tiny.FolderBytes(), 0U);
     SDL_FreeSurface(square);
+}
+
+// The writer takes pictures off the thread that made them: what it takes is on disk once it
+// is flushed or gone, and what would pass its bound is dropped at once, never waited for.
+TEST_F(PictureCacheTest, TheWriterKeepsWhatItTakesAndDropsWhatPassesItsBoundWithoutWaiting) {
+    std::vector<PictureCache::Source> sources;
+    for (int i = 0; i < 4; ++i) {
+        const std::filesystem::path file = folder / ("Picture" + std::to_string(i) + ".svg");
+        WriteFile(file, Svg("#ff0000") + std::string(static_cast<std::size_t>(i), ' '));
+        sources.push_back(PictureCache::Read(file));
+    }
+    const auto colourOf = [](int i) { return 0xFF000000U | (0x10U * static_cast<std::uint32_t>(i + 1)); };
+    const auto isKept = [&](const PictureCache& cache, int i) {
+        bool opaque = false;
+        SDL_Surface* kept = cache.Load(sources.at(static_cast<std::size_t>(i)), kWidth, kHeight, opaque);
+        SDL_Surface* expected = Picture(colourOf(i));
+        const bool same = kept != nullptr && SamePixels(*kept, *expected);
+        SDL_FreeSurface(kept);
+        SDL_FreeSurface(expected);
+        return same;
+    };
+    const std::size_t pictureBytes = 4U * kWidth * kHeight;
+    {
+        PictureWriter writer(PictureCache(folder / "pictures"), pictureBytes * 2);
+        EXPECT_TRUE(writer.Keep(sources[0], kWidth, kHeight, Picture(colourOf(0)), nullptr, true));
+        writer.Flush();
+        EXPECT_TRUE(isKept(writer.Cache(), 0)) << "on disk once flushed";
+
+        // A stalled disk: two pictures fill the queue, the third is dropped at once.
+        writer.Hold(true);
+        EXPECT_TRUE(writer.Keep(sources[1], kWidth, kHeight, Picture(colourOf(1)), nullptr, true));
+        EXPECT_TRUE(writer.Keep(sources[2], kWidth, kHeight, Picture(colourOf(2)), nullptr, true));
+        EXPECT_FALSE(writer.Keep(sources[3], kWidth, kHeight, Picture(colourOf(3)), nullptr, true));
+        EXPECT_FALSE(isKept(writer.Cache(), 1)) << "nothing written while held";
+    }
+    const PictureCache cache(folder / "pictures");
+    EXPECT_TRUE(isKept(cache, 1)) << "written as the writer went";
+    EXPECT_TRUE(isKept(cache, 2));
+    EXPECT_FALSE(isKept(cache, 3));
+
+    // A folder that cannot be written: the writer takes the picture and plays on.
+    WriteFile(folder / "blocked", "a file, not a folder");
+    PictureWriter blocked(PictureCache(folder / "blocked" / "pictures"));
+    EXPECT_TRUE(blocked.Keep(sources[0], kWidth, kHeight, Picture(colourOf(0)), nullptr, true));
+    blocked.Flush();
+    EXPECT_FALSE(isKept(blocked.Cache(), 0));
 }
 
 namespace {
