@@ -31,7 +31,7 @@ bool OnPath(const char* program) {
     return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// What runs the command and gives back what it printed.
+// Runs the command and gives back what it printed.
 std::string OutputOf(const std::string& command) {
     std::string text;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -81,6 +81,7 @@ public:
 
     // The rest of the next trace line that starts with the text, if it comes in time.
     std::optional<std::string> Next(std::string_view text, double seconds = kBound) {
+        if (!game) return std::nullopt;
         const std::string wanted = "Trace: " + std::string(text);
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
@@ -142,7 +143,8 @@ public:
     // Whether the game's output, trace or not, shows the text in time.
     bool AwaitOutput(const std::string& text) const { return game->WaitForOutput(text, kBound); }
     std::optional<int> Ended() { return game->WaitFor(kBound); }
-    std::string Output() const { return game->Output(); }
+    // Also for a message when the screen or the game did not start.
+    std::string Output() const { return game ? game->Output() : "(no virtual screen, so no game)"; }
 
     // The preferences it saved (after it ended), or null.
     nlohmann::json Prefs() const {
