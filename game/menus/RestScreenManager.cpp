@@ -40,7 +40,13 @@ void RestScreenManager::OnDestroy() { PlayTimeCounter::resting = false; }
 
 void RestScreenManager::Update() {
     if (Input::GetKeyDown(eKey::ESCAPE)) BackButtonClicked();
-    if (GameSettings::CalmMotion()) return;
+    if (GameSettings::CalmMotion() || motionSeconds >= kSleepMarkMotionSeconds) return;
+    motionSeconds += Time::UnscaledDeltaTime();
+    // A screen left on for the night comes to rest too, so that its window idles.
+    if (motionSeconds >= kSleepMarkMotionSeconds) {
+        PlaceSleepMarks(0.0F, false);
+        return;
+    }
     markClock = std::fmod(markClock + Time::UnscaledDeltaTime() / kSleepMarkSeconds, 1.0F);
     PlaceSleepMarks(markClock, true);
 }
@@ -55,7 +61,7 @@ void RestScreenManager::PlaceSleepMarks(float cycle, bool fading) {
         const float size = markSmall + (markLarge - markSmall) * way;
         place->sizeDelta = {size, size};
         // In over the first fifth of the way, out over the rest.
-        if (fading) mark->color.a = way < 0.2F ? way / 0.2F : (1.0F - way) / 0.8F;
+        mark->color.a = !fading ? 1.0F : way < 0.2F ? way / 0.2F : (1.0F - way) / 0.8F;
     }
 }
 

@@ -16,12 +16,15 @@ class RestScreenManager final : public Behaviour {
 public:
     static constexpr std::size_t kSleepMarks = 3;
     static constexpr float kSleepMarkSeconds = 4.5F;
+    // How long the marks rise before they stand still.
+    static constexpr float kSleepMarkMotionSeconds = 120.0F;
 
     ParentalGate* parentalGate = nullptr;
     // The grown-up's choice, shown once the gate is answered.
     GameObject* choicePanel = nullptr;
     // The sleeper's marks: each rises from markFrom to markTo, growing from markSmall to
-    // markLarge units, a third of the way apart; with calm motion they stand there still.
+    // markLarge units, a third of the way apart; with calm motion, and after a while, they
+    // stand there still.
     std::array<Image*, kSleepMarks> sleepMarks{};
     Vector2 markFrom;
     Vector2 markTo;
@@ -47,4 +50,5 @@ private:
     void PlaceSleepMarks(float cycle, bool fading);
 
     float markClock = 0.0F;
+    float motionSeconds = 0.0F;
 };

@@ -6,13 +6,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlayClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/KeyFocus.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/maze/GameplayManager.h"
 #include "game/menus/ParentalGate.h"
+#include "game/menus/QuitPanel.h"
+#include "game/menus/RestScreenManager.h"
 #include "game/minigames/airhockey/Game6AirHockeyGameplay.h"
 #include "game/minigames/airhockey/Game6AirHockeyPuck.h"
+#include "game/services/GameSettings.h"
 #include "game/services/PreferenceKeys.h"
 #include "game/services/SoundManager.h"
 #include "game/services/save/UserData.h"
@@ -26,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 // 2027-01-04.
@@ -291,4 +297,45 @@ TEST_F(RestScreen, KeysAloneOpenTheGateAndChooseAndTheLullabyPlaysOnce) {
     EXPECT_EQ(Active(), "MainMenu");
     EXPECT_FALSE(PlayTimeLimit::TimeUp());
     EXPECT_TRUE(SoundManager::instance->backgroundMusicPlayer->IsPlaying()) << "the menu's music again";
+}
+
+// The marks rise for a while and then stand still, as they do from the start with calm
+// motion, so that a screen left on does not keep the window drawing; the back key asks to
+// leave the game, as the main menu's does.
+TEST_F(RestScreen, TheMarksComeToRestAndTheBackKeyAsksToLeave) {
+    const auto marks = [] {
+        std::vector<float> seen;
+        for (const char* name : {"sleepMark0", "sleepMark1", "sleepMark2"}) {
+            const GameObject* mark = GameObject::Find(name);
+            if (mark == nullptr) return std::vector<float>{};
+            seen.push_back(mark->GetComponent<RectTransform>()->anchoredPosition().y);
+            seen.push_back(mark->GetComponent<Image>()->color.a);
+        }
+        return seen;
+    };
+    std::vector<float> resting;
+    for (const bool calm : {true, false}) {
+        SCOPED_TRACE(calm ? "calm motion" : "moving");
+        Start(TestApp::kEmptyScene);
+        GameSettings::SetCalmMotion(calm);
+        Start("RestScreen");
+        const std::vector<float> first = marks();
+        ASSERT_EQ(first.size(), 6U);
+        if (calm) resting = first;
+        app->StepSeconds(0.5);
+        EXPECT_EQ(marks() != first, !calm);
+        app->StepSeconds(RestScreenManager::kSleepMarkMotionSeconds);
+        const std::vector<float> still = marks();
+        app->StepSeconds(1.0);
+        EXPECT_EQ(marks(), still);
+        EXPECT_EQ(still, resting) << "they rest where calm motion shows them";
+    }
+
+    app->PressKey(eKey::ESCAPE);
+    app->StepFrames(1);
+    ASSERT_NE(QuitPanel::Shown(), nullptr);
+    app->PressKey(eKey::ESCAPE);
+    app->StepFrames(1);
+    EXPECT_EQ(QuitPanel::Shown(), nullptr) << "the back key stays";
+    EXPECT_EQ(Active(), "RestScreen");
 }
