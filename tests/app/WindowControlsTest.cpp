@@ -48,14 +48,15 @@ class WindowGame final {
 public:
     static constexpr double kBound = 15.0;
 
-    WindowGame() : screen(1366, 768), data(TestApp::MakeTempFolder()), pad(data / "pad") {
+    explicit WindowGame(const std::vector<std::string>& flags = {})
+        : screen(1366, 768), data(TestApp::MakeTempFolder()), pad(data / "pad") {
         // The pad reads the file from its start, so it is there, empty, before the game.
         const std::ofstream created(pad);
         if (!screen.IsRunning()) return;
-        game.emplace(SNOUT_GAME_PROGRAM,
-                     std::vector<std::string>{"--trace", "--size", "540x720", "--seconds", "120",
-                                              "--data-dir", data.string(), "--test-pad", pad.string()},
-                     std::vector<std::string>{"DISPLAY=" + screen.Display()});
+        std::vector<std::string> arguments = {"--trace",    "--size",      "540x720",    "--seconds", "120",
+                                              "--data-dir", data.string(), "--test-pad", pad.string()};
+        arguments.insert(arguments.end(), flags.begin(), flags.end());
+        game.emplace(SNOUT_GAME_PROGRAM, arguments, std::vector<std::string>{"DISPLAY=" + screen.Display()});
     }
     ~WindowGame() {
         // Ended before its folder goes: a running game may write in it at any moment.
@@ -161,6 +162,7 @@ private:
     std::string MoveFocusBy(std::initializer_list<std::string_view> names, Press press) {
         // Bounded by the most controls a screen has (the settings' list with every language).
         int moves = 0;
+        std::string last;
         const auto end = Clock::now() + std::chrono::duration<double>(kBound);
         while (moves < 60 && Clock::now() < end) {
             // Each press moves the focus once, late perhaps on a loaded machine; pressing again
@@ -168,15 +170,17 @@ private:
             if (!press()) return "";
             const std::optional<std::string> focused = Next("focus ");
             if (!focused) return "";
-            if (*focused == "none") {
-                // Nothing to focus yet (a screen still coming in): look again shortly.
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                continue;
-            }
-            ++moves;
             for (const std::string_view name : names) {
                 if (*focused == name) return *focused;
             }
+            if (*focused == "none" || *focused == last) {
+                // Nothing to focus yet, or nothing else (a screen still coming in): look again
+                // shortly.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                continue;
+            }
+            last = *focused;
+            ++moves;
         }
         return "";
     }
@@ -205,6 +209,10 @@ protected:
                         "window is not played";
     }
 };
+
+// The menu as on coming back to it, every button there at once rather than after the landing
+// that a start plays (the maze journey and the pad's keep the landing).
+const std::vector<std::string> kMenuAtOnce = {"--pref", "BackToMenu=1"};
 
 // Leaves from the main menu by its back key, the question answered by keys alone.
 void QuitFromTheMenuByKeys(WindowGame& game) {
@@ -250,7 +258,7 @@ TEST_F(RealWindow, KeysWinAMazeAndComeBackToTheMenu) {
 }
 
 TEST_F(RealWindow, KeysGoIntoAMinigameAndOutThroughItsPausePanel) {
-    WindowGame game;
+    WindowGame game(kMenuAtOnce);
     ASSERT_TRUE(game.Started()) << game.Output();
     ASSERT_EQ(game.MoveFocusTo({"buttonMinigames"}), "buttonMinigames") << game.Output();
     ASSERT_TRUE(game.Key("Return"));
@@ -270,7 +278,7 @@ TEST_F(RealWindow, KeysGoIntoAMinigameAndOutThroughItsPausePanel) {
 }
 
 TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
-    WindowGame game;
+    WindowGame game(kMenuAtOnce);
     ASSERT_TRUE(game.Started()) << game.Output();
     ASSERT_EQ(game.MoveFocusTo({"buttonInfo"}), "buttonInfo") << game.Output();
     ASSERT_TRUE(game.Key("Return"));
@@ -313,7 +321,7 @@ TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
 // The close button over a maze at play: the maze stops under the question and plays on after
 // "stay"; a second close answered "leave" by keys ends the run.
 TEST_F(RealWindow, TheCloseButtonPausesAMazeUnderTheQuestion) {
-    WindowGame game;
+    WindowGame game(kMenuAtOnce);
     ASSERT_TRUE(game.Started()) << game.Output();
     ASSERT_EQ(game.MoveFocusTo({"buttonEasy"}), "buttonEasy") << game.Output();
     ASSERT_TRUE(game.Key("Return"));
@@ -370,4 +378,22 @@ TEST_F(RealWindow, AGamePadPlaysThroughSdlsControllerEvents) {
     ASSERT_EQ(game.PadFocusTo({"buttonQuitYes"}, "left"), "buttonQuitYes") << game.Output();
     ASSERT_TRUE(game.Pad("a"));
     EXPECT_EQ(game.Ended(), 0) << game.Output();
+}
+
+// The pad's left stick takes air hockey's paddle when no finger holds it.
+TEST_F(RealWindow, AGamePadsStickMovesTheAirHockeyPaddle) {
+    WindowGame game(kMenuAtOnce);
+    ASSERT_TRUE(game.Started()) << game.Output();
+    ASSERT_TRUE(game.AwaitOutput("Game controller: ")) << game.Output();
+    // The round buttons' row is below the worlds; the minigames' is its first.
+    ASSERT_NE(game.PadFocusTo({"buttonMinigames", "buttonInfo", "buttonRate", "buttonMoreApps"}, "down"), "")
+        << game.Output();
+    ASSERT_EQ(game.PadFocusTo({"buttonMinigames"}, "left"), "buttonMinigames") << game.Output();
+    ASSERT_TRUE(game.Pad("a"));
+    ASSERT_TRUE(game.Await("scene MinigamesPage")) << game.Output();
+    ASSERT_EQ(game.PadFocusTo({"Game6AirHockeyScene"}, "right"), "Game6AirHockeyScene") << game.Output();
+    ASSERT_TRUE(game.Pad("a"));
+    ASSERT_TRUE(game.Await("scene Game6AirHockeyScene")) << game.Output();
+    ASSERT_TRUE(game.Pad("stick-left"));
+    EXPECT_TRUE(game.Await("the paddle follows the stick")) << game.Output();
 }

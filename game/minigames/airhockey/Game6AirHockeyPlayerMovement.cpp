@@ -1,6 +1,7 @@
 #include "game/minigames/airhockey/Game6AirHockeyPlayerMovement.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -63,6 +64,7 @@ bool Game6AirHockeyPlayerMovement::FollowStick() {
     // At full tilt the paddle crosses its half in about half a second.
     const float speed = (playerBoundary.Right - playerBoundary.Left) * 2.0F;
     mousePos = from + stick * (speed * Time::DeltaTime());
+    if (!stickHeld) Log::Trace("the paddle follows the stick");
     stickHeld = true;
     canMove = true;
     return true;
