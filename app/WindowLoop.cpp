@@ -187,8 +187,13 @@ void WindowLoop::InstallDisplay(const LaunchOptions& options) {
     // shows its frame exactly; tests draw when they capture.
     rendering.SetDrawEveryFrame(!options.headless || !options.screenshot.empty() || !options.script.empty());
     // A window that draws only what changes steps ambient motions 20 times a second, which
-    // the eye does not tell from every frame; runs that take pictures keep every frame.
+    // the eye does not tell from every frame, and sleeps between the steps; runs that take
+    // pictures keep every frame, as the browser does, whose animation frames never sleep.
+#if defined(__EMSCRIPTEN__)
+    const bool watched = false;
+#else
     const bool watched = !options.headless && options.screenshot.empty() && options.script.empty();
+#endif
     TweenSystem::Instance().SetAmbientStepsPerSecond(watched ? kAmbientStepsPerSecond : 0);
     if (options.headless) {
         // Tests boot many times; the surface and its textures are kept across boots.
