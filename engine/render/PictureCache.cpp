@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -91,45 +93,63 @@ std::filesystem::path PictureCache::EntryOf(const Source& source, int width, int
     return folder / name;
 }
 
+namespace {
+// Reads exactly count bytes; false at the end of the file or on an error.
+bool ReadExactly(int descriptor, void* into, std::size_t count) {
+    auto* at = static_cast<char*>(into);
+    while (count > 0) {
+        const ssize_t got = ::read(descriptor, at, count);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        count -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+}  // namespace
+
 SDL_Surface* PictureCache::Load(const Source& source, int width, int height, bool& opaque) const {
     if (!source.read || width <= 0 || height <= 0) return nullptr;
     const std::filesystem::path entry = EntryOf(source, width, height);
-    // A picture may come out a pixel larger than asked for.
-    const std::size_t largest =
-        sizeof(Header) + 4U * static_cast<std::size_t>(width + 1) * static_cast<std::size_t>(height + 1);
-    const SafeFile::Contents contents = SafeFile::ReadOwn(entry, largest);
-    if (contents.status == SafeFile::eStatus::ABSENT) return nullptr;
-    Header header;
-    bool whole = contents.Ok() && contents.bytes.size() >= sizeof(Header);
-    if (whole) std::memcpy(&header, contents.bytes.data(), sizeof(Header));
-    const auto* pixels = reinterpret_cast<const std::uint8_t*>(contents.bytes.data()) + sizeof(Header);
-    const std::size_t pixelBytes = 4U * static_cast<std::size_t>(header.width) * header.height;
-    whole = whole && header.magic == kMagic && header.askedWidth == static_cast<std::uint32_t>(width) &&
-            header.askedHeight == static_cast<std::uint32_t>(height) && header.width > 0 &&
-            header.height > 0 && header.width <= kLargestSide && header.height <= kLargestSide &&
-            header.sourceHash == source.hash && header.sourceBytes == source.bytes.size() &&
-            contents.bytes.size() == sizeof(Header) + pixelBytes &&
-            header.checksum == Checksum(pixels, pixelBytes);
-    if (!whole) {
+    // A link or other strange entry is kept aside by the open, and then there is none.
+    const SafeFile::Descriptor file = SafeFile::OpenOwn(entry, O_RDONLY);
+    if (!file.IsOpen()) return nullptr;
+    const auto damaged = [&entry] {
         Log::Info("A kept picture is damaged or not the game's; made afresh: " + entry.filename().string());
         return nullptr;
+    };
+    Header header;
+    if (!ReadExactly(file.Get(), &header, sizeof(Header))) return damaged();
+    // A picture may come out a pixel larger than asked for.
+    if (header.magic != kMagic || header.askedWidth != static_cast<std::uint32_t>(width) ||
+        header.askedHeight != static_cast<std::uint32_t>(height) || header.width == 0 || header.height == 0 ||
+        header.width > static_cast<std::uint32_t>(width) + 1 ||
+        header.height > static_cast<std::uint32_t>(height) + 1 || header.width > kLargestSide ||
+        header.height > kLargestSide || header.sourceHash != source.hash ||
+        header.sourceBytes != source.bytes.size()) {
+        return damaged();
     }
-    const int drawnWidth = static_cast<int>(header.width);
-    const int drawnHeight = static_cast<int>(header.height);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, drawnWidth, drawnHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) return nullptr;
-    const std::size_t row = 4U * header.width;
-    for (int y = 0; y < drawnHeight; ++y) {
-        std::memcpy(
-            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-            pixels + row * static_cast<std::size_t>(y), row);
-    }
+    // Read straight into the picture: a large one is not held twice over while it is read.
+    std::unique_ptr<SDL_Surface, FreeSurface> surface(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(header.width), static_cast<int>(header.height), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
+    // Rows of 32-bit pixels follow one another in a surface, as in the entry.
+    const std::size_t pixelBytes = 4U * static_cast<std::size_t>(header.width) * header.height;
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    if (static_cast<std::size_t>(surface->pitch) * header.height != pixelBytes) return nullptr;
+    char beyond = 0;
+    const bool whole = ReadExactly(file.Get(), pixels, pixelBytes) && !ReadExactly(file.Get(), &beyond, 1) &&
+                       Checksum(pixels, pixelBytes) == header.checksum;
+    if (!whole) return damaged();
     opaque = (header.flags & kOpaque) != 0U;
     // Read now: the last to go when the folder is over its bound.
     std::error_code ignored;
     std::filesystem::last_write_time(entry, std::filesystem::file_time_type::clock::now(), ignored);
-    return surface;
+    return surface.release();
 }
 
 bool PictureCache::Store(const Source& source, int askedWidth, int askedHeight, const SDL_Surface& picture,
