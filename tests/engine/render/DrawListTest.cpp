@@ -365,14 +365,14 @@ TEST(DrawListCovers, APanelsOpaqueMiddleHidesWhatIsUnderItAndChangesNoPixel) {
         {"a panel that shows through its middle", ring, kWhite, SDL_FLIP_NONE, false, false},
     };
     const SDL_Rect topHalf{0, 0, kSide, kSide / 2};
-    const auto record = [&](DrawList& into, const Case& c, int only) {
+    const auto record = [&](DrawList& into, const Case& c, int only, std::uint8_t bandAlpha = 100) {
         // Each command alone when `only` names it, so that nothing can hide it.
         int index = 0;
         const auto wanted = [&] { return only < 0 || only == index++; };
         if (wanted()) into.Clear(kRed);
         if (wanted())
             into.Copy(backdrop, {0, 0, kSide, kSide}, {0.0F, 0.0F, kSide, kSide}, {255, 255, 255, 204}, true);
-        if (wanted()) into.Fill({30.5F, 50.25F, 250.0F, 30.0F}, {0, 0, 255, 100});
+        if (wanted()) into.Fill({30.5F, 50.25F, 250.0F, 30.0F}, {0, 0, 255, bandAlpha});
         if (c.clipped) into.SetClip(&topHalf);
         if (wanted())
             into.Copy(c.picture, {0, 0, 200, 240}, {60.0F, 40.0F, 200.0F, 240.0F}, c.tint, true, c.mirror);
@@ -407,6 +407,23 @@ TEST(DrawListCovers, APanelsOpaqueMiddleHidesWhatIsUnderItAndChangesNoPixel) {
         } else {
             EXPECT_DOUBLE_EQ(drawn, drawnOneByOne);
         }
+
+        // A band across the panel changes: drawn again in part, it matches the frame drawn whole.
+        DrawList whole;
+        record(whole, c, -1, 160);
+        whole.Replay(renderer, kSide, kSide, target);
+        const std::vector<std::uint32_t> changedWhole = pixels();
+        DrawList kept;
+        kept.SetTargetKeepsFrames(true);
+        record(kept, c, -1);
+        kept.Replay(renderer, kSide, kSide, target);
+        record(kept, c, -1, 160);
+        kept.Replay(renderer, kSide, kSide, target);
+        EXPECT_EQ(kept.LastChange(), DrawList::eChange::PARTS);
+        const std::vector<std::uint32_t> inParts = pixels();
+        wrong = 0;
+        for (std::size_t i = 0; i < inParts.size(); ++i) wrong += inParts[i] != changedWhole[i] ? 1U : 0U;
+        EXPECT_EQ(wrong, 0U) << "pixels drawn in part unlike the frame drawn whole";
     }
     for (SDL_Texture* texture : {backdrop, panel, ring}) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
