@@ -87,15 +87,16 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     await screenshot(page, 'maze');
     const syncsBefore = await page.evaluate(() => Module.snoutStorage.syncs);
     // Level 1's best route, as the desktop's journey test swipes it: three swipes. The maze's
-    // frames are measured while the pig runs.
+    // frames are measured while the pig runs the first two, before the win opens another
+    // scene.
     await startFrames(page);
     await swipe(page, touch, [0.5, 0.4], [0.5, 0.6]);
     await sleep(2500);
     await swipe(page, touch, [0.5, 0.6], [0.5, 0.4]);
     await sleep(2500);
+    report.maze = await frameFigures(page);
     await swipe(page, touch, [0.6, 0.5], [0.4, 0.5]);
     await sleep(1500);
-    report.maze = await frameFigures(page);
 
     // Half of the wins go through the duel first: rock until it is won.
     const end = Date.now() + 60000;
