@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/frame/MinigamePanels.h"
@@ -116,6 +117,12 @@ bool MinigameFrame::Playing() const {
         if (panel != nullptr && panel->activeSelf()) return false;
     }
     return true;
+}
+
+bool MinigameFrame::PlayKeyDown(eKey key) {
+    if (!Playing()) return false;
+    KeyFocus::KeepForPlay({key});
+    return Input::GetKeyDown(key);
 }
 
 void MinigameFrame::HandleBackKey() {

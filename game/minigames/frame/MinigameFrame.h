@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/input/Input.h"
 #include "game/minigames/frame/HowToPlayHand.h"
 #include "game/minigames/frame/MinigameFrameSettings.h"
 #include "game/scenenames/MenuSceneNames.h"
@@ -103,6 +104,12 @@ protected:
     virtual std::vector<HandLesson> HowToPlayLessons() { return {}; }
     // Whether the game waits for the child's input now (the frame adds: no panel open).
     virtual bool AwaitsPlayerInput() const { return true; }
+
+    // A press of one of the game's own keys (racing's arrows, a hop's space), read through the
+    // frame so that a pause stops every game's keys alike: while the game plays, the key is
+    // kept from the focus and its press is the game's; under the pause, end or loading panel
+    // it is the panel's alone. A key still held when play resumes counts once pressed anew.
+    bool PlayKeyDown(eKey key);
 
     GameObject* EndCard() const;
     // The Text (or Image) on a child of the end panel's card, or null.

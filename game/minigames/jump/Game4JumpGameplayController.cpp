@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/KeyFocus.h"
 #include "game/minigames/jump/Game4JumpCameraController.h"
 #include "game/minigames/jump/Game4JumpTemplates.h"
 #include "game/minigames/jump/SoundManagerGame4Jump.h"
@@ -85,9 +84,8 @@ void Game4JumpGameplayController::SetUpMinigame() {
 void Game4JumpGameplayController::StartMinigame() { StartRoutine(StartUp()); }
 
 void Game4JumpGameplayController::UpdateMinigame() {
-    if (Playing()) KeyFocus::KeepForPlay({eKey::UP, eKey::RIGHT});
-    if (Input::GetKeyDown(eKey::UP)) PlayerJump(1);
-    if (Input::GetKeyDown(eKey::RIGHT)) PlayerJump(2);
+    if (PlayKeyDown(eKey::UP)) PlayerJump(1);
+    if (PlayKeyDown(eKey::RIGHT)) PlayerJump(2);
 }
 
 void Game4JumpGameplayController::PlayEndPanelComingLoseSound() {

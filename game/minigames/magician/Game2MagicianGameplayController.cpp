@@ -153,7 +153,7 @@ void Game2MagicianGameplayController::PickHatByKey() {
         return placeA.y > placeB.y;
     });
     for (std::size_t index = 0; index < kHatKeys.size() && index < fromLeft.size(); ++index) {
-        if (Input::GetKeyDown(kHatKeys[index])) {
+        if (PlayKeyDown(kHatKeys[index])) {
             PickHat(*fromLeft[index]);
             return;
         }

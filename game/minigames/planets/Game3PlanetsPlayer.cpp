@@ -17,7 +17,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/KeyFocus.h"
 #include "game/minigames/planets/Game3PlanetsCamera.h"
 #include "game/minigames/planets/Game3PlanetsPlanet.h"
 #include "game/minigames/planets/Game3PlanetsSoundManager.h"
@@ -84,10 +83,10 @@ Routine Game3PlanetsPlayer::ShowFirstLandingOnTheBar() {
 
 void Game3PlanetsPlayer::UpdateMinigame() {
     if (paused) return;
-    if (Playing()) KeyFocus::KeepForPlay({eKey::SPACE});
+    const bool spacePressed = PlayKeyDown(eKey::SPACE);
     UpdateStarParticles();
     const bool tapped = Input::GetMouseButtonDown() && !TapIsOnPauseButton();
-    if (tapped || Input::GetKeyDown(eKey::SPACE)) Jump();
+    if (tapped || spacePressed) Jump();
 }
 
 void Game3PlanetsPlayer::UpdateStarParticles() {

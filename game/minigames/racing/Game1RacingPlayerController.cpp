@@ -13,7 +13,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/KeyFocus.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/racing/Game1RacingCameraController.h"
 #include "game/minigames/racing/Game1RacingSoundManager.h"
@@ -113,10 +112,10 @@ void Game1RacingPlayerController::UpdateMinigame() {
 }
 
 void Game1RacingPlayerController::ReadArrowKeys() {
-    if (Playing()) KeyFocus::KeepForPlay({eKey::LEFT, eKey::RIGHT});
-    if (Input::GetKeyDown(eKey::LEFT)) LeftArrowPressed();
+    // A release is the racer's at any time: it can only stop a lane change.
+    if (PlayKeyDown(eKey::LEFT)) LeftArrowPressed();
     if (Input::GetKeyUp(eKey::LEFT)) LeftArrowReleased();
-    if (Input::GetKeyDown(eKey::RIGHT)) RightArrowPressed();
+    if (PlayKeyDown(eKey::RIGHT)) RightArrowPressed();
     if (Input::GetKeyUp(eKey::RIGHT)) RightArrowReleased();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/frame/MinigameFrame.h"
@@ -40,8 +41,12 @@ public:
     int leavingFromPause = 0;
     int loseSounds = 0;
     int lifeLostSounds = 0;
+    int spacePresses = 0;
 
 protected:
+    void UpdateMinigame() override {
+        if (PlayKeyDown(eKey::SPACE)) ++spacePresses;
+    }
     void OnPaused() override { ++paused; }
     void OnResumed() override { ++resumed; }
     void OnLeavingFromPause() override { ++leavingFromPause; }
@@ -206,6 +211,42 @@ TEST_F(MinigameFrameTest, BackKeyPausesThenResumesLikeTheResumeButton) {
     EXPECT_EQ(Probe().paused, 2);
     EXPECT_EQ(Probe().resumed, 2);
     EXPECT_EQ(Plays("buttonSound", kGlobal), 4);
+}
+
+// A game's own key is its own while it plays; under any of the frame's panels its press is the
+// panel's focus's alone, and a key held on from there counts once pressed anew.
+TEST_F(MinigameFrameTest, AGamesKeysAreItsOwnOnlyWhileNoPanelShows) {
+    struct Case {
+        const char* panel;
+        GameObject* ProbeMinigame::*field;
+        // The loading panel has no control for the focus to land on.
+        bool focusLands;
+    };
+    const Case cases[] = {{"none", nullptr, false},
+                          {"pause", &ProbeMinigame::pausePanel, true},
+                          {"end", &ProbeMinigame::endPanel, true},
+                          {"loading", &ProbeMinigame::panelLoading, false}};
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.panel);
+        OpenProbe();
+        app->StepFrames(2);
+        ProbeMinigame& probe = Probe();
+        GameObject* panel = shown.field != nullptr ? probe.*shown.field : nullptr;
+        if (panel != nullptr) panel->SetActive(true);
+        app->StepFrames(1);
+        Input::KeyDown(eKey::SPACE);
+        app->StepFrames(1);
+        EXPECT_EQ(probe.spacePresses, panel == nullptr ? 1 : 0);
+        EXPECT_EQ(KeyFocus::RingShown(), shown.focusLands) << "the focus takes only what the game does not";
+        if (panel == nullptr) continue;
+        panel->SetActive(false);
+        app->StepFrames(2);
+        EXPECT_EQ(probe.spacePresses, 0) << "a key held on from the panel";
+        Input::KeyUp(eKey::SPACE);
+        app->StepFrames(1);
+        app->PressKey(eKey::SPACE);
+        EXPECT_EQ(probe.spacePresses, 1);
+    }
 }
 
 TEST_F(MinigameFrameTest, BackKeyOnTheEndPanelGoesStraightToThePageWithoutAnAdvert) {

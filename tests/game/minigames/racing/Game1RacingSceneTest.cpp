@@ -1,12 +1,15 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menus/QuitPanel.h"
 #include "tests/game/minigames/racing/RacingSceneFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 class RacingRace : public RacingSceneFixture {};
 
@@ -111,6 +114,59 @@ TEST_F(RacingRace, PauseHaltsTheRaceAndItsRunningSound) {
     app->StepSeconds(0.5);
     EXPECT_GT(racer.timePlayed, clock);
     EXPECT_GT(RacerPosition().y, position.y);
+}
+
+// An arrow pressed while a panel is over the race moves the panel's focus, never the racer; held
+// on through "resume" it still does not steer, until it is pressed again in the race.
+TEST_F(RacingRace, ArrowsPressedUnderAPanelAreThePanelsNotTheRacers) {
+    struct Way {
+        const char* name;
+        std::function<void()> pause;
+        const char* resumeButton;
+    };
+    const std::vector<Way> ways = {
+        {"pause button", [this] { EXPECT_TRUE(app->TapObject("PauseButton")); }, "pausePanelResume"},
+        {"back key", [this] { app->PressKey(eKey::ESCAPE); }, "pausePanelResume"},
+        {"pad's start", [this] { app->PressKey(eKey::PAUSE); }, "pausePanelResume"},
+        {"quit question", [] { QuitPanel::Ask(); }, "buttonQuitNo"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        OpenRace();
+        StepToCruising();
+        Game1RacingPlayerController& racer = Racer();
+        way.pause();
+        app->StepFrames(1);
+        ASSERT_FALSE(racer.Playing());
+        const float startX = RacerPosition().x;
+
+        for (const eKey arrow : {eKey::LEFT, eKey::RIGHT}) {
+            Input::KeyDown(arrow);
+            app->StepFrames(2);
+            EXPECT_FALSE(racer.moveLeft || racer.moveRight);
+            EXPECT_EQ(racer.leftButtonImage->sprite, racer.arrowReleasedSprite);
+            EXPECT_EQ(racer.rightButtonImage->sprite, racer.arrowReleasedSprite);
+            EXPECT_TRUE(KeyFocus::RingShown()) << "the panel's focus takes the arrows";
+            if (arrow == eKey::RIGHT) break;
+            Input::KeyUp(arrow);
+            app->StepFrames(1);
+        }
+        // Resumed by a finger while the right arrow is still held.
+        EXPECT_TRUE(app->TapObject(way.resumeButton));
+        app->StepSeconds(0.5);
+        ASSERT_TRUE(racer.Playing());
+        EXPECT_FALSE(racer.moveRight);
+        EXPECT_FLOAT_EQ(RacerPosition().x, startX);
+
+        Input::KeyUp(eKey::RIGHT);
+        app->StepFrames(1);
+        Input::KeyDown(eKey::RIGHT);
+        app->StepSeconds(0.5);
+        EXPECT_TRUE(racer.moveRight);
+        EXPECT_NEAR(RacerPosition().x, startX + 1.0F, 0.1F);
+        Input::KeyUp(eKey::RIGHT);
+        app->StepFrames(1);
+    }
 }
 
 TEST_F(RacingRace, ClockShowsMinutesAndTwoDigitSeconds) {
