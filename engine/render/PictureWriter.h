@@ -11,14 +11,14 @@
 struct SDL_Surface;
 
 // Keeps pictures in a PictureCache from a thread of its own, so that writing one for the next
-// start never holds up the thread that made it (a headless scene's first frame, a window's
-// frame taking up what the background made). What waits to be written is bounded: a picture
+// start never holds up the main thread that made it (a headless scene's first frame, a picture
+// a window could not make in the background). What waits to be written is bounded: a picture
 // that would pass the bound is not kept, and made again on the next start, rather than waited
 // for. Going, the writer writes what waits, then joins its thread. The browser build, which
 // has no threads, writes at once.
 class PictureWriter final {
 public:
-    static constexpr std::size_t kDefaultQueueBytes = 32U * 1024U * 1024U;
+    static constexpr std::size_t kDefaultQueueBytes = 24U * 1024U * 1024U;
 
     explicit PictureWriter(PictureCache cache, std::size_t queueBoundBytes = kDefaultQueueBytes);
     PictureWriter(const PictureWriter&) = delete;

@@ -220,9 +220,11 @@ Rasterised Prepare(SDL_Surface* rasterised) {
 }
 
 // The picture at the size, read from the disk cache when an earlier run kept it, else
-// rasterised (and kept). Any thread.
+// rasterised and kept: written at once on a background thread, whose wait holds up no frame
+// and holds no more pictures than the threads that make them; on the main thread, handed to
+// the writer once its texture is made. Any thread.
 Rasterised MakePicture(const std::optional<PictureCache>& disk, const std::filesystem::path& file, int width,
-                       int height) {
+                       int height, bool writeAtOnce) {
     if (!disk) return Prepare(Rasterise(file, width, height));
     PictureCache::Source source = PictureCache::Read(file);
     if (!source.read) return {};
@@ -237,7 +239,12 @@ Rasterised MakePicture(const std::optional<PictureCache>& disk, const std::files
     if (stream == nullptr) return {};
     Rasterised made = Prepare(IMG_LoadSizedSVG_RW(stream, width, height));
     SDL_RWclose(stream);
-    made.toKeep = made.surface != nullptr;
+    if (made.surface == nullptr) return made;
+    if (writeAtOnce) {
+        disk->Store(source, width, height, *made.surface, made.opaque);
+        return made;
+    }
+    made.toKeep = true;
     made.source = std::move(source);
     made.askedWidth = width;
     made.askedHeight = height;
@@ -328,9 +335,10 @@ void StartJob(const std::string& path, Vector2 natural, int size, bool forScene 
     const std::pair<int, int> pixels = PixelSize(natural, size);
     sprites->jobs.emplace(
         path, Job{size, forScene,
-                  std::async(kBackgroundLaunch,
-                             [disk = sprites->disk, file = SpriteLibrary::FileOf(path), width = pixels.first,
-                              height = pixels.second] { return MakePicture(disk, file, width, height); })});
+                  std::async(kBackgroundLaunch, [disk = sprites->disk, file = SpriteLibrary::FileOf(path),
+                                                 width = pixels.first, height = pixels.second] {
+                      return MakePicture(disk, file, width, height, true);
+                  })});
 }
 
 // Prepared sizes start as running ones leave room.
@@ -423,7 +431,7 @@ const SpriteTexture* SpriteLibrary::Texture(std::string_view path, float longerS
         }
         const auto [width, height] = PixelSize(*natural, exact);
         ++sprites->rasterisedWhileDrawing;
-        CachedTexture cached{MakeTexture(MakePicture(sprites->disk, FileOf(path), width, height)),
+        CachedTexture cached{MakeTexture(MakePicture(sprites->disk, FileOf(path), width, height, false)),
                              sprites->frame};
         if (cached.sprite.texture == nullptr) {
             Log::Error("Sprite could not be drawn: " + key.first);
