@@ -36,7 +36,13 @@ struct InputState {
     std::vector<eKey> keysHeld;
     std::vector<eKey> keysDown;
     std::vector<eKey> keysUp;
-    std::function<bool(eKey)> keyCatcher;
+    struct KeyCatcher {
+        Input::KeyCatcherId id = 0;
+        std::function<bool(eKey)> catches;
+    };
+    // The first added first.
+    std::vector<KeyCatcher> keyCatchers;
+    Input::KeyCatcherId lastCatcherId = 0;
     Vector2 stick;
 };
 EngineState<InputState> input;
@@ -50,16 +56,28 @@ void Queue(Event event) {
 bool Holds(const std::vector<eKey>& keys, eKey key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
+// Offers the press to the catchers from the last added down, until one takes it.
+bool Caught(eKey key) {
+    // A copy: a catcher may add or take away catchers (itself too) while it runs.
+    const std::vector<InputState::KeyCatcher> catchers = input->keyCatchers;
+    for (auto catcher = catchers.rbegin(); catcher != catchers.rend(); ++catcher) {
+        // One that an upper catcher took away while it ran is offered nothing.
+        const bool present =
+            std::any_of(input->keyCatchers.begin(), input->keyCatchers.end(),
+                        [&](const InputState::KeyCatcher& c) { return c.id == catcher->id; });
+        if (present && catcher->catches && catcher->catches(key)) return true;
+    }
+    return false;
+}
+
 // Shows one event in this frame's state; false when it must wait for the next frame.
 bool Apply(const Event& event, bool& changed) {
     if (event.kind == Event::eKind::KEY_DOWN || event.kind == Event::eKind::KEY_UP) {
         if (changed) return false;
         changed = true;
         if (event.kind == Event::eKind::KEY_DOWN && !Holds(input->keysHeld, event.key)) {
-            // A copy: the catcher may replace itself while it runs.
-            const std::function<bool(eKey)> catcher = input->keyCatcher;
             // A caught press is never held, so its release shows nothing either.
-            if (catcher && catcher(event.key)) return true;
+            if (Caught(event.key)) return true;
             input->keysHeld.push_back(event.key);
             input->keysDown.push_back(event.key);
         } else if (event.kind == Event::eKind::KEY_UP && Holds(input->keysHeld, event.key)) {
@@ -152,7 +170,15 @@ Vector2 Input::Stick() { return input->stick; }
 void Input::SetStick(Vector2 tilt) {
     input->stick = {std::clamp(tilt.x, -1.0F, 1.0F), std::clamp(tilt.y, -1.0F, 1.0F)};
 }
-void Input::SetKeyCatcher(std::function<bool(eKey)> catcher) { input->keyCatcher = std::move(catcher); }
+Input::KeyCatcherId Input::AddKeyCatcher(std::function<bool(eKey)> catcher) {
+    const KeyCatcherId id = ++input->lastCatcherId;
+    input->keyCatchers.push_back({id, std::move(catcher)});
+    return id;
+}
+
+void Input::RemoveKeyCatcher(KeyCatcherId id) {
+    std::erase_if(input->keyCatchers, [id](const InputState::KeyCatcher& c) { return c.id == id; });
+}
 
 void Input::BeginFrame() {
     std::erase_if(input->touches, [](const Touch& t) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector2.h"
 
+#include <cstdint>
 #include <functional>
 
 enum class eTouchPhase { BEGAN, MOVED, STATIONARY, ENDED, CANCELED };
@@ -69,13 +70,20 @@ public:
     static void PointerUp(int fingerId, Vector2 windowPixel);
     static void KeyDown(eKey key);
     static void KeyUp(eKey key);
-    // A layer drawn over every screen (a full-screen advert) takes the keys before the
-    // screens do: a key whose press the catcher returns true for is never seen down, held
-    // or up by anyone. An empty catcher lets every key through.
     // A game pad's left stick, each axis from -1 to 1, up and right positive; (0, 0) at rest.
     static Vector2 Stick();
     static void SetStick(Vector2 tilt);
-    static void SetKeyCatcher(std::function<bool(eKey)> catcher);
+
+    // A layer drawn over the screens (the quit question, a full-screen advert) takes the keys
+    // before the screens do. Such layers may overlap, so catchers nest: a press goes first to
+    // the catcher added last; one that returns false lets it down to the catcher added before
+    // it, and past the first to the screens. A press any catcher returns true for is never
+    // seen down, held or up by anyone.
+    using KeyCatcherId = std::uint64_t;
+    static KeyCatcherId AddKeyCatcher(std::function<bool(eKey)> catcher);
+    // Takes that catcher away wherever it sits, leaving the others in their order; an id
+    // already taken away, or 0, changes nothing.
+    static void RemoveKeyCatcher(KeyCatcherId id);
 
     // Engine only (InputSystem): turns the queued events into this frame's state.
     static void BeginFrame();

@@ -55,7 +55,7 @@ QuitPanel& QuitPanel::Build(GameObject& canvas) {
 }
 
 void QuitPanel::TakeKeys() {
-    Input::SetKeyCatcher([this](eKey key) {
+    keyCatcher = Input::AddKeyCatcher([this](eKey key) {
         switch (key) {
             case eKey::ESCAPE:
                 Stay();
@@ -88,6 +88,7 @@ void QuitPanel::Stay() {
 }
 
 void QuitPanel::OnDestroy() {
-    // The catcher points at this panel: it must not outlive it.
-    Input::SetKeyCatcher({});
+    // The catcher points at this panel: it must not outlive it. Only its own goes, so that an
+    // advert opened over the question keeps the keys.
+    Input::RemoveKeyCatcher(keyCatcher);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/input/Input.h"
 
 class GameObject;
 class PausableGame;
@@ -29,5 +30,6 @@ private:
 
     // The game this panel paused, resumed at "stay"; it lives on the panel's own screen.
     PausableGame* pausedGame = nullptr;
+    Input::KeyCatcherId keyCatcher = 0;
     bool answered = false;
 };

@@ -79,16 +79,20 @@ void DemoAdOverlay::ShowCard() {
     card->SetActive(true);
     cardClosesAt = Time::UnscaledNow() + kCardSeconds;
     // As over a network's advert, the screen underneath sees no key: the back key closes the
-    // card instead of pausing, leaving or quitting the game behind it.
-    Input::SetKeyCatcher([this](eKey key) {
-        if (key == eKey::ESCAPE) CloseCard();
-        return true;
-    });
+    // card instead of pausing, leaving or quitting the game behind it. Over the quit question
+    // too, which has the keys back once the card closes.
+    if (keyCatcher == 0) {
+        keyCatcher = Input::AddKeyCatcher([this](eKey key) {
+            if (key == eKey::ESCAPE) CloseCard();
+            return true;
+        });
+    }
 }
 
 void DemoAdOverlay::CloseCard() {
     if (GameObject* card = Card()) card->SetActive(false);
-    Input::SetKeyCatcher({});
+    Input::RemoveKeyCatcher(keyCatcher);
+    keyCatcher = 0;
 }
 
 bool DemoAdOverlay::IsCardShowing() const {
@@ -108,7 +112,7 @@ void DemoAdOverlay::Update() {
 
 void DemoAdOverlay::OnDestroy() {
     // The catcher points at this overlay: it must not outlive it.
-    Input::SetKeyCatcher({});
+    Input::RemoveKeyCatcher(keyCatcher);
     if (network != nullptr) network->OverlayGone();
 }
 

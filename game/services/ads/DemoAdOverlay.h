@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/input/Input.h"
 
 class DemoPrimaryAdNetwork;
 class GameObject;
@@ -34,4 +35,6 @@ private:
     GameObject* Card() const;
 
     double cardClosesAt = 0.0;
+    // While the card shows; 0 otherwise.
+    Input::KeyCatcherId keyCatcher = 0;
 };

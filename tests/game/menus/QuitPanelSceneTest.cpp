@@ -10,6 +10,9 @@
 #include "game/minigames/racing/Game1RacingPlayerController.h"
 #include "game/scenenames/MinigameSceneNames.h"
 #include "game/services/PreferenceKeys.h"
+#include "game/services/ads/Ads.h"
+#include "game/services/ads/DemoAdOverlay.h"
+#include "game/services/ads/DemoPrimaryAdNetwork.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -161,4 +164,51 @@ TEST(QuitPanel, TheBackKeyIsTheQuestionsOverAnyScreen) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "MinigamesPage");
     EXPECT_FALSE(Platform::QuitRequested());
     EXPECT_EQ(Time::TimeScale(), 1.0F);
+}
+
+namespace {
+bool CardShows() {
+    GameObject* root = GameObject::Find("DemoAdOverlay");
+    const DemoAdOverlay* overlay = root != nullptr ? root->GetComponent<DemoAdOverlay>() : nullptr;
+    return overlay != nullptr && overlay->IsCardShowing();
+}
+}  // namespace
+
+// The question and a full-screen advert (--demo-ads) each take the keys while they show. The
+// one opened last has them; closing it gives them back to the one beneath, never to the screen.
+TEST(QuitPanel, TheQuestionAndAnAdvertOverEachOtherEachKeepTheirKeys) {
+    for (const bool questionFirst : {true, false}) {
+        SCOPED_TRACE(questionFirst ? "the advert over the question" : "the question over the advert");
+        LaunchOptions options;
+        options.demoAds = true;
+        TestApp app("MainMenu", 1234, options);
+        if (Ads::instance != nullptr) {
+            GameObject::Destroy(Ads::instance->gameObject());
+            app.StepFrames(1);
+        }
+        Ads& ads = GameObject::Create("Ads").AddComponent<Ads>();
+        app.StepSeconds(4.0);
+        ads.RequestInterstitialAd();
+        app.StepSeconds(DemoPrimaryAdNetwork::kLoadSeconds + 0.1);
+        ASSERT_TRUE(ads.HasInterstitialAd());
+        if (questionFirst) QuitPanel::Ask();
+        ads.PlayInterstitialAd();
+        if (!questionFirst) QuitPanel::Ask();
+        app.StepFrames(1);
+        ASSERT_NE(QuitPanel::Shown(), nullptr);
+        ASSERT_TRUE(CardShows());
+
+        // The back key closes the top one only; the other keeps the keys.
+        app.PressKey(eKey::ESCAPE);
+        EXPECT_EQ(QuitPanel::Shown() != nullptr, questionFirst);
+        EXPECT_EQ(CardShows(), !questionFirst);
+        app.PressKey(eKey::ESCAPE);
+        app.StepFrames(1);
+        EXPECT_EQ(QuitPanel::Shown(), nullptr) << "the back key went past the question";
+        EXPECT_FALSE(CardShows()) << "the back key went past the advert";
+        EXPECT_FALSE(Platform::QuitRequested());
+        // With both gone the screen has the keys again: its back key asks once more.
+        app.PressKey(eKey::ESCAPE);
+        EXPECT_NE(QuitPanel::Shown(), nullptr);
+    }
 }
