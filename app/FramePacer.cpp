@@ -14,8 +14,9 @@ float FramePacer::AfterFrame(const Frame& frame, bool scripted, int frameRate) {
     if (!scripted && stillFrames >= kStillFramesBeforeWaiting) {
         double sleep = kLongestSleepSeconds;
         if (secondsUntilDue) {
-            sleep = *secondsUntilDue <= 0.0 ? kLookAgainSeconds
-                                            : std::min(*secondsUntilDue, kLongestSleepSeconds);
+            sleep = *secondsUntilDue <= 0.0
+                        ? kLookAgainSeconds
+                        : std::clamp(*secondsUntilDue, kShortestSleepSeconds, kLongestSleepSeconds);
         }
         clock.waitForInput(sleep);
         slept = true;

@@ -44,6 +44,9 @@ public:
     // The longest sleep: a behaviour that keeps its own clock without saying when it will
     // change is late by at most this.
     static constexpr double kLongestSleepSeconds = 1.0;
+    // The shortest, a frame: what falls due sooner waits no less, so that a change said to
+    // come at once again and again costs no more than frames do.
+    static constexpr double kShortestSleepSeconds = 1.0 / 60.0;
     // The longest real frame the game is told about, so that a stall is not a leap.
     static constexpr float kMaxFrameSeconds = 0.1F;
 
