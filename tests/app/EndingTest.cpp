@@ -1,6 +1,7 @@
 #include "game/services/save/UserData.h"
 #include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
+#include "tests/harness/VirtualScreen.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -28,7 +29,9 @@ std::string ReadFile(const fs::path& file) {
 }
 }  // namespace
 
-TEST(Ending, EachEndSignalEndsAKioskRunWithItsSaveWhole) {
+class Ending : public OnVirtualScreen {};
+
+TEST_F(Ending, EachEndSignalEndsAKioskRunWithItsSaveWhole) {
     for (const auto& [signal, name] :
          {std::pair{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}}) {
         const fs::path folder = TestApp::MakeTempFolder();
@@ -60,7 +63,7 @@ TEST(Ending, EachEndSignalEndsAKioskRunWithItsSaveWhole) {
     }
 }
 
-TEST(Ending, ARunWhoseDisplayGoesAwayEndsWithinASecond) {
+TEST_F(Ending, ARunWhoseDisplayGoesAwayEndsWithinASecond) {
     const fs::path folder = TestApp::MakeTempFolder();
     VirtualScreen screen(1366, 768);
     ASSERT_TRUE(screen.IsRunning());

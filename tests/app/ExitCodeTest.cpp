@@ -1,4 +1,4 @@
-#include "tests/app/GameProgram.h"
+#include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ void ExpectEachExitsTwoWithAMessage(const std::vector<BadCase>& cases) {
     for (const BadCase& bad : cases) {
         std::vector<std::string> arguments = {"--headless", "--data-dir", folder.string()};
         arguments.insert(arguments.end(), bad.arguments.begin(), bad.arguments.end());
-        const GameRun outcome = RunGameProgram(arguments);
+        const GameRun outcome = RunGameProgram(SNOUT_GAME_PROGRAM, arguments);
         std::string shown;
         for (const std::string& argument : bad.arguments) shown += argument + " ";
         EXPECT_EQ(outcome.exitCode, 2) << shown;

@@ -1,6 +1,6 @@
 // A file-size limit (`ulimit -f 2`, 2 KiB) smaller than the save file: the save fails with a
 // log line, as on a full disk, instead of the game dying by SIGXFSZ in the middle of it.
-#include "tests/app/GameProgram.h"
+#include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 TEST(FileSizeLimit, ASaveBeyondTheLimitFailsWithALogLineAndTheGameGoesOn) {
     const std::filesystem::path folder = TestApp::MakeTempFolder();
     const GameRun run = RunGameProgram(
+        SNOUT_GAME_PROGRAM,
         {"--headless", "--scene", "Gameplay", "--autoplay", "--pref", "ThemeSelected=Classic", "--pref",
          "LevelSelected=1", "--frames", "3000", "--seed", "11", "--data-dir", folder.string()},
         GameRunLimits{30, 2 * 1024});

@@ -1,6 +1,7 @@
 #include "game/services/save/UserData.h"
 #include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
+#include "tests/harness/VirtualScreen.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,7 +19,9 @@ LaunchOptions On(const fs::path& folder) {
 }
 }  // namespace
 
-TEST(OneCopy, ASecondStartSaysTheGameIsOpenAndLeavesTheFirstItsProgress) {
+class OneCopy : public OnVirtualScreen {};
+
+TEST_F(OneCopy, ASecondStartSaysTheGameIsOpenAndLeavesTheFirstItsProgress) {
     const fs::path folder = TestApp::MakeTempFolder();
     {
         TestApp app(TestApp::kEmptyScene, 1, On(folder));

@@ -2,7 +2,7 @@
 // outside, a FIFO, a folder and a device. None may hang the start or the play, send a byte
 // outside the folder or stop the game from saving; each is logged and kept aside.
 #include "game/services/save/NrbfWriter.h"
-#include "tests/app/GameProgram.h"
+#include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,8 @@ TEST(PlantedEntries, NoneHangsTheGameOrReachesOutsideItsFolderAndEachIsLoggedAnd
             }
             const std::filesystem::file_type kind = TypeOf(folder / name);
             const GameRun run =
-                RunGameProgram({"--headless", "--scene", "Gameplay", "--autoplay", "--pref",
+                RunGameProgram(SNOUT_GAME_PROGRAM,
+                               {"--headless", "--scene", "Gameplay", "--autoplay", "--pref",
                                 "ThemeSelected=Classic", "--pref", "LevelSelected=1", "--frames", "3000",
                                 "--seed", "11", "--data-dir", folder.string()},
                                GameRunLimits{30, std::nullopt});

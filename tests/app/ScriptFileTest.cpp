@@ -1,7 +1,7 @@
 // --script takes a regular file of at most (std::size_t{4} << 20) bytes; anything else,
 // and a read that fails, stops the run before it starts with exit code 2 and a message.
 #include "engine/input/ScriptPlayer.h"
-#include "tests/app/GameProgram.h"
+#include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,7 @@ TEST(ScriptFile, OnlyABoundedRegularFileIsAScriptAndAReadErrorExitsTwo) {
     for (const Case& one : cases) {
         SCOPED_TRACE(one.script);
         const GameRun run = RunGameProgram(
+            SNOUT_GAME_PROGRAM,
             {"--headless", "--frames", "2", "--data-dir", (folder / "data").string(), "--script", one.script},
             GameRunLimits{30, std::nullopt});
         EXPECT_EQ(run.signal, 0);

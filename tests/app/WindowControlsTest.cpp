@@ -1,6 +1,7 @@
 #include "game/services/PreferenceKeys.h"
 #include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
+#include "tests/harness/VirtualScreen.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,10 +27,6 @@
 // is read from its --trace lines and, after it quits, from its saved preferences.
 namespace {
 using Clock = std::chrono::steady_clock;
-
-bool OnPath(const char* program) {
-    return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 // Runs the command and gives back what it printed.
 std::string OutputOf(const std::string& command) {
@@ -199,15 +196,10 @@ int IntPref(const nlohmann::json& prefs, std::string_view key) {
     return prefs[name]["int"].get<int>();
 }
 
-class RealWindow : public ::testing::Test {
+// Played by xdotool's keys.
+class RealWindow : public OnVirtualScreen {
 protected:
-    void SetUp() override {
-        if (OnPath("Xvfb") && OnPath("xdotool")) return;
-        // CI installs both (scripts/deps.sh --tests), so there the window must be tested.
-        if (std::getenv("CI") != nullptr) FAIL() << "CI lacks Xvfb or xdotool";
-        GTEST_SKIP() << "no Xvfb or xdotool here (scripts/deps.sh --tests installs them), so the real "
-                        "window is not played";
-    }
+    RealWindow() : OnVirtualScreen({"xdotool"}) {}
 };
 
 // The menu as on coming back to it, every button there at once rather than after the landing

@@ -1,6 +1,7 @@
 #include "engine/render/WindowFit.h"
 #include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
+#include "tests/harness/VirtualScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,13 @@ Placement RunWindowOnLaptop(const std::vector<std::string>& extra) {
 }
 }  // namespace
 
-TEST(WindowOnScreen, AFirstStartOnALaptopScreenLiesWhollyInsideIt) {
+// The class test reads the window tree with xwininfo.
+class WindowOnScreen : public OnVirtualScreen {
+protected:
+    WindowOnScreen() : OnVirtualScreen({"xwininfo"}) {}
+};
+
+TEST_F(WindowOnScreen, AFirstStartOnALaptopScreenLiesWhollyInsideIt) {
     const Placement placed = RunWindowOnLaptop({});
     const WindowArea screen{0, 0, 1366, 768};
     EXPECT_TRUE(WindowFit::Inside(placed.window, placed.frame, screen))
@@ -72,7 +79,7 @@ TEST(WindowOnScreen, AFirstStartOnALaptopScreenLiesWhollyInsideIt) {
     EXPECT_GT(placed.window.height, 600);
 }
 
-TEST(WindowOnScreen, AStoredSizeTooTallForTheScreenShrinksAndSizeWins) {
+TEST_F(WindowOnScreen, AStoredSizeTooTallForTheScreenShrinksAndSizeWins) {
     const Placement stored = RunWindowOnLaptop({"--pref", "WindowWidth=540", "--pref", "WindowHeight=960"});
     EXPECT_TRUE(WindowFit::Inside(stored.window, stored.frame, {0, 0, 1366, 768}));
     EXPECT_NEAR(static_cast<double>(stored.window.width) / stored.window.height, 540.0 / 960.0, 0.01);
@@ -81,7 +88,7 @@ TEST(WindowOnScreen, AStoredSizeTooTallForTheScreenShrinksAndSizeWins) {
     EXPECT_EQ(chosen.window.height, 500);
 }
 
-TEST(WindowOnScreen, TheWindowCarriesTheDesktopEntrysClass) {
+TEST_F(WindowOnScreen, TheWindowCarriesTheDesktopEntrysClass) {
     VirtualScreen screen(1366, 768);
     ASSERT_TRUE(screen.IsRunning());
     const std::filesystem::path data = TestApp::MakeTempFolder();

@@ -1,56 +1,77 @@
 #include "tests/harness/GameProcess.h"
 
-#include "tests/harness/TestApp.h"
-
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <thread>
 
 extern char** environ;
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
-std::string ReadWhole(const std::filesystem::path& file) {
-    std::ifstream input(file);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
-
-// A process's end is waited for by looking every few milliseconds, within a bound of time.
+// A process's end and its words are waited for by looking every few milliseconds, within a
+// bound of time.
 constexpr auto kLook = std::chrono::milliseconds(5);
 }  // namespace
 
 GameProcess::GameProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment) {
-    outputFile = TestApp::MakeTempFolder() / "output.txt";
+                         const std::vector<std::string>& environment, const ProcessLimits& limits) {
     std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    const std::string output = outputFile.string();
+    // The environment is made before the fork: the child of a process with threads (the
+    // readers of other runs) only sets its limits and descriptors before the exec.
+    std::vector<std::string> variables = environment;
+    for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+        const std::string variable(*inherited);
+        const std::string name = variable.substr(0, variable.find('='));
+        const bool replaced =
+            std::any_of(environment.begin(), environment.end(),
+                        [&](const std::string& given) { return given.starts_with(name + "="); });
+        if (!replaced) variables.push_back(variable);
+    }
+    std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::array<int, 2> ends{};
+    if (::pipe2(ends.data(), O_CLOEXEC) != 0) return;
     child = ::fork();
     if (child == 0) {
-        for (const std::string& variable : environment) ::putenv(const_cast<char*>(variable.c_str()));
-        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(out, STDOUT_FILENO);
-        ::dup2(out, STDERR_FILENO);
+        if (limits.cpuSeconds) {
+            const rlimit processor{*limits.cpuSeconds, *limits.cpuSeconds};
+            ::setrlimit(RLIMIT_CPU, &processor);
+        }
+        if (limits.fileSizeBytes) {
+            const rlimit size{*limits.fileSizeBytes, *limits.fileSizeBytes};
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        }
+        if (limits.wallSeconds) ::alarm(*limits.wallSeconds);
+        // dup2 clears close-on-exec on the copies, which the program keeps.
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::dup2(ends[1], STDERR_FILENO);
         const int nothing = ::open("/dev/null", O_RDONLY);
         ::dup2(nothing, STDIN_FILENO);
-        ::execv(argv[0], argv.data());
+        ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
+    ::close(ends[1]);
+    if (child < 0) {
+        ::close(ends[0]);
+        return;
+    }
+    reader = std::thread([this, from = ends[0]] { ReadOutput(from); });
 }
 
 GameProcess::~GameProcess() {
@@ -58,8 +79,30 @@ GameProcess::~GameProcess() {
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
-    std::error_code error;
-    std::filesystem::remove_all(outputFile.parent_path(), error);
+    stopReading = true;
+    if (reader.joinable()) reader.join();
+}
+
+void GameProcess::ReadOutput(int fromChild) {
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        // Once the process has ended, only what it left in the pipe is read: a child of its own
+        // that still holds the pipe open holds up nothing.
+        const bool ended = stopReading;
+        pollfd ready{fromChild, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, ended ? 0 : 50);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) {
+            if (ended || polled < 0) break;
+            continue;
+        }
+        const ssize_t count = ::read(fromChild, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        const std::scoped_lock lock(outputLock);
+        output.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    ::close(fromChild);
 }
 
 void GameProcess::Signal(int signal) const {
@@ -72,59 +115,46 @@ std::optional<int> GameProcess::WaitFor(double seconds) {
         int status = 0;
         if (::waitpid(child, &status, WNOHANG) == child) {
             exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            endSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
             break;
         }
         if (Clock::now() >= end) break;
         std::this_thread::sleep_for(kLook);
     }
+    if (exitCode && reader.joinable()) {
+        // Everything it wrote is in the pipe by now.
+        stopReading = true;
+        reader.join();
+    }
     return exitCode;
 }
 
-bool GameProcess::WaitForText(const std::filesystem::path& file, const std::string& text,
-                              double seconds) const {
+bool GameProcess::WaitForOutput(const std::string& text, double seconds) const {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
-        if (ReadWhole(file).find(text) != std::string::npos) return true;
+        if (Output().find(text) != std::string::npos) return true;
         if (Clock::now() >= end) return false;
         std::this_thread::sleep_for(kLook);
     }
 }
 
-std::string GameProcess::Output() const { return ReadWhole(outputFile); }
-
-VirtualScreen::VirtualScreen(int width, int height) {
-    std::array<int, 2> ends{};
-    if (::pipe(ends.data()) != 0) return;
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    const std::string fd = std::to_string(ends[1]);
-    server = ::fork();
-    if (server == 0) {
-        ::close(ends[0]);
-        const int nowhere = ::open("/dev/null", O_WRONLY);
-        ::dup2(nowhere, STDOUT_FILENO);
-        ::dup2(nowhere, STDERR_FILENO);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                 "-noreset", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(ends[1]);
-    // Xvfb writes its display number once it takes connections.
-    std::string number;
-    std::array<char, 16> buffer{};
-    for (ssize_t count = 0; (count = ::read(ends[0], buffer.data(), buffer.size())) > 0;) {
-        number.append(buffer.data(), static_cast<std::size_t>(count));
-        if (number.find('\n') != std::string::npos) break;
-    }
-    ::close(ends[0]);
-    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
-    if (!number.empty()) display = ":" + number;
+std::string GameProcess::Output() const {
+    const std::scoped_lock lock(outputLock);
+    return output;
 }
 
-VirtualScreen::~VirtualScreen() { Kill(); }
-
-void VirtualScreen::Kill() {
-    if (server <= 0) return;
-    ::kill(server, SIGKILL);
-    ::waitpid(server, nullptr, 0);
-    server = -1;
+GameRun RunGameProgram(const std::string& program, const std::vector<std::string>& arguments,
+                       const GameRunLimits& limits) {
+    GameProcess game(
+        program, arguments, {},
+        ProcessLimits{
+            .cpuSeconds = 20, .fileSizeBytes = limits.fileSizeLimit, .wallSeconds = limits.wallSeconds});
+    GameRun run;
+    // The alarm ends a hang; the wait goes a little beyond it, so that its signal is what
+    // the run shows.
+    const std::optional<int> code = game.WaitFor(limits.wallSeconds + 10.0);
+    if (code && *code >= 0) run.exitCode = *code;
+    run.signal = game.EndSignal();
+    run.errorText = game.Output();
+    return run;
 }
