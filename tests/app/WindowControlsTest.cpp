@@ -114,6 +114,32 @@ public:
         return static_cast<bool>(file);
     }
 
+    // A key pressed (or a pad's button, or the close button), then the trace line it must
+    // bring, when one is named; a failure says which was missing, with the game's output.
+    testing::AssertionResult KeyThen(const std::string& key, std::string_view awaited = {}) {
+        return Then(Key(key), "key " + key, awaited);
+    }
+    testing::AssertionResult PadThen(const std::string& button, std::string_view awaited = {}) {
+        return Then(Pad(button), "pad " + button, awaited);
+    }
+    testing::AssertionResult CloseThen(std::string_view awaited) {
+        return Then(CloseButton(), "the close button", awaited);
+    }
+    // The focus moved onto the control by presses of the key, the control pressed by Return,
+    // then the trace line, when one is named.
+    testing::AssertionResult Choose(std::string_view control, std::string_view awaited = {},
+                                    const std::string& moveKey = "Tab") {
+        if (MoveFocusTo({control}, moveKey) != control) return Failed("no focus on " + std::string(control));
+        return KeyThen("Return", awaited);
+    }
+    // The same by the pad: moved by the button, pressed by A.
+    testing::AssertionResult PadChoose(std::string_view control, const std::string& moveButton,
+                                       std::string_view awaited = {}) {
+        if (PadFocusTo({control}, moveButton) != control)
+            return Failed("no focus on " + std::string(control));
+        return PadThen("a", awaited);
+    }
+
     // The window manager's close message, as the close button or Alt-F4 sends it.
     bool CloseButton() const {
 #if SNOUT_HAVE_X11
@@ -151,6 +177,16 @@ public:
     }
 
 private:
+    testing::AssertionResult Failed(const std::string& what) const {
+        return testing::AssertionFailure() << what << "\n" << Output();
+    }
+    testing::AssertionResult Then(bool pressed, const std::string& input, std::string_view awaited) {
+        if (!pressed) return Failed("could not press " + input);
+        if (!awaited.empty() && !Await(awaited))
+            return Failed("no '" + std::string(awaited) + "' after " + input);
+        return testing::AssertionSuccess();
+    }
+
     bool X(const std::string& command) const {
         return std::system(("DISPLAY=" + screen.Display() + " xdotool " + command).c_str()) == 0;
     }
@@ -208,9 +244,8 @@ const std::vector<std::string> kMenuAtOnce = {"--pref", "BackToMenu=1"};
 
 // Leaves from the main menu by its back key, the question answered by keys alone.
 void QuitFromTheMenuByKeys(WindowGame& game) {
-    ASSERT_TRUE(game.Key("Escape"));
-    ASSERT_EQ(game.MoveFocusTo({"buttonQuitYes"}), "buttonQuitYes") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.KeyThen("Escape"));
+    ASSERT_TRUE(game.Choose("buttonQuitYes"));
     EXPECT_EQ(game.Ended(), 0) << game.Output();
 }
 }  // namespace
@@ -218,33 +253,22 @@ void QuitFromTheMenuByKeys(WindowGame& game) {
 TEST_F(RealWindow, KeysWinAMazeAndComeBackToTheMenu) {
     WindowGame game;
     ASSERT_TRUE(game.Started()) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"buttonEasy"}), "buttonEasy") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"Level1"}), "Level1") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("scene Gameplay")) << game.Output();
+    ASSERT_TRUE(game.Choose("buttonEasy", "scene LevelSelect"));
+    ASSERT_TRUE(game.Choose("Level1", "scene Gameplay"));
     // The arrows are the pig's: the first level is won by three of them.
     ASSERT_TRUE(game.Await("maze waits after 0 moves")) << game.Output();
-    ASSERT_TRUE(game.Key("Down"));
-    ASSERT_TRUE(game.Await("maze waits after 1 moves")) << game.Output();
-    ASSERT_TRUE(game.Key("Up"));
-    ASSERT_TRUE(game.Await("maze waits after 2 moves")) << game.Output();
-    ASSERT_TRUE(game.Key("Left"));
-    ASSERT_TRUE(game.Await("maze won after 3 moves")) << game.Output();
+    ASSERT_TRUE(game.KeyThen("Down", "maze waits after 1 moves"));
+    ASSERT_TRUE(game.KeyThen("Up", "maze waits after 2 moves"));
+    ASSERT_TRUE(game.KeyThen("Left", "maze won after 3 moves"));
     // A win goes to the level's panel or, by chance, to the duel, whose pause panel has the
     // same way out; by the focus line of a key pressed after the win, the duel's scene line has
     // come.
-    ASSERT_TRUE(game.Key("Tab"));
-    ASSERT_TRUE(game.Await("focus ")) << game.Output();
+    ASSERT_TRUE(game.KeyThen("Tab", "focus "));
     if (game.Saw("scene GameplayRPS")) {
-        ASSERT_TRUE(game.Key("Escape"));
+        ASSERT_TRUE(game.KeyThen("Escape"));
     }
-    ASSERT_EQ(game.MoveFocusTo({"buttonMenu"}), "buttonMenu") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
-    ASSERT_TRUE(game.Key("Escape"));
-    ASSERT_TRUE(game.Await("scene MainMenu")) << game.Output();
+    ASSERT_TRUE(game.Choose("buttonMenu", "scene LevelSelect"));
+    ASSERT_TRUE(game.KeyThen("Escape", "scene MainMenu"));
     QuitFromTheMenuByKeys(game);
     EXPECT_EQ(IntPref(game.Prefs(), PreferenceKeys::kPlayerMovesLastLevel), 3);
 }
@@ -252,31 +276,20 @@ TEST_F(RealWindow, KeysWinAMazeAndComeBackToTheMenu) {
 TEST_F(RealWindow, KeysGoIntoAMinigameAndOutThroughItsPausePanel) {
     WindowGame game(kMenuAtOnce);
     ASSERT_TRUE(game.Started()) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"buttonMinigames"}), "buttonMinigames") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("scene MinigamesPage")) << game.Output();
+    ASSERT_TRUE(game.Choose("buttonMinigames", "scene MinigamesPage"));
     // The page is a grid: the arrows move along it.
-    ASSERT_EQ(game.MoveFocusTo({"Game2MagicianScene"}, "Right"), "Game2MagicianScene") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("scene Game2MagicianScene")) << game.Output();
-    ASSERT_TRUE(game.Key("Escape"));
-    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"pausePanelExit"}), "pausePanelExit") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("scene MinigamesPage")) << game.Output();
-    ASSERT_TRUE(game.Key("Escape"));
-    ASSERT_TRUE(game.Await("scene MainMenu")) << game.Output();
+    ASSERT_TRUE(game.Choose("Game2MagicianScene", "scene Game2MagicianScene", "Right"));
+    ASSERT_TRUE(game.KeyThen("Escape", "time scale 0"));
+    ASSERT_TRUE(game.Choose("pausePanelExit", "scene MinigamesPage"));
+    ASSERT_TRUE(game.KeyThen("Escape", "scene MainMenu"));
     QuitFromTheMenuByKeys(game);
 }
 
 TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
     WindowGame game(kMenuAtOnce);
     ASSERT_TRUE(game.Started()) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"buttonInfo"}), "buttonInfo") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("scene ParentsPage")) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"buttonSettings"}), "buttonSettings") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Choose("buttonInfo", "scene ParentsPage"));
+    ASSERT_TRUE(game.Choose("buttonSettings"));
     // A wrong first digit ends the attempt with a fresh question; the right answer opens.
     std::string answer;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -288,21 +301,19 @@ TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
         answer = std::to_string(first * second);
         if (attempt == 0) {
             const char wrong = answer[0] == '9' ? '1' : static_cast<char>(answer[0] + 1);
-            ASSERT_TRUE(game.Key(std::string(1, wrong)));
+            ASSERT_TRUE(game.KeyThen(std::string(1, wrong)));
         }
     }
-    for (const char digit : answer) ASSERT_TRUE(game.Key(std::string(1, digit)));
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_EQ(game.MoveFocusTo({"buttonMusicDown"}), "buttonMusicDown") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
+    for (const char digit : answer) ASSERT_TRUE(game.KeyThen(std::string(1, digit)));
+    ASSERT_TRUE(game.KeyThen("Return"));
+    ASSERT_TRUE(game.Choose("buttonMusicDown"));
     ASSERT_EQ(game.MoveFocusTo({"buttonCalmMotion"}, "shift+Tab"), "buttonCalmMotion") << game.Output();
-    ASSERT_TRUE(game.Key("space"));
+    ASSERT_TRUE(game.KeyThen("space"));
     // Full screen follows F11 with the panel open.
-    ASSERT_TRUE(game.Key("F11"));
+    ASSERT_TRUE(game.KeyThen("F11"));
     // The back key closes the settings, then leaves the page.
-    ASSERT_TRUE(game.Key("Escape"));
-    ASSERT_TRUE(game.Key("Escape"));
-    ASSERT_TRUE(game.Await("scene MainMenu")) << game.Output();
+    ASSERT_TRUE(game.KeyThen("Escape"));
+    ASSERT_TRUE(game.KeyThen("Escape", "scene MainMenu"));
     QuitFromTheMenuByKeys(game);
     const nlohmann::json prefs = game.Prefs();
     EXPECT_EQ(IntPref(prefs, PreferenceKeys::kSettingsMusicVolume), 90) << prefs.dump();
@@ -315,24 +326,14 @@ TEST_F(RealWindow, DigitsPassTheGateAndKeysChangeTheSettings) {
 TEST_F(RealWindow, TheCloseButtonPausesAMazeUnderTheQuestion) {
     WindowGame game(kMenuAtOnce);
     ASSERT_TRUE(game.Started()) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"buttonEasy"}), "buttonEasy") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"Level1"}), "Level1") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("maze waits after 0 moves")) << game.Output();
-    ASSERT_TRUE(game.CloseButton());
-    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
+    ASSERT_TRUE(game.Choose("buttonEasy", "scene LevelSelect"));
+    ASSERT_TRUE(game.Choose("Level1", "maze waits after 0 moves"));
+    ASSERT_TRUE(game.CloseThen("time scale 0"));
     // The pig's arrows go to the question's two answers now, not to the maze.
-    ASSERT_EQ(game.MoveFocusTo({"buttonQuitNo"}, "Right"), "buttonQuitNo") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
-    ASSERT_TRUE(game.Await("time scale 1")) << game.Output();
-    ASSERT_TRUE(game.Key("Down"));
-    ASSERT_TRUE(game.Await("maze waits after 1 moves")) << game.Output();
-    ASSERT_TRUE(game.CloseButton());
-    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
-    ASSERT_EQ(game.MoveFocusTo({"buttonQuitYes"}), "buttonQuitYes") << game.Output();
-    ASSERT_TRUE(game.Key("Return"));
+    ASSERT_TRUE(game.Choose("buttonQuitNo", "time scale 1", "Right"));
+    ASSERT_TRUE(game.KeyThen("Down", "maze waits after 1 moves"));
+    ASSERT_TRUE(game.CloseThen("time scale 0"));
+    ASSERT_TRUE(game.Choose("buttonQuitYes"));
     EXPECT_EQ(game.Ended(), 0) << game.Output();
     EXPECT_EQ(game.Output().find("maze waits after 2 moves"), std::string::npos);
 }
@@ -344,31 +345,19 @@ TEST_F(RealWindow, AGamePadPlaysThroughSdlsControllerEvents) {
     ASSERT_TRUE(game.Started()) << game.Output();
     ASSERT_TRUE(game.AwaitOutput("Game controller: ")) << game.Output();
     // A name the pad lacks is said and passed over; the next line still presses.
-    ASSERT_TRUE(game.Pad("jump"));
+    ASSERT_TRUE(game.PadThen("jump"));
     ASSERT_TRUE(game.AwaitOutput("Test pad: no button named 'jump'")) << game.Output();
-    ASSERT_EQ(game.PadFocusTo({"buttonEasy"}, "down"), "buttonEasy") << game.Output();
-    ASSERT_TRUE(game.Pad("a"));
-    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
+    ASSERT_TRUE(game.PadChoose("buttonEasy", "down", "scene LevelSelect"));
     // The left stick is the arrows too.
-    ASSERT_EQ(game.PadFocusTo({"Level1"}, "stick-right"), "Level1") << game.Output();
-    ASSERT_TRUE(game.Pad("a"));
-    ASSERT_TRUE(game.Await("maze waits after 0 moves")) << game.Output();
-    ASSERT_TRUE(game.Pad("down"));
-    ASSERT_TRUE(game.Await("maze waits after 1 moves")) << game.Output();
-    ASSERT_TRUE(game.Pad("start"));
-    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
-    ASSERT_TRUE(game.Pad("b"));
-    ASSERT_TRUE(game.Await("time scale 1")) << game.Output();
-    ASSERT_TRUE(game.Pad("start"));
-    ASSERT_TRUE(game.Await("time scale 0")) << game.Output();
-    ASSERT_EQ(game.PadFocusTo({"buttonMenu"}, "right"), "buttonMenu") << game.Output();
-    ASSERT_TRUE(game.Pad("a"));
-    ASSERT_TRUE(game.Await("scene LevelSelect")) << game.Output();
-    ASSERT_TRUE(game.Pad("b"));
-    ASSERT_TRUE(game.Await("scene MainMenu")) << game.Output();
-    ASSERT_TRUE(game.Pad("b"));
-    ASSERT_EQ(game.PadFocusTo({"buttonQuitYes"}, "left"), "buttonQuitYes") << game.Output();
-    ASSERT_TRUE(game.Pad("a"));
+    ASSERT_TRUE(game.PadChoose("Level1", "stick-right", "maze waits after 0 moves"));
+    ASSERT_TRUE(game.PadThen("down", "maze waits after 1 moves"));
+    ASSERT_TRUE(game.PadThen("start", "time scale 0"));
+    ASSERT_TRUE(game.PadThen("b", "time scale 1"));
+    ASSERT_TRUE(game.PadThen("start", "time scale 0"));
+    ASSERT_TRUE(game.PadChoose("buttonMenu", "right", "scene LevelSelect"));
+    ASSERT_TRUE(game.PadThen("b", "scene MainMenu"));
+    ASSERT_TRUE(game.PadThen("b"));
+    ASSERT_TRUE(game.PadChoose("buttonQuitYes", "left"));
     EXPECT_EQ(game.Ended(), 0) << game.Output();
 }
 
@@ -380,12 +369,7 @@ TEST_F(RealWindow, AGamePadsStickMovesTheAirHockeyPaddle) {
     // The round buttons' row is below the worlds; the minigames' is its first.
     ASSERT_NE(game.PadFocusTo({"buttonMinigames", "buttonInfo", "buttonRate", "buttonMoreApps"}, "down"), "")
         << game.Output();
-    ASSERT_EQ(game.PadFocusTo({"buttonMinigames"}, "left"), "buttonMinigames") << game.Output();
-    ASSERT_TRUE(game.Pad("a"));
-    ASSERT_TRUE(game.Await("scene MinigamesPage")) << game.Output();
-    ASSERT_EQ(game.PadFocusTo({"Game6AirHockeyScene"}, "right"), "Game6AirHockeyScene") << game.Output();
-    ASSERT_TRUE(game.Pad("a"));
-    ASSERT_TRUE(game.Await("scene Game6AirHockeyScene")) << game.Output();
-    ASSERT_TRUE(game.Pad("stick-left"));
-    EXPECT_TRUE(game.Await("the paddle follows the stick")) << game.Output();
+    ASSERT_TRUE(game.PadChoose("buttonMinigames", "left", "scene MinigamesPage"));
+    ASSERT_TRUE(game.PadChoose("Game6AirHockeyScene", "right", "scene Game6AirHockeyScene"));
+    EXPECT_TRUE(game.PadThen("stick-left", "the paddle follows the stick"));
 }
