@@ -28,18 +28,29 @@ constexpr float kContentRight = 430.0F;
 constexpr float kColumnGap = 40.0F;
 constexpr float kHeadingHeight = 90.0F;
 
-constexpr float kMazesHeadingY = 740.0F;
-constexpr float kWorldTop = 640.0F;
-constexpr float kWorldStep = 106.0F;
 // The pictures of both lists stand in one column, their texts in another.
 constexpr float kIconX = -390.0F;
 constexpr float kTextLeft = -330.0F;
-constexpr float kWorldIconSize = 96.0F;
 
-constexpr float kMinigamesHeadingY = 296.0F;
-constexpr float kMinigameTop = 206.0F;
-constexpr float kMinigameStep = 86.0F;
-constexpr float kMinigameIconSize = 78.0F;
+// A heading over rows, each a picture with its name above its figures, as the worlds' and the
+// minigames' lists are laid out: a long name in any language has the row's whole width and
+// never runs into the figures.
+struct ListLayout {
+    float headingY;
+    // The first row's centre, and the step down to the next.
+    float top;
+    float step;
+    float iconSize;
+    // Each line's font size, box height and offset up from the row's centre.
+    int nameSize;
+    float nameHeight;
+    float nameY;
+    int figuresSize;
+    float figuresHeight;
+    float figuresY;
+};
+constexpr ListLayout kWorldList{740.0F, 640.0F, 106.0F, 96.0F, 48, 52.0F, 26.0F, 40, 48.0F, -24.0F};
+constexpr ListLayout kMinigameList{296.0F, 206.0F, 86.0F, 78.0F, 38, 46.0F, 23.0F, 32, 40.0F, -20.0F};
 
 constexpr float kDaysHeadingY = -332.0F;
 constexpr float kDaysHeadingWidth = 450.0F;
@@ -83,36 +94,45 @@ Text& AddLeftLabel(const std::string& name, GameObject& parent, const std::strin
     return label;
 }
 
-void AddWorlds(GameObject& card, ProgressPageManager& manager) {
-    AddLeftLabel("headingMazes", card, _("Mazes"), 64, kContentLeft, kContentRight, kMazesHeadingY,
+struct ListRow {
+    std::string name;
+    std::string label;
+    const char* icon;
+};
+
+// The list's rows under its heading; each row's figures text goes to the same place in
+// `figures`, for the manager to fill.
+template <std::size_t N>
+void AddList(GameObject& card, const ListLayout& layout, const char* headingName, const std::string& heading,
+             const std::array<ListRow, N>& rows, std::array<Text*, N>& figures) {
+    AddLeftLabel(headingName, card, heading, 64, kContentLeft, kContentRight, layout.headingY,
                  kHeadingHeight);
-    for (std::size_t i = 0; i < kWorlds.size(); ++i) {
-        const World& world = kWorlds[i];
-        const float y = kWorldTop - kWorldStep * static_cast<float>(i);
-        UiBuilder::AddPicture(std::string(world.name) + "Icon", card, world.icon, kCentre, {kIconX, y},
-                              {kWorldIconSize, kWorldIconSize});
-        AddLeftLabel(std::string(world.name) + "Name", card, _(world.label), 48, kTextLeft, kContentRight,
-                     y + 26.0F, 52.0F);
-        manager.worldTexts[i] =
-            &AddLeftLabel(world.name, card, "", 40, kTextLeft, kContentRight, y - 24.0F, 48.0F);
+    for (std::size_t i = 0; i < N; ++i) {
+        const ListRow& row = rows[i];
+        const float y = layout.top - layout.step * static_cast<float>(i);
+        UiBuilder::AddPicture(row.name + "Icon", card, row.icon, kCentre, {kIconX, y},
+                              {layout.iconSize, layout.iconSize});
+        AddLeftLabel(row.name + "Name", card, row.label, layout.nameSize, kTextLeft, kContentRight,
+                     y + layout.nameY, layout.nameHeight);
+        figures[i] = &AddLeftLabel(row.name, card, "", layout.figuresSize, kTextLeft, kContentRight,
+                                   y + layout.figuresY, layout.figuresHeight);
     }
 }
 
-// Each name stands above its figures, as the worlds' do: a long name in any language has the
-// row's whole width and never runs into the figures.
+void AddWorlds(GameObject& card, ProgressPageManager& manager) {
+    std::array<ListRow, kWorlds.size()> rows{};
+    for (std::size_t i = 0; i < kWorlds.size(); ++i)
+        rows[i] = {kWorlds[i].name, _(kWorlds[i].label), kWorlds[i].icon};
+    AddList(card, kWorldList, "headingMazes", _("Mazes"), rows, manager.worldTexts);
+}
+
 void AddMinigames(GameObject& card, ProgressPageManager& manager) {
-    AddLeftLabel("headingMinigames", card, _("Minigames"), 64, kContentLeft, kContentRight,
-                 kMinigamesHeadingY, kHeadingHeight);
-    for (std::size_t i = 0; i < PlayStats::kMinigameCount; ++i) {
-        const float y = kMinigameTop - kMinigameStep * static_cast<float>(i);
-        UiBuilder::AddPicture(std::string(kMinigameNames[i]) + "Icon", card, kMinigameIcons[i], kCentre,
-                              {kIconX, y}, {kMinigameIconSize, kMinigameIconSize});
-        AddLeftLabel(std::string(kMinigameNames[i]) + "Name", card,
-                     ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)), 38, kTextLeft,
-                     kContentRight, y + 23.0F, 46.0F);
-        manager.minigameTexts[i] =
-            &AddLeftLabel(kMinigameNames[i], card, "", 32, kTextLeft, kContentRight, y - 20.0F, 40.0F);
+    std::array<ListRow, PlayStats::kMinigameCount> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = {kMinigameNames[i], ProgressFigures::MinigameName(static_cast<PlayStats::eMinigame>(i)),
+                   kMinigameIcons[i]};
     }
+    AddList(card, kMinigameList, "headingMinigames", _("Minigames"), rows, manager.minigameTexts);
 }
 
 void AddChart(GameObject& card, ProgressPageManager& manager) {
