@@ -19,6 +19,7 @@
 #include "game/services/save/UserData.h"
 #include "game/services/stats/PlayStats.h"
 #include "tests/game/menus/MenuScenes.h"
+#include "tests/game/menus/OneDataFolder.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -36,17 +37,6 @@ namespace {
 // Level 14 has the best count 7 in every theme: 9 swipes earn three stars on Classic, 11 two
 // on Enemies and 10 one on Traps.
 constexpr int kLevel = 14;
-
-std::string TextOf(std::string_view name) {
-    const GameObject* object = GameObject::Find(name);
-    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
-    return text != nullptr ? text->text : "(no " + std::string(name) + ")";
-}
-
-bool Shows(std::string_view name) {
-    const GameObject* object = GameObject::Find(name);
-    return object != nullptr && object->activeInHierarchy();
-}
 
 // The child's choice in four in a row: a square that completes its line, else one that
 // blocks the computer's, else the first empty square.
@@ -69,21 +59,11 @@ std::string ChooseSquare(const Game5TicTacToeBoard& match) {
     return square(empty.front());
 }
 
-// Every app of one test keeps its files in the same folder, as restarts of the game do.
-class ProgressPage : public ::testing::Test {
+class ProgressPage : public OneDataFolder {
 protected:
-    void SetUp() override { options.dataDir = folder.string(); }
-    void TearDown() override {
-        app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
     TestApp& Boot(const char* scene, unsigned seed = 1234, bool autoplay = false) {
-        app.reset();
-        LaunchOptions run = options;
-        run.autoplay = autoplay;
-        app = std::make_unique<TestApp>(scene, seed, run);
-        return *app;
+        options.autoplay = autoplay;
+        return Restart(scene, seed);
     }
 
     // Wins a level as the level-complete panel sees it: with the given swipes.
@@ -162,10 +142,6 @@ protected:
         app->StepFrames(2);
         ASSERT_EQ(SceneManager::ActiveSceneName(), "ProgressPage");
     }
-
-    std::filesystem::path folder = TestApp::MakeTempFolder();
-    LaunchOptions options;
-    std::unique_ptr<TestApp> app;
 };
 }  // namespace
 

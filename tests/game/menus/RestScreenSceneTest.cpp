@@ -24,6 +24,7 @@
 #include "game/services/stats/PlayStats.h"
 #include "game/services/stats/PlayTimeLimit.h"
 #include "tests/game/menus/MenuScenes.h"
+#include "tests/game/menus/OneDataFolder.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +39,6 @@ namespace {
 const int kToday = PlayClock::DayNumberOf(2027, 1, 4);
 constexpr int kLimitMinutes = 15;
 
-bool Shows(std::string_view name) {
-    const GameObject* object = GameObject::Find(name);
-    return object != nullptr && object->activeInHierarchy();
-}
-
-std::string TextOf(std::string_view name) {
-    const GameObject* object = GameObject::Find(name);
-    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
-    return text != nullptr ? text->text : "(no " + std::string(name) + ")";
-}
-
 bool Interactable(std::string_view name) {
     const GameObject* object = GameObject::Find(name);
     const Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
@@ -57,19 +47,11 @@ bool Interactable(std::string_view name) {
 
 const std::string& Active() { return SceneManager::ActiveSceneName(); }
 
-// Every app of one test keeps its files in the same folder, as restarts of the game do; each
-// starts on the test's day, as the game starts on the clock's.
-class RestScreen : public ::testing::Test {
+// Each start is on the test's day, as the game starts on the clock's.
+class RestScreen : public OneDataFolder {
 protected:
-    void SetUp() override { options.dataDir = folder.string(); }
-    void TearDown() override {
-        app.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
     TestApp& Start(const char* scene, int day = kToday) {
-        app.reset();
-        app = std::make_unique<TestApp>(TestApp::kEmptyScene, 1234, options);
+        Restart(TestApp::kEmptyScene);
         PlayClock::SetTodayForTests(day);
         SceneManager::LoadSceneNow(scene);
         app->StepFrames(2);
@@ -93,10 +75,6 @@ protected:
         app->StepFrames(1);
         ASSERT_TRUE(Shows("choicePanel"));
     }
-
-    std::filesystem::path folder = TestApp::MakeTempFolder();
-    LaunchOptions options;
-    std::unique_ptr<TestApp> app;
 };
 }  // namespace
 
@@ -130,10 +108,8 @@ TEST_F(RestScreen, AMazeLevelPlayedPastTheLimitEndsAndThenRests) {
         EXPECT_EQ(Active(), "RestScreen");
         EXPECT_EQ(UserData::Instance().GetLevelStars("Classic", 0), 3) << "the level was played to its end";
         EXPECT_TRUE(TestApp::LogContains("The play time for today is used"));
-        app.reset();
         options.autoplay = false;
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        Forget();
     }
 }
 
@@ -227,9 +203,7 @@ TEST_F(RestScreen, OnlyALaterDayGivesFreshTime) {
             Start("MainMenu");
             EXPECT_EQ(Active(), "RestScreen");
         }
-        app.reset();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        Forget();
     }
 }
 
