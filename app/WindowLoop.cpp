@@ -79,7 +79,19 @@ std::optional<eKey> KeyOf(SDL_Keycode code, Uint16 modifiers) {
 // Feeds one window event to the game; pointer positions become drawable pixels.
 class EventFeed final {
 public:
-    explicit EventFeed(WindowDisplay& window) : display(window) { gamepads.Start(); }
+    explicit EventFeed(WindowDisplay& window) : display(window), wasFullscreen(window.IsFullscreen()) {
+        gamepads.Start();
+    }
+
+    // The window can leave full screen without the game asking (the browser's Escape or back
+    // gesture, of which SDL tells nothing but the window's flag): the switch and the kept
+    // choice follow the window.
+    void FollowFullscreen() {
+        const bool fullscreen = display.IsFullscreen();
+        if (wasFullscreen && !fullscreen && GameSettings::FullscreenOn())
+            GameSettings::SetFullscreenOn(false);
+        wasFullscreen = fullscreen;
+    }
 
     void Handle(const SDL_Event& event) {
         if (gamepads.Handle(event)) return;
@@ -176,6 +188,7 @@ private:
     }
 
     WindowDisplay& display;
+    bool wasFullscreen;
     std::map<SDL_FingerID, int> fingers;
     Gamepads gamepads;
 };
@@ -292,6 +305,7 @@ bool WindowLoop::Step() {
     if (run.testPad) run.testPad->Feed();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) run.feed.Handle(event);
+    run.feed.FollowFullscreen();
     if (Platform::QuitRequested()) return false;
     App::StepFrame(run.delta);
     const bool shown = RenderSystem::Instance().Present();

@@ -91,7 +91,8 @@ test('a German phone: the language, the settings, the music and a link after the
     // Full screen: browsers allow it only within a touch, so it comes at the next one (here on
     // the settings' title), and goes the same way.
     const fullScreen = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
-    for (const [wanted, sprite] of [['canvas', 'Parents/ToggleOn'], [null, 'Parents/ToggleOff']]) {
+    for (const [wanted, sprite] of [['canvas', 'Parents/ToggleOn'], [null, 'Parents/ToggleOff'],
+      ['canvas', 'Parents/ToggleOn']]) {
       await tapObject(page, 'buttonFullscreen');
       await waitFor(page, 'buttonFullscreen', (answer) => answer.sprite === sprite, 5, `full screen ${sprite}`);
       await sleep(300);
@@ -100,6 +101,11 @@ test('a German phone: the language, the settings, the music and a link after the
       while ((await fullScreen()) !== wanted && Date.now() < end) await sleep(100);
       assert.equal(await fullScreen(), wanted, `the page's full screen after ${sprite}`);
     }
+    // The browser leaves full screen by itself (its Escape key, a back gesture): the switch
+    // follows the page, and so does the kept choice (seen after the reload below).
+    await bounded(page.evaluate(() => document.exitFullscreen()), 10, 'leaving full screen');
+    await waitFor(page, 'buttonFullscreen', (answer) => answer.sprite === 'Parents/ToggleOff', 5,
+      'the switch off once the page left full screen');
 
     // The language rows are below: the list is swiped up until French is in view, then chosen.
     let french = await probe(page, 'buttonLanguage_fr');
@@ -125,6 +131,8 @@ test('a German phone: the language, the settings, the music and a link after the
     assert.equal(await text(page, 'buttonMusicPercent'), '90 %');
     assert.equal(await sprite(page, 'buttonEffects'), 'Parents/ToggleOff');
     assert.equal(await sprite(page, 'buttonCalmMotion'), 'Parents/ToggleOn');
+    assert.equal(await sprite(page, 'buttonFullscreen'), 'Parents/ToggleOff', 'full screen is kept off');
+    assert.equal(await fullScreen(), null, 'the page opens out of full screen');
     const volumes = await probe(page);
     assert.ok(Math.abs(volumes.musicVolume - 0.9) < 1e-3 && volumes.effectsVolume === 0, 'the sound as set');
     await tapObject(page, 'buttonCloseSettings');
