@@ -4,11 +4,48 @@
 (function () {
   const build = window.snoutBuild;
   const canvas = document.getElementById('canvas');
-  const notice = document.getElementById('notice');
-  const say = (text) => {
-    notice.textContent = text;
-    notice.hidden = !text;
+
+  // The page's few words, in the language the game will speak: the first of the browser's
+  // languages that the game knows, as pre.js hands them to the game and the game chooses
+  // (the whole name, else the language without its country), else English. texts.js holds
+  // them, made from the game's own catalogues when the page is built.
+  const texts = window.snoutTexts || {en: {}};
+  const known = Object.keys(texts);
+  const chooseLanguage = (asked) => {
+    for (const entry of asked) {
+      const name = String(entry || '').replace(/-/g, '_').split(/[.@]/)[0];
+      if (!name || name === 'C' || name === 'POSIX') continue;
+      if (known.includes(name)) return name;
+      const language = name.split('_')[0];
+      const match = known.find((code) => code.split('_')[0] === language);
+      if (match) return match;
+    }
+    return 'en';
   };
+  const language = chooseLanguage(
+    navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]);
+  document.documentElement.lang = language.replace('_', '-');
+  const _ = (english) => (texts[language] && texts[language][english]) || english;
+
+  // What the page shows while the game is not playing, a picture first: the pig walking
+  // along as the game comes in (`loading`), asleep while another tab plays (`waiting`), sad
+  // when the game cannot play (`failed`); none once the game runs.
+  const notice = document.getElementById('notice');
+  const noticeText = document.getElementById('noticeText');
+  const loading = document.getElementById('loading');
+  const say = (kind, text = '') => {
+    notice.dataset.kind = kind;
+    noticeText.textContent = text;
+    notice.hidden = !kind;
+  };
+  // Emscripten tells how much of the game's data has come in as "... (done/total)".
+  const showStatus = (status) => {
+    const counts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(status || '');
+    if (counts && Number(counts[2]) > 0) {
+      loading.style.setProperty('--walked', String(Math.min(1, Number(counts[1]) / Number(counts[2]))));
+    }
+  };
+  say('loading', _('Loading...'));
 
   // Portrait, between 3:4 and 9:21, as large as the window allows and centred; the game
   // draws at the canvas's size, which the game's window follows. Registered before the game
@@ -69,7 +106,7 @@
   window.snoutFrames = frames;
 
   const start = () => {
-    say('Loading…');
+    say('loading', _('Loading...'));
     window.Module = {
       preMainLoop: () => {
         frameStart = performance.now();
@@ -86,12 +123,13 @@
       locateFile: (path) => path + '?v=' + build,
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
+      setStatus: showStatus,
       onRuntimeInitialized: () => say(''),
-      onAbort: () => say('The game stopped. Reload the page to play again.'),
+      onAbort: () => say('failed', _('The game stopped. Reload the page to play again.')),
     };
     const script = document.createElement('script');
     script.src = 'snoutabout.js?v=' + build;
-    script.onerror = () => say('The game could not be loaded. Reload the page to try again.');
+    script.onerror = () => say('failed', _('The game could not be loaded. Reload the page to try again.'));
     document.body.appendChild(script);
   };
 
@@ -105,7 +143,7 @@
         start();
         return holdForever();
       }
-      say('Snoutabout is already open in another tab or window. It starts here when that one is closed.');
+      say('waiting', _('Snoutabout is already open in another tab or window. It starts here when that one is closed.'));
       return navigator.locks.request(lockName, () => {
         start();
         return holdForever();

@@ -68,13 +68,28 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     await showPage(true);
     await waitFor(page, '', (answer) => answer.windowShown === true, 10, 'play time once the page shows again');
 
-    // A second tab of the game waits for the first, saying so, and starts nothing.
+    // A second tab of the game waits for the first and starts nothing, saying so with the pig
+    // asleep and in the language the game would speak there: the first of the browser's that
+    // it knows, here German for Austria's.
     const second = await context.newPage();
-    await second.goto(origin);
-    await second.waitForFunction(() => {
-      const notice = document.getElementById('notice');
-      return !notice.hidden && notice.textContent.includes('already open');
+    await second.addInitScript(() => {
+      Object.defineProperty(navigator, 'languages', {configurable: true, get: () => ['eo', 'de-AT', 'en-US']});
     });
+    await second.goto(origin);
+    await second.waitForFunction(() => !document.getElementById('notice').hidden &&
+      document.getElementById('notice').dataset.kind === 'waiting');
+    const waiting = await second.evaluate(() => {
+      const pig = document.querySelector('#waiting img');
+      return {
+        text: document.getElementById('noticeText').textContent, language: document.documentElement.lang,
+        pig: pig.complete && pig.naturalWidth > 0 && pig.getBoundingClientRect().width > 0,
+      };
+    });
+    assert.ok(waiting.text.startsWith('Snoutabout ist schon in einem anderen Tab oder Fenster offen.'),
+      `the notice is German (${JSON.stringify(waiting)})`);
+    assert.equal(waiting.language, 'de');
+    assert.ok(waiting.pig, 'the sleeping pig shows above the words');
+    await screenshot(second, 'second-tab-de');
     assert.equal(await second.evaluate(() => window.Module === undefined), true, 'the second tab waits');
     await second.close();
 

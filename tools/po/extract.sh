@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes the message template of every text a person reads to OUT (po/snoutabout.pot when
-# scripts/content po runs it): the texts marked _(), N_() and P_() in the code, each line of
-# the privacy text, and the desktop entry's and the metainfo's texts.
+# scripts/content po runs it): the texts marked _(), N_() and P_() in the code, those marked
+# _() in the browser's page, each line of the privacy text, and the desktop entry's and the
+# metainfo's texts.
 #   tools/po/extract.sh ROOT OUT
 set -euo pipefail
 root="$1"
@@ -14,6 +15,11 @@ find app engine game -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$work/source
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=_ --keyword=N_ --keyword=P_:1,2 \
   --add-comments=Translators: --package-name=snoutabout --msgid-bugs-address=hello@meadowpixel.example \
   --force-po --files-from="$work/sources" --sort-by-file -o "$work/code.pot"
+# The page around the game in the browser says a few words before the game runs; joined to
+# the code's, so that a text both use is one message with both places.
+xgettext --from-code=UTF-8 --language=JavaScript --keyword= --keyword=_ --package-name=snoutabout \
+  --msgid-bugs-address=hello@meadowpixel.example --join-existing --sort-by-file \
+  -o "$work/code.pot" packaging/web/page.js
 
 # The privacy text is read and translated line by line, as the parents page shows it.
 python3 - content/text/privacy_policy.txt "$work/privacy.pot" <<'PY'
