@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
+#include "engine/core/Translation.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -33,6 +34,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 // A stored window size is bounded to what a desktop can show and a child can use.
@@ -257,8 +260,31 @@ struct Running {
     long frame = 0;
     // --test-pad: made once the feed has started SDL's controllers.
     std::unique_ptr<TestPad> testPad = nullptr;
+#if defined(__EMSCRIPTEN__)
+    // The language the page was last told.
+    std::string pageLanguage;
+#endif
 };
 std::optional<Running> running;
+
+#if defined(__EMSCRIPTEN__)
+// The page speaks before the game runs (while it loads, while another tab plays): it keeps the
+// language the game speaks, which the settings may have chosen over the browser's, for then.
+void TellPageTheLanguage(std::string& told) {
+    const std::string_view chosen = Translation::Chosen();
+    if (chosen == told) return;
+    told = chosen;
+    EM_ASM(
+        {
+            try {
+                localStorage.setItem('snoutabout-language', UTF8ToString($0));
+            } catch (error) {
+                // A page without storage asks the browser's languages again next time.
+            }
+        },
+        told.c_str());
+}
+#endif
 
 FramePacer::Clock WindowClock() {
     return {SteadySeconds,
@@ -306,6 +332,9 @@ bool WindowLoop::Step() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) run.feed.Handle(event);
     run.feed.FollowFullscreen();
+#if defined(__EMSCRIPTEN__)
+    TellPageTheLanguage(run.pageLanguage);
+#endif
     if (Platform::QuitRequested()) return false;
     App::StepFrame(run.delta);
     const bool shown = RenderSystem::Instance().Present();

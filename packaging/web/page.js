@@ -5,10 +5,11 @@
   const build = window.snoutBuild;
   const canvas = document.getElementById('canvas');
 
-  // The page's few words, in the language the game will speak: the first of the browser's
-  // languages that the game knows, as pre.js hands them to the game and the game chooses
-  // (the whole name, else the language without its country), else English. texts.js holds
-  // them, made from the game's own catalogues when the page is built.
+  // The page's few words, in the language the game speaks: the one it last spoke here (the
+  // game keeps it, as the settings may choose another than the browser's), else the first of
+  // the browser's languages that the game knows, as pre.js hands them to the game and the
+  // game chooses (the whole name, else the language without its country), else English.
+  // texts.js holds them, made from the game's own catalogues when the page is built.
   const texts = window.snoutTexts || {en: {}};
   const known = Object.keys(texts);
   const chooseLanguage = (asked) => {
@@ -22,7 +23,13 @@
     }
     return 'en';
   };
-  const language = chooseLanguage(
+  let spoken = '';
+  try {
+    spoken = localStorage.getItem('snoutabout-language') || '';
+  } catch {
+    // A page without storage goes by the browser's languages.
+  }
+  const language = known.includes(spoken) ? spoken : chooseLanguage(
     navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language]);
   document.documentElement.lang = language.replace('_', '-');
   const _ = (english) => (texts[language] && texts[language][english]) || english;

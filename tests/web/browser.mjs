@@ -198,6 +198,31 @@ export async function openGame(page, url) {
   await sleep(2500);
 }
 
+// Opens another tab of the game beside the playing one: it waits, and what it shows meanwhile
+// (the kind of notice, its words and language, whether its picture is drawn, whether the game
+// started there).
+export async function secondTab(context, url, shot = '') {
+  const tab = await context.newPage();
+  try {
+    await tab.goto(url);
+    await tab.waitForFunction(() => {
+      const notice = document.getElementById('notice');
+      return !notice.hidden && notice.dataset.kind === 'waiting';
+    });
+    if (shot) await screenshot(tab, shot);
+    return await bounded(tab.evaluate(() => {
+      const pig = document.querySelector('#waiting img');
+      return {
+        text: document.getElementById('noticeText').textContent, language: document.documentElement.lang,
+        pig: pig.complete && pig.naturalWidth > 0 && pig.getBoundingClientRect().width > 0,
+        started: window.Module !== undefined,
+      };
+    }), 10, 'the second tab\'s notice');
+  } finally {
+    await tab.close();
+  }
+}
+
 // The canvas point at fractions of its width and height, in page pixels.
 export async function canvasPoint(page, x, y) {
   const box = await page.locator('#canvas').boundingBox();

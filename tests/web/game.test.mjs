@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {writeFile} from 'node:fs/promises';
 import {
   serve, launch, firstPage, openGame, inScene, waitFor, probe, tapObject, swipe, canvasPoint, screenshot,
-  storageSettled, sleep, bounded, watchdog, reportFile,
+  secondTab, storageSettled, sleep, bounded, watchdog, reportFile,
 } from './browser.mjs';
 
 // How many colours the game's canvas shows, counted in steps of 16 a channel.
@@ -42,6 +42,20 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     const {page, errors} = await firstPage(context);
     const touch = await context.newCDPSession(page);
 
+    // What the page shows while the game comes in, each change of it.
+    await page.addInitScript(() => {
+      window.snoutNotices = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const notice = document.getElementById('notice');
+        const note = () => window.snoutNotices.push({
+          kind: notice.hidden ? '' : notice.dataset.kind, text: document.getElementById('noticeText').textContent,
+          walked: Number(document.getElementById('loading').style.getPropertyValue('--walked') || 0),
+        });
+        note();
+        new MutationObserver(note).observe(notice, {attributes: true, subtree: true, childList: true});
+      });
+    });
+
     const opening = Date.now();
     await page.goto(origin);
     await inScene(page, 'MainMenu', 60);
@@ -53,6 +67,11 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     }
     report.firstMenuMs = Date.now() - opening;
     assert.ok(colours >= 40, `the main menu is drawn (${colours} colours)`);
+    // Until then the pig walked along as the game's data came in, and is gone once it plays.
+    const notices = await page.evaluate(() => window.snoutNotices);
+    const walked = Math.max(...notices.map((notice) => notice.walked));
+    assert.ok(notices[0].kind === 'loading' && notices[0].text === 'Loading...' && walked > 0 && walked <= 1 &&
+      notices[notices.length - 1].kind === '', `the loading notice (${JSON.stringify(notices)})`);
     await sleep(2500);
     await screenshot(page, 'menu');
 
@@ -69,29 +88,12 @@ test('a phone plays the first level by touch and finds its stars after a reload'
     await waitFor(page, '', (answer) => answer.windowShown === true, 10, 'play time once the page shows again');
 
     // A second tab of the game waits for the first and starts nothing, saying so with the pig
-    // asleep and in the language the game would speak there: the first of the browser's that
-    // it knows, here German for Austria's.
-    const second = await context.newPage();
-    await second.addInitScript(() => {
-      Object.defineProperty(navigator, 'languages', {configurable: true, get: () => ['eo', 'de-AT', 'en-US']});
+    // asleep and in the language the game speaks.
+    const second = await secondTab(context, origin, 'second-tab');
+    assert.deepEqual(second, {
+      text: 'Snoutabout is already open in another tab or window. It starts here when that one is closed.',
+      language: 'en', pig: true, started: false,
     });
-    await second.goto(origin);
-    await second.waitForFunction(() => !document.getElementById('notice').hidden &&
-      document.getElementById('notice').dataset.kind === 'waiting');
-    const waiting = await second.evaluate(() => {
-      const pig = document.querySelector('#waiting img');
-      return {
-        text: document.getElementById('noticeText').textContent, language: document.documentElement.lang,
-        pig: pig.complete && pig.naturalWidth > 0 && pig.getBoundingClientRect().width > 0,
-      };
-    });
-    assert.ok(waiting.text.startsWith('Snoutabout ist schon in einem anderen Tab oder Fenster offen.'),
-      `the notice is German (${JSON.stringify(waiting)})`);
-    assert.equal(waiting.language, 'de');
-    assert.ok(waiting.pig, 'the sleeping pig shows above the words');
-    await screenshot(second, 'second-tab-de');
-    assert.equal(await second.evaluate(() => window.Module === undefined), true, 'the second tab waits');
-    await second.close();
 
     await tapObject(page, 'buttonEasy');
     await inScene(page, 'LevelSelect');

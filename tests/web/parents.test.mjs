@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import {rm} from 'node:fs/promises';
 import {
   serve, launch, firstPage, openGame, inScene, waitFor, probe, tapObject, swipe, answerGate, screenshot,
-  storageSettled, sleep, bounded, watchdog, newProfile,
+  secondTab, storageSettled, sleep, bounded, watchdog, newProfile,
 } from './browser.mjs';
 
 // Every sound buffer the page starts, with its length and its loudest sample: Emscripten's
@@ -49,6 +49,11 @@ test('a German phone: the language, the settings, the music and a link after the
     await page.addInitScript(listenToSound);
     const touch = await context.newCDPSession(page);
     await openGame(page, server.origin);
+
+    // A second tab waits, and says so in German too.
+    const waiting = await secondTab(context, server.origin, 'second-tab-de');
+    assert.ok(waiting.text.startsWith('Snoutabout ist schon in einem anderen Tab oder Fenster offen.') &&
+      waiting.language === 'de' && waiting.pig && !waiting.started, `the second tab in German (${JSON.stringify(waiting)})`);
 
     // A page cannot close its own tab: the back key on the menu asks nothing.
     await page.locator('#canvas').focus();
@@ -149,6 +154,10 @@ test('a German phone: the language, the settings, the music and a link after the
     await inScene(page, 'ParentsPage');
     await waitFor(page, 'title', (answer) => answer.text === 'Pour les parents', 10,
       'the French title after a restart');
+    // The page's own words follow the game's language, not the browser's.
+    const waitingInFrench = await secondTab(context, server.origin);
+    assert.ok(waitingInFrench.text.startsWith('Snoutabout est déjà ouvert') && waitingInFrench.language === 'fr',
+      `the second tab in the game's French (${JSON.stringify(waitingInFrench)})`);
 
     // A link opens only once the gate is answered, in a new tab that has no hold on the game.
     const tabs = [];
