@@ -262,8 +262,11 @@ Tween& Tween::SetRealTime(bool realTime) {
     return *this;
 }
 
-Tween& Tween::SetAmbient(bool ambient) {
-    if (auto* state = TweenSystem::Instance().Find(id)) state->ambient = ambient;
+Tween& Tween::SetAmbient(int levels) {
+    if (auto* state = TweenSystem::Instance().Find(id)) {
+        state->ambient = true;
+        state->ambientLevels = std::max(0, levels);
+    }
     return *this;
 }
 

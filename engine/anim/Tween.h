@@ -88,8 +88,10 @@ public:
     // A tween kept after it completes can be rewound and restarted.
     Tween& SetAutoKill(bool autoKill);
     // A motion that only decorates (a bob, a drift), which a window may step at a lower rate
-    // where the eye cannot tell (TweenSystem::SetAmbientStepsPerSecond).
-    Tween& SetAmbient(bool ambient = true);
+    // where the eye cannot tell (TweenSystem::SetAmbientStepsPerSecond). With levels, only
+    // so many values across its range are worth showing (a bob of 15 pixels: 15), and a step
+    // comes only when the value reaches another.
+    Tween& SetAmbient(int levels = 0);
     // Called once, when the tween starts after its delay.
     Tween& OnStart(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);

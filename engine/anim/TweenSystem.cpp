@@ -63,7 +63,9 @@ std::optional<double> TweenSystem::SecondsUntilDue() const {
         } else if (state.ambient && ambientSteps > 0 && state.startNotified) {
             // The next step, a hair past it so that the frame then surely reaches it.
             const double steps = ambientSteps;
-            left = (std::floor(state.elapsed * steps) + 1.0) / steps - state.elapsed + 1e-4;
+            left = state.ambientLevels > 0
+                       ? NextLevelIn(state) + 1e-4
+                       : (std::floor(state.elapsed * steps) + 1.0) / steps - state.elapsed + 1e-4;
         }
         std::optional<double> due;
         if (state.realTime) {
@@ -105,18 +107,51 @@ void TweenSystem::Advance(State& state, float dt) {
         return;
     }
     if (state.ambient && ambientSteps > 0) {
-        const float step =
-            std::floor(state.elapsed * static_cast<float>(ambientSteps)) / static_cast<float>(ambientSteps);
-        if (step != state.shownStep) ambientStepped = true;
-        state.shownStep = step;
-        ApplyAt(state, step);
+        if (StepAmbient(state)) ambientStepped = true;
         return;
     }
     ApplyAt(state, state.elapsed);
 }
 
+bool TweenSystem::StepAmbient(State& state) {
+    const float stepSeconds = 1.0F / static_cast<float>(ambientSteps);
+    if (state.ambientLevels <= 0) {
+        const float step = std::floor(state.elapsed / stepSeconds) * stepSeconds;
+        const bool stepped = step != state.shownStep;
+        state.shownStep = step;
+        ApplyAt(state, step);
+        return stepped;
+    }
+    // A new level shows no sooner than a step after the last.
+    const auto levels = static_cast<float>(state.ambientLevels);
+    const float level = std::round(EasedAt(state, state.elapsed) * levels);
+    const bool due = state.shownStep < 0.0F || state.elapsed >= state.shownStep + stepSeconds - kTimeSlack;
+    if (level == state.shownLevel || !due) return false;
+    state.shownLevel = level;
+    state.shownStep = state.elapsed;
+    if (state.captured && state.driver.apply) state.driver.apply(level / levels);
+    return true;
+}
+
+double TweenSystem::NextLevelIn(const State& state) const {
+    constexpr double kLookAhead = 1.0;
+    constexpr double kLookStep = 1.0 / 60.0;
+    const double soonest =
+        std::max(0.0, static_cast<double>(state.shownStep) + 1.0 / ambientSteps - state.elapsed);
+    const auto levels = static_cast<float>(state.ambientLevels);
+    for (double ahead = kLookStep; ahead <= kLookAhead; ahead += kLookStep) {
+        const float later = state.elapsed + static_cast<float>(ahead);
+        if (std::round(EasedAt(state, later) * levels) != state.shownLevel) return std::max(ahead, soonest);
+    }
+    return kLookAhead;
+}
+
 void TweenSystem::ApplyAt(State& state, float time) {
     if (!state.captured || !state.driver.apply) return;
+    state.driver.apply(EasedAt(state, time));
+}
+
+float TweenSystem::EasedAt(const State& state, float time) {
     float progress = 1.0F;
     int loop = 0;
     if (state.duration > 0.0F) {
@@ -129,12 +164,14 @@ void TweenSystem::ApplyAt(State& state, float time) {
         }
     }
     if (state.loopType == eLoopType::YOYO && loop % 2 == 1) progress = 1.0F - progress;
-    state.driver.apply(Easing::Evaluate(state.ease, progress));
+    return Easing::Evaluate(state.ease, progress);
 }
 
 void TweenSystem::Restart(State& state) {
     state.delayElapsed = 0.0F;
     state.elapsed = 0.0F;
+    state.shownStep = -1.0F;
+    state.shownLevel = -1.0F;
     state.complete = false;
     state.playing = true;
     ApplyAt(state, 0.0F);
@@ -147,6 +184,8 @@ void TweenSystem::Restart(State& state) {
 void TweenSystem::Rewind(State& state) {
     state.delayElapsed = 0.0F;
     state.elapsed = 0.0F;
+    state.shownStep = -1.0F;
+    state.shownLevel = -1.0F;
     state.complete = false;
     state.playing = false;
     ApplyAt(state, 0.0F);

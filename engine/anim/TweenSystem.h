@@ -34,8 +34,10 @@ public:
         bool realTime = false;
         bool autoKill = true;
         bool ambient = false;
-        // The time of the step an ambient tween last showed.
+        int ambientLevels = 0;
+        // The time of the step an ambient tween last showed, and with levels the level.
         float shownStep = -1.0F;
+        float shownLevel = -1.0F;
         std::function<void()> onStart;
         std::function<void()> onComplete;
         float delayElapsed = 0.0F;
@@ -76,6 +78,13 @@ private:
     TweenSystem() = default;
     void Advance(State& state, float dt);
     void ApplyAt(State& state, float time);
+    // The eased progress from 0 to 1 a tween shows at a time of its own.
+    static float EasedAt(const State& state, float time);
+    // An ambient tween's step at its time: whether its value is shown anew.
+    bool StepAmbient(State& state);
+    // When an ambient tween with levels next reaches another level, in its own seconds from
+    // now, looked for up to a second ahead.
+    double NextLevelIn(const State& state) const;
     void Sweep();
 
     std::vector<std::unique_ptr<State>> tweens;

@@ -2,13 +2,18 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/services/GameSettings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr float kTitleDropHeight = 1400.0F;
 constexpr float kPigRiseDepth = 1500.0F;
 constexpr float kPigRiseStart = 1.4F;
 constexpr float kPigRiseEnd = 2.6F;
+constexpr float kBobHeight = 30.0F;
 constexpr Vector3 kHidden{0.0F, 0.0F, 1.0F};
 
 void PopIn(GameObject& object, float delay, float duration) {
@@ -29,10 +34,13 @@ Routine MenuLandingAnimation::BobBalloons() {
         co_await WaitSeconds(kPigRiseEnd);
     }
     const float restY = balloonPig->transform().localPosition().y;
-    Tween::LocalMoveY(balloonPig->transform(), restY + 30.0F, 1.6F)
+    // The bob need show no more levels than the pixels it spans.
+    const auto* canvas = balloonPig->GetComponentInParent<Canvas>();
+    const float pixels = kBobHeight * (canvas != nullptr ? canvas->ScaleFactor() : 1.0F);
+    Tween::LocalMoveY(balloonPig->transform(), restY + kBobHeight, 1.6F)
         .SetEase(eEase::IN_OUT_SINE)
         .SetLoops(-1, eLoopType::YOYO)
-        .SetAmbient();
+        .SetAmbient(std::max(1, static_cast<int>(std::lround(pixels))));
 }
 
 void MenuLandingAnimation::SetTrigger(std::string_view trigger) {

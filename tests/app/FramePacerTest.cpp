@@ -85,8 +85,9 @@ struct LoopRun {
 // A still screen that turns red two seconds after its first frame (at 0 on the loop's clock), run for three
 // through the pacer as the window's loop runs it: each frame's drawing on a target that keeps the last frame,
 // what is due asked after it, the clock moved by the pacer's waits and sleeps alone.
-// With a bob, the screen also bobs its colour for ever as an ambient motion.
-LoopRun RunStillScreen(Timer::eWay way, bool scripted, bool bob = false) {
+// With a bob, the screen also bobs its colour for ever as an ambient motion (through so many
+// levels, with levels).
+LoopRun RunStillScreen(Timer::eWay way, bool scripted, bool bob = false, int levels = 0) {
     EngineTestApp app;
     RenderSystem::Instance().SetDrawEveryFrame(true);
     GameObject& view = GameObject::Create("view");
@@ -103,7 +104,7 @@ LoopRun RunStillScreen(Timer::eWay way, bool scripted, bool bob = false) {
             view, [&camera] { return camera.backgroundColor.g; },
             [&camera](float green) { camera.backgroundColor.g = green; }, 0.9F, 1.0F)
             .SetLoops(-1, eLoopType::YOYO)
-            .SetAmbient();
+            .SetAmbient(levels);
     }
 
     LoopRun run;
@@ -160,6 +161,14 @@ TEST(FramePacer, AnAmbientMotionIsShownInStepsThatTheLoopSleepsBetween) {
     const LoopRun run = RunStillScreen(Timer::eWay::SCALED_WAIT, false, true);
     EXPECT_NEAR(run.shown, 3 * 20, 3);
     EXPECT_LE(run.frames, 3 * 20 + 8) << "frames between the steps";
+    EXPECT_NEAR(run.drawnAt, kDueAt, kFrame + 1e-6);
+}
+
+// A bob that need show ten levels a second across its range shows those alone.
+TEST(FramePacer, AnAmbientMotionWithLevelsIsShownOnlyWhenItReachesAnother) {
+    const LoopRun run = RunStillScreen(Timer::eWay::SCALED_WAIT, false, true, 10);
+    EXPECT_NEAR(run.shown, 3 * 10, 3);
+    EXPECT_LE(run.frames, 3 * 10 + 8) << "frames between the levels";
     EXPECT_NEAR(run.drawnAt, kDueAt, kFrame + 1e-6);
 }
 
