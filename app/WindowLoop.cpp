@@ -262,7 +262,7 @@ struct Running {
     std::unique_ptr<TestPad> testPad = nullptr;
 #if defined(__EMSCRIPTEN__)
     // The language the page was last told.
-    std::string pageLanguage;
+    std::string pageLanguage{};
 #endif
 };
 std::optional<Running> running;
