@@ -141,6 +141,16 @@ Selectable* Towards(const std::vector<Selectable*>& controls, Selectable& from, 
     return best;
 }
 
+// The item of the list that holds the control, so that a row's label scrolls in with its button;
+// the control itself when it is not inside the list's content.
+GameObject& ListItemOf(Selectable& control, ScrollRect& list) {
+    GameObject* content = list.content != nullptr ? &list.content->gameObject() : nullptr;
+    for (GameObject* level = &control.gameObject(); level != nullptr; level = level->parent()) {
+        if (level->parent() == content && content != nullptr) return *level;
+    }
+    return control.gameObject();
+}
+
 Selectable* Step(const std::vector<Selectable*>& controls, Selectable* from, int by) {
     const auto at = std::find(controls.begin(), controls.end(), from);
     if (at == controls.end()) return by > 0 ? controls.front() : controls.back();
@@ -154,7 +164,8 @@ void MoveTo(Selectable* control) {
     if (control == nullptr) return;
     if (Log::Tracing()) Log::Trace("focus " + control->gameObject().name());
     if (ScrollRect* list = FirstAbove<ScrollRect>(&control->gameObject())) {
-        if (auto* frame = control->gameObject().GetComponent<RectTransform>()) list->ScrollIntoView(*frame);
+        if (auto* frame = ListItemOf(*control, *list).GetComponent<RectTransform>())
+            list->ScrollIntoView(*frame);
     }
 }
 }  // namespace

@@ -146,3 +146,41 @@ TEST(KeyFocus, FocusScrollsAListToShowTheFocusedRow) {
     const Rect view = GameObject::Find("view")->GetComponent<RectTransform>()->ScreenRect();
     EXPECT_GE(shown.y, view.y - 0.5F);
 }
+
+// A settings row's label sits above its button: moving up the list by keys brings the label in
+// with the button, not the button alone under a hidden name.
+TEST(KeyFocus, FocusScrollsTheWholeRowOfTheFocusedControlIn) {
+    EngineTestApp app;
+    std::vector<RectTransform*> labels;
+    ScrollRect* scroll = nullptr;
+    LoadBuiltScene([&] {
+        GameObject& canvas = MakeCanvas();
+        RectTransform& view = MakeBox("view", canvas, {0.5F, 0.5F}, {}, {300.0F, 300.0F});
+        view.gameObject().AddComponent<RectMask2D>();
+        scroll = &view.gameObject().AddComponent<ScrollRect>();
+        RectTransform& content = MakeBox("content", view.gameObject(), {0.5F, 1.0F}, {}, {300.0F, 1000.0F});
+        content.pivot = {0.5F, 1.0F};
+        content.SetAnchoredPosition({});
+        scroll->content = &content;
+        for (int index = 0; index < 5; ++index) {
+            RectTransform& row =
+                MakeBox("row" + std::to_string(index), content.gameObject(), {0.5F, 1.0F},
+                        {0.0F, -100.0F - 200.0F * static_cast<float>(index)}, {300.0F, 200.0F});
+            labels.push_back(&MakeBox("label" + std::to_string(index), row.gameObject(), {0.5F, 0.5F},
+                                      {0.0F, 60.0F}, {280.0F, 60.0F}));
+            MakeBox("button" + std::to_string(index), row.gameObject(), {0.5F, 0.5F}, {0.0F, -50.0F},
+                    {100.0F, 80.0F})
+                .gameObject()
+                .AddComponent<Button>();
+        }
+    });
+    app.StepFrames(1);
+    for (int press = 0; press < 5; ++press) app.PressKey(eKey::DOWN);
+    for (int press = 0; press < 2; ++press) app.PressKey(eKey::UP);
+    ASSERT_NE(KeyFocus::Focused(), nullptr);
+    ASSERT_EQ(KeyFocus::Focused()->gameObject().name(), "button2");
+    const Rect view = GameObject::Find("view")->GetComponent<RectTransform>()->ScreenRect();
+    const Rect label = labels[2]->ScreenRect();
+    EXPECT_GE(label.y, view.y - 0.5F) << "the focused row's label is scrolled in above its button";
+    EXPECT_LE(label.y + label.height, view.y + view.height + 0.5F);
+}
