@@ -28,30 +28,17 @@ struct PressState {
 };
 EngineState<PressState> pointerPresses;
 
-template <class T>
-T* FirstAbove(GameObject* object) {
-    for (GameObject* level = object; level != nullptr; level = level->parent()) {
-        for (T* found : level->GetComponents<T>()) {
-            if (found->IsActiveAndEnabled()) return found;
-        }
-    }
-    return nullptr;
-}
-
 GameObject* TopObjectAt(Vector2 point) {
     const std::vector<GameObject*> hits = EventSystem::RaycastAll(point);
     return hits.empty() ? nullptr : hits.front();
 }
 
-// The control a pointer at this point would reach: the first one above the topmost hit.
-Selectable* ControlAt(Vector2 point) { return FirstAbove<Selectable>(TopObjectAt(point)); }
-
 void Begin(const Touch& touch) {
     std::erase_if(pointerPresses->presses,
                   [&](const PointerPress& press) { return press.fingerId == touch.fingerId; });
     GameObject* top = TopObjectAt(touch.position);
-    PointerPress press{touch.fingerId, FirstAbove<Selectable>(top), FirstAbove<ScrollRect>(top),
-                       touch.position};
+    PointerPress press{touch.fingerId, EventSystem::FirstAbove<Selectable>(top),
+                       EventSystem::FirstAbove<ScrollRect>(top), touch.position};
     if (press.pressed != nullptr && !press.pressed->TakesPointers()) press.pressed = nullptr;
     pointerPresses->presses.push_back(press);
     if (press.pressed != nullptr) press.pressed->PointerDown();
@@ -68,7 +55,7 @@ void Follow(PointerPress& press, const Touch& touch) {
     if (press.dragging && press.scroll != nullptr)
         press.scroll->Drag(touch.deltaPosition.y, Time::UnscaledDeltaTime());
     if (press.pressed != nullptr && !press.dragging)
-        press.pressed->SetPressedLook(ControlAt(touch.position) == press.pressed);
+        press.pressed->SetPressedLook(EventSystem::ControlAt(touch.position) == press.pressed);
 }
 
 // The press stays listed while its hooks run, so that a control switched off by its own
@@ -81,10 +68,14 @@ void End(std::size_t index, const Touch& touch) {
     pressed->PointerUp();
     const bool tapped = touch.phase == eTouchPhase::ENDED && !pointerPresses->presses[index].dragging &&
                         pointerPresses->presses[index].pressed == pressed &&
-                        ControlAt(touch.position) == pressed;
+                        EventSystem::ControlAt(touch.position) == pressed;
     if (tapped) pressed->Click();
 }
 }  // namespace
+
+Selectable* EventSystem::ControlAt(Vector2 screenPoint) {
+    return FirstAbove<Selectable>(TopObjectAt(screenPoint));
+}
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vector2 screenPoint) {
     UiTree::SyncLayout();

@@ -26,24 +26,8 @@ struct FocusState {
 };
 EngineState<FocusState> focus;
 
-template <class T>
-T* FirstAbove(GameObject* object) {
-    for (GameObject* level = object; level != nullptr; level = level->parent()) {
-        for (T* found : level->GetComponents<T>()) {
-            if (found->IsActiveAndEnabled()) return found;
-        }
-    }
-    return nullptr;
-}
-
 bool Contains(const std::vector<eKey>& keys, eKey key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
-
-// What a pointer at the point would press.
-Selectable* ControlAt(Vector2 point) {
-    const std::vector<GameObject*> hits = EventSystem::RaycastAll(point);
-    return hits.empty() ? nullptr : FirstAbove<Selectable>(hits.front());
 }
 
 Rect ScreenRectOf(Selectable& control) {
@@ -55,10 +39,9 @@ Rect ScreenRectOf(Selectable& control) {
 // stays the same however far the list has scrolled.
 Rect LaidOutRect(Selectable& control) {
     Rect rect = ScreenRectOf(control);
-    ScrollRect* list = FirstAbove<ScrollRect>(&control.gameObject());
+    ScrollRect* list = EventSystem::FirstAbove<ScrollRect>(&control.gameObject());
     if (list == nullptr || list->content == nullptr) return rect;
-    auto* view =
-        list->viewport != nullptr ? list->viewport : list->gameObject().GetComponent<RectTransform>();
+    RectTransform* view = list->View();
     if (view == nullptr) return rect;
     const Rect content = list->content->ScreenRect();
     const Rect shown = view->ScreenRect();
@@ -78,16 +61,15 @@ bool Reachable(Selectable& control) {
     if (!control.TakesPointers() || control.gameObject().GetComponent<RectTransform>() == nullptr)
         return false;
     const Vector2 centre = ScreenRectOf(control).center();
-    if (OnScreen(centre) && ControlAt(centre) == &control) return true;
-    ScrollRect* list = FirstAbove<ScrollRect>(&control.gameObject());
+    if (OnScreen(centre) && EventSystem::ControlAt(centre) == &control) return true;
+    ScrollRect* list = EventSystem::FirstAbove<ScrollRect>(&control.gameObject());
     if (list == nullptr) return false;
-    auto* view =
-        list->viewport != nullptr ? list->viewport : list->gameObject().GetComponent<RectTransform>();
+    RectTransform* view = list->View();
     if (view == nullptr) return false;
     const Vector2 viewCentre = view->ScreenRect().center();
     if (!OnScreen(viewCentre)) return false;
     const std::vector<GameObject*> hits = EventSystem::RaycastAll(viewCentre);
-    return !hits.empty() && FirstAbove<ScrollRect>(hits.front()) == list;
+    return !hits.empty() && EventSystem::FirstAbove<ScrollRect>(hits.front()) == list;
 }
 
 // Top to bottom, then left to right; a control whose centre is within half its height of the
@@ -163,7 +145,7 @@ void MoveTo(Selectable* control) {
     focus->focused = control;
     if (control == nullptr) return;
     if (Log::Tracing()) Log::Trace("focus " + control->gameObject().name());
-    if (ScrollRect* list = FirstAbove<ScrollRect>(&control->gameObject())) {
+    if (ScrollRect* list = EventSystem::FirstAbove<ScrollRect>(&control->gameObject())) {
         if (auto* frame = ListItemOf(*control, *list).GetComponent<RectTransform>())
             list->ScrollIntoView(*frame);
     }

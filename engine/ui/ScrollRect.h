@@ -34,6 +34,8 @@ public:
     // Moves the content the least that shows the whole of this rectangle inside it (or its
     // top, when it is taller than the view), and stops any glide.
     void ScrollIntoView(RectTransform& shown);
+    // The visible window: the viewport, else this object's rectangle.
+    RectTransform* View();
     // Moves the content on by its inertia; real seconds, so a paused game still scrolls.
     void Glide(float dt);
 
@@ -48,7 +50,6 @@ private:
         float contentBottom = 0.0F;
         float contentHeight = 0.0F;
     };
-    RectTransform* View();
     // Content and viewport in the viewport's own units.
     bool Measure(Extent& extent);
     // Moves the content by local units, kept within the ends; returns the distance moved.
