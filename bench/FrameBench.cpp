@@ -40,14 +40,9 @@ void BM_FullScreenBlit(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenBlit)->Unit(benchmark::kMillisecond);
 
-// Frames after two seconds of the scene, so that its opening animations have settled.
-void RunFrame(benchmark::State& state, const bench::SceneCase& sceneCase) {
-    if (!bench::BootScene(sceneCase, false)) {
-        state.SkipWithError("the scene did not boot");
-        App::Shutdown();
-        return;
-    }
-    for (int i = 0; i < 120; ++i) App::StepFrame(App::kFrameSeconds);
+// Times the frames the benchmark asks for, then ends the run and reports them in copies of
+// the screen, with the screens written and blended.
+void TimeFramesAndShutDown(benchmark::State& state) {
     double spent = 0.0;
     for (auto _ : state) {
         const double start = bench::CpuMilliseconds();
@@ -60,6 +55,17 @@ void RunFrame(benchmark::State& state, const bench::SceneCase& sceneCase) {
     state.counters["copies"] = spent / static_cast<double>(state.iterations()) / blitMilliseconds;
     state.counters["screens"] = pixels.Total() / kScreen;
     state.counters["blended_screens"] = pixels.blended / kScreen;
+}
+
+// Frames after two seconds of the scene, so that its opening animations have settled.
+void RunFrame(benchmark::State& state, const bench::SceneCase& sceneCase) {
+    if (!bench::BootScene(sceneCase, false)) {
+        state.SkipWithError("the scene did not boot");
+        App::Shutdown();
+        return;
+    }
+    for (int i = 0; i < 120; ++i) App::StepFrame(App::kFrameSeconds);
+    TimeFramesAndShutDown(state);
 }
 
 // A frame at a moment a played scene reaches: the race after its first leapfrog of the
@@ -82,18 +88,7 @@ void RunFrameAt(benchmark::State& state, const bench::SceneCase& sceneCase,
         App::Shutdown();
         return;
     }
-    double spent = 0.0;
-    for (auto _ : state) {
-        const double start = bench::CpuMilliseconds();
-        App::StepFrame(App::kFrameSeconds);
-        spent += bench::CpuMilliseconds() - start;
-    }
-    const PixelCount pixels = Graphics::PixelsDrawn();
-    App::Shutdown();
-    constexpr double kScreen = static_cast<double>(bench::kWidth) * bench::kHeight;
-    state.counters["copies"] = spent / static_cast<double>(state.iterations()) / blitMilliseconds;
-    state.counters["screens"] = pixels.Total() / kScreen;
-    state.counters["blended_screens"] = pixels.blended / kScreen;
+    TimeFramesAndShutDown(state);
     state.counters["reached_at_frame"] = frames;
 }
 

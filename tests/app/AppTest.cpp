@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
+#include "tests/harness/FileText.h"
 #include "tests/harness/TestApp.h"
 
 #include <fcntl.h>
@@ -16,7 +17,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,13 +37,6 @@ const std::array<RunSetup, 2> kRuns = {RunSetup{11, {{"ThemeSelected", "Classic"
 constexpr int kFrames = 600;
 constexpr const char* kFreshRunVariable = "SNOUT_FRESH_RUN";
 constexpr const char* kReportVariable = "SNOUT_FRESH_RUN_REPORT";
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
 
 // Boots, runs and shuts down the app, and tells everything the run left behind: the sounds,
 // the log, the next draws of the shared generator and every file in the data folder (its
@@ -79,7 +72,8 @@ std::string ScriptedRun(const RunSetup& setup) {
     }
     std::sort(files.begin(), files.end());
     for (const std::filesystem::path& file : files) {
-        report += "file " + std::filesystem::relative(file, folder).string() + "\n" + ReadFile(file) + "\n";
+        report +=
+            "file " + std::filesystem::relative(file, folder).string() + "\n" + ReadFileText(file) + "\n";
     }
     std::filesystem::remove_all(folder);
     for (std::size_t at = report.find(folder.string()); at != std::string::npos;
@@ -114,7 +108,7 @@ std::string FreshProcessRun(std::size_t run) {
     int status = -1;
     if (spawned == 0) waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::string report = ReadFile(reportFile);
+    std::string report = ReadFileText(reportFile);
     std::filesystem::remove_all(reportFile.parent_path());
     return report;
 }

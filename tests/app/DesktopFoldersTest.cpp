@@ -1,4 +1,5 @@
 #include "engine/platform/Platform.h"
+#include "tests/harness/FileText.h"
 #include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
 
@@ -6,19 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 // Where the game keeps its files when no --data-dir is given: the desktop's folders.
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream input(file);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
 
 void WriteFile(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -26,7 +19,7 @@ void WriteFile(const fs::path& file, const std::string& text) {
 }
 
 int LevelSelectedIn(const fs::path& prefs) {
-    return nlohmann::json::parse(ReadFile(prefs), nullptr, false)
+    return nlohmann::json::parse(ReadFileText(prefs), nullptr, false)
         .value("LevelSelected", nlohmann::json::object())
         .value("int", 0);
 }
@@ -73,14 +66,14 @@ TEST_F(DesktopFolders, PreferencesLeftWithTheProgressMoveOnceAndOnlyOnce) {
     EXPECT_EQ(LevelSelectedIn(Config() / "prefs.json"), 7);
     const std::string moved =
         "Moved " + (Data() / "prefs.json").string() + " to " + (Config() / "prefs.json").string();
-    EXPECT_EQ(Count(ReadFile(State() / "snoutabout.log"), moved), 1U);
+    EXPECT_EQ(Count(ReadFileText(State() / "snoutabout.log"), moved), 1U);
 
     // A stale copy at the old place later (a restored backup) is left alone: the settings
     // the game keeps now stay.
     WriteFile(Data() / "prefs.json", R"({"LevelSelected": {"int": 3}})");
     Start();
     EXPECT_TRUE(fs::exists(Data() / "prefs.json"));
-    EXPECT_EQ(Count(ReadFile(State() / "snoutabout.log"), moved), 1U);
+    EXPECT_EQ(Count(ReadFileText(State() / "snoutabout.log"), moved), 1U);
     EXPECT_EQ(LevelSelectedIn(Config() / "prefs.json"), 7);
 }
 

@@ -1,4 +1,5 @@
 #include "game/services/save/UserData.h"
+#include "tests/harness/FileText.h"
 #include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
 #include "tests/harness/VirtualScreen.h"
@@ -6,8 +7,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 // How a run ends from outside: a signal from the session or a terminal, or the display going
@@ -15,18 +14,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-LaunchOptions On(const fs::path& folder) {
-    LaunchOptions options;
-    options.dataDir = folder.string();
-    return options;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream input(file);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
 }  // namespace
 
 class Ending : public OnVirtualScreen {};
@@ -36,7 +23,7 @@ TEST_F(Ending, EachEndSignalEndsAKioskRunWithItsSaveWhole) {
          {std::pair{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}}) {
         const fs::path folder = TestApp::MakeTempFolder();
         {
-            TestApp app(TestApp::kEmptyScene, 1, On(folder));
+            TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
             UserData::Instance().UnlockLevel("Classic", 3);
         }
         VirtualScreen screen(1366, 768);
@@ -49,11 +36,11 @@ TEST_F(Ending, EachEndSignalEndsAKioskRunWithItsSaveWhole) {
         ASSERT_TRUE(game.WaitForOutput("UserData Instance created", 20)) << game.Output();
         game.Signal(signal);
         EXPECT_EQ(game.WaitFor(5), 0) << name << "\n" << game.Output();
-        EXPECT_NE(ReadFile(folder / "snoutabout.log").find(std::string("Ending the run on ") + name),
+        EXPECT_NE(ReadFileText(folder / "snoutabout.log").find(std::string("Ending the run on ") + name),
                   std::string::npos)
             << name;
         {
-            TestApp app(TestApp::kEmptyScene, 1, On(folder));
+            TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
             UserData::Instance().LoadConfiguration();
             EXPECT_EQ(UserData::Instance().GetLevelStatus("Classic", 3), 1) << name;
             EXPECT_FALSE(TestApp::LogContains("Cannot load")) << name;
@@ -72,7 +59,7 @@ TEST_F(Ending, ARunWhoseDisplayGoesAwayEndsWithinASecond) {
     ASSERT_TRUE(game.WaitForOutput("UserData Instance created", 20)) << game.Output();
     screen.Kill();
     EXPECT_TRUE(game.WaitFor(1.0).has_value()) << "still running a second after its display went away";
-    EXPECT_NE(ReadFile(folder / "snoutabout.log").find("The connection to the display was lost"),
+    EXPECT_NE(ReadFileText(folder / "snoutabout.log").find("The connection to the display was lost"),
               std::string::npos);
     std::error_code removal;
     fs::remove_all(folder, removal);

@@ -12,11 +12,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-LaunchOptions On(const fs::path& folder) {
-    LaunchOptions options;
-    options.dataDir = folder.string();
-    return options;
-}
 }  // namespace
 
 class OneCopy : public OnVirtualScreen {};
@@ -24,7 +19,7 @@ class OneCopy : public OnVirtualScreen {};
 TEST_F(OneCopy, ASecondStartSaysTheGameIsOpenAndLeavesTheFirstItsProgress) {
     const fs::path folder = TestApp::MakeTempFolder();
     {
-        TestApp app(TestApp::kEmptyScene, 1, On(folder));
+        TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
         UserData::Instance().UnlockLevel("Classic", 0);
     }
     VirtualScreen screen(1366, 768);
@@ -41,7 +36,7 @@ TEST_F(OneCopy, ASecondStartSaysTheGameIsOpenAndLeavesTheFirstItsProgress) {
     first.Signal(SIGTERM);
     EXPECT_EQ(first.WaitFor(10), 0) << first.Output();
     {
-        TestApp app(TestApp::kEmptyScene, 1, On(folder));
+        TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
         EXPECT_EQ(UserData::Instance().GetLevelStatus("Classic", 0), 1);
     }
     std::error_code removal;

@@ -2,6 +2,7 @@
 // outside, a FIFO, a folder and a device. None may hang the start or the play, send a byte
 // outside the folder or stop the game from saving; each is logged and kept aside.
 #include "game/services/save/NrbfWriter.h"
+#include "tests/harness/FileText.h"
 #include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
 
@@ -13,18 +14,10 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 namespace {
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
-
 enum class ePlanted { LINK, FIFO, FOLDER, DEVICE };
 
 struct Planted {
@@ -98,7 +91,7 @@ TEST(PlantedEntries, NoneHangsTheGameOrReachesOutsideItsFolderAndEachIsLoggedAnd
                                GameRunLimits{30, std::nullopt});
             EXPECT_EQ(run.signal, 0) << "a hang is ended by the alarm\n" << run.errorText;
             EXPECT_EQ(run.exitCode, 0) << run.errorText;
-            EXPECT_EQ(ReadText(outside), "outside");
+            EXPECT_EQ(ReadFileText(outside), "outside");
             EXPECT_EQ(std::filesystem::last_write_time(outside), outsideTime);
             EXPECT_NE(run.errorText.find(std::string(name) + " " + planted.logged), std::string::npos)
                 << run.errorText;
@@ -106,11 +99,11 @@ TEST(PlantedEntries, NoneHangsTheGameOrReachesOutsideItsFolderAndEachIsLoggedAnd
             const std::filesystem::path aside = folder / (std::string(name) + ".unreadable.1");
             EXPECT_EQ(TypeOf(aside), kind) << "the planted entry itself is what moved";
             if (planted.kind == ePlanted::FOLDER) {
-                EXPECT_EQ(ReadText(aside / "inside"), "left alone");
+                EXPECT_EQ(ReadFileText(aside / "inside"), "left alone");
             }
             EXPECT_EQ(TypeOf(folder / name), std::filesystem::file_type::regular)
                 << "the game made its own file anew";
-            EXPECT_NE(ReadText(folder / "UserData.dat"), "") << "the progress was saved";
+            EXPECT_NE(ReadFileText(folder / "UserData.dat"), "") << "the progress was saved";
             std::filesystem::remove_all(folder);
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/render/WindowFit.h"
+#include "tests/harness/FileText.h"
 #include "tests/harness/GameProcess.h"
 #include "tests/harness/TestApp.h"
 #include "tests/harness/VirtualScreen.h"
@@ -9,20 +10,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
 // The game's real window on a virtual 1366 x 768 screen, the size of many family laptops.
 namespace {
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream input(file);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
-
 struct Placement {
     WindowArea window;
     WindowFrame frame;
@@ -54,7 +46,7 @@ Placement RunWindowOnLaptop(const std::vector<std::string>& extra) {
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     GameProcess game(SNOUT_GAME_PROGRAM, arguments, {"DISPLAY=" + screen.Display()});
     EXPECT_EQ(game.WaitFor(30), 0) << game.Output();
-    const std::string log = ReadFile(data / "snoutabout.log");
+    const std::string log = ReadFileText(data / "snoutabout.log");
     std::error_code removal;
     std::filesystem::remove_all(data, removal);
     Placement placement = PlacementIn(log);
@@ -105,9 +97,9 @@ TEST_F(WindowOnScreen, TheWindowCarriesTheDesktopEntrysClass) {
         if (look > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const std::string command =
             "DISPLAY=" + screen.Display() + " xwininfo -root -tree > '" + tree + "' 2>&1";
-        found = std::system(command.c_str()) == 0 && ReadFile(tree).find(wanted) != std::string::npos;
+        found = std::system(command.c_str()) == 0 && ReadFileText(tree).find(wanted) != std::string::npos;
     }
-    EXPECT_TRUE(found) << ReadFile(tree) << game.Output();
+    EXPECT_TRUE(found) << ReadFileText(tree) << game.Output();
     // Ended before its folder goes: a running game may write in it at any moment.
     game.Signal(SIGTERM);
     EXPECT_EQ(game.WaitFor(30), 0) << game.Output();

@@ -5,6 +5,7 @@
 #include "game/mazegen/LevelGenerator.h"
 #include "game/mazerules/LevelData.h"
 #include "game/mazerules/SwipeRoute.h"
+#include "tests/harness/FileText.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -12,19 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::filesystem::path LevelPath(std::string_view theme, int number) {
     return Resources::ContentPath(fmt::format("mazes/{}-R/{}.json", theme, number));
 }
@@ -48,7 +41,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 // at ",", spaces and line breaks around a number allowed.
 std::array<std::vector<int>, 3> ReadMoves() {
     std::array<std::vector<int>, 3> moves;
-    const std::vector<std::string> sections = Split(ReadText(Resources::ContentPath("moves.txt")), ';');
+    const std::vector<std::string> sections = Split(ReadFileText(Resources::ContentPath("moves.txt")), ';');
     EXPECT_EQ(sections.size(), 3U);
     for (std::size_t theme = 0; theme < std::min<std::size_t>(sections.size(), 3); ++theme) {
         for (const std::string& entry : Split(sections[theme], ',')) {
@@ -197,10 +190,10 @@ TEST_F(LevelsTest, GeneratorRewritesTheCommittedFilesExactly) {
         ASSERT_EQ(levels.size(), 30U);
         for (const GeneratedLevel& generated : levels) {
             const std::filesystem::path path = LevelPath(LevelGenerator::Themes[theme], generated.number);
-            EXPECT_EQ(generated.level.ToJson(), ReadText(path)) << path;
+            EXPECT_EQ(generated.level.ToJson(), ReadFileText(path)) << path;
             bestSwipes[theme].push_back(generated.bestSwipes);
         }
     }
-    EXPECT_EQ(LevelGenerator::MovesText(bestSwipes), ReadText(Resources::ContentPath("moves.txt")));
+    EXPECT_EQ(LevelGenerator::MovesText(bestSwipes), ReadFileText(Resources::ContentPath("moves.txt")));
 }
 }  // namespace

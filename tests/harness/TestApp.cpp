@@ -12,6 +12,12 @@
 
 #include <algorithm>
 
+LaunchOptions TestApp::InDataFolder(const std::filesystem::path& folder) {
+    LaunchOptions options;
+    options.dataDir = folder.string();
+    return options;
+}
+
 TestApp::TestApp(std::string scene, unsigned seed, LaunchOptions options)
     : EngineTestApp(BootedElsewhere{}, std::move(scene), seed, options) {
     std::string error;

@@ -2,6 +2,7 @@
 
 #include "tests/harness/EngineTestApp.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ public:
     TestApp& operator=(const TestApp&) = delete;
 
     void Shutdown() override;
+
+    // Start-up options that keep the run's files in this folder, as --data-dir does.
+    static LaunchOptions InDataFolder(const std::filesystem::path& folder);
 
     // Analytics events go to a fresh recording from now on; it lives as long as the app.
     RecordingAnalyticsSink& RecordEvents();

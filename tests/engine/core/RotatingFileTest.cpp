@@ -2,21 +2,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/RotatingFile.h"
 #include "tests/harness/EngineTestApp.h"
+#include "tests/harness/FileText.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
-
 std::string Line(int number) {
     std::string line = "line " + std::to_string(number);
     line.resize(9, '.');
@@ -40,16 +32,16 @@ TEST(RotatingFile, PastItsBoundTheFileMovesToOldNamesAndTwoOldFilesAreKept) {
     for (int number = 21; number <= 50; ++number) {
         (number > 40 ? newest : number > 30 ? older : oldest) += Line(number);
     }
-    EXPECT_EQ(ReadText(file), newest);
-    EXPECT_EQ(ReadText(RotatingFile::OldPath(file, 1)), older);
-    EXPECT_EQ(ReadText(RotatingFile::OldPath(file, 2)), oldest);
+    EXPECT_EQ(ReadFileText(file), newest);
+    EXPECT_EQ(ReadFileText(RotatingFile::OldPath(file, 1)), older);
+    EXPECT_EQ(ReadFileText(RotatingFile::OldPath(file, 2)), oldest);
     EXPECT_FALSE(std::filesystem::exists(RotatingFile::OldPath(file, 3)));
 
     // Opened again, the file counts what it already holds.
     ASSERT_TRUE(appended.Open(file));
     ASSERT_TRUE(appended.Append(Line(51)));
-    EXPECT_EQ(ReadText(file), Line(51));
-    EXPECT_EQ(ReadText(RotatingFile::OldPath(file, 1)), newest);
+    EXPECT_EQ(ReadFileText(file), Line(51));
+    EXPECT_EQ(ReadFileText(RotatingFile::OldPath(file, 1)), newest);
     EXPECT_FALSE(appended.Append(std::string(101, 'x'))) << "a text longer than the bound is not written";
 
     // A folder planted at the old file's name is kept aside rather than holding up the bound.

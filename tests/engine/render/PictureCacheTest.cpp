@@ -4,6 +4,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/harness/EngineTestApp.h"
+#include "tests/harness/FileText.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -25,11 +26,6 @@ constexpr int kHeight = 20;
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string Svg(const char* colour) {
@@ -110,7 +106,7 @@ TEST_F(PictureCacheTest, ADamagedOrForeignEntryIsPassedOverAndReplaced) {
     const PictureCache::Source source = PictureCache::Read(svg);
     ASSERT_TRUE(cache.Store(source, kWidth, kHeight, *picture, false));
     const std::filesystem::path entry = OnlyEntry();
-    const std::string good = ReadFile(entry);
+    const std::string good = ReadFileText(entry);
     const std::filesystem::path elsewhere = folder / "good-copy";
     WriteFile(elsewhere, good);
     struct Case {
@@ -148,7 +144,7 @@ TEST_F(PictureCacheTest, ADamagedOrForeignEntryIsPassedOverAndReplaced) {
         EXPECT_TRUE(SamePixels(*kept, *picture));
         SDL_FreeSurface(kept);
     }
-    EXPECT_EQ(ReadFile(elsewhere), good) << "a link is never written through";
+    EXPECT_EQ(ReadFileText(elsewhere), good) << "a link is never written through";
 }
 
 TEST_F(PictureCacheTest, AFolderThatCannotBeWrittenOrIsFullKeepsNothingAndFailsQuietly) {

@@ -37,6 +37,19 @@ struct GridScene {
         return focused != nullptr ? focused->gameObject().name() : "";
     }
 };
+// A 300 × 300 list ("view") in the middle of the screen, its content 1000 high, scrolled to
+// the top.
+ScrollRect& MakeScrollList() {
+    GameObject& canvas = MakeCanvas();
+    RectTransform& view = MakeBox("view", canvas, {0.5F, 0.5F}, {}, {300.0F, 300.0F});
+    view.gameObject().AddComponent<RectMask2D>();
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    RectTransform& content = MakeBox("content", view.gameObject(), {0.5F, 1.0F}, {}, {300.0F, 1000.0F});
+    content.pivot = {0.5F, 1.0F};
+    content.SetAnchoredPosition({});
+    scroll.content = &content;
+    return scroll;
+}
 }  // namespace
 
 // Reading order by Tab, direction by the arrows (falling back to reading order at an edge),
@@ -120,17 +133,11 @@ TEST(KeyFocus, FocusScrollsAListToShowTheFocusedRow) {
     std::vector<RectTransform*> rows;
     ScrollRect* scroll = nullptr;
     LoadBuiltScene([&] {
-        GameObject& canvas = MakeCanvas();
-        RectTransform& view = MakeBox("view", canvas, {0.5F, 0.5F}, {}, {300.0F, 300.0F});
-        view.gameObject().AddComponent<RectMask2D>();
-        scroll = &view.gameObject().AddComponent<ScrollRect>();
-        RectTransform& content = MakeBox("content", view.gameObject(), {0.5F, 1.0F}, {}, {300.0F, 1000.0F});
-        content.pivot = {0.5F, 1.0F};
-        content.SetAnchoredPosition({});
-        scroll->content = &content;
+        scroll = &MakeScrollList();
+        GameObject& content = scroll->content->gameObject();
         for (int row = 0; row < 10; ++row) {
             RectTransform& frame =
-                MakeBox("row" + std::to_string(row), content.gameObject(), {0.5F, 1.0F},
+                MakeBox("row" + std::to_string(row), content, {0.5F, 1.0F},
                         {0.0F, -50.0F - 100.0F * static_cast<float>(row)}, {200.0F, 80.0F});
             frame.gameObject().AddComponent<Button>();
             rows.push_back(&frame);
@@ -154,17 +161,11 @@ TEST(KeyFocus, FocusScrollsTheWholeRowOfTheFocusedControlIn) {
     std::vector<RectTransform*> labels;
     ScrollRect* scroll = nullptr;
     LoadBuiltScene([&] {
-        GameObject& canvas = MakeCanvas();
-        RectTransform& view = MakeBox("view", canvas, {0.5F, 0.5F}, {}, {300.0F, 300.0F});
-        view.gameObject().AddComponent<RectMask2D>();
-        scroll = &view.gameObject().AddComponent<ScrollRect>();
-        RectTransform& content = MakeBox("content", view.gameObject(), {0.5F, 1.0F}, {}, {300.0F, 1000.0F});
-        content.pivot = {0.5F, 1.0F};
-        content.SetAnchoredPosition({});
-        scroll->content = &content;
+        scroll = &MakeScrollList();
+        GameObject& content = scroll->content->gameObject();
         for (int index = 0; index < 5; ++index) {
             RectTransform& row =
-                MakeBox("row" + std::to_string(index), content.gameObject(), {0.5F, 1.0F},
+                MakeBox("row" + std::to_string(index), content, {0.5F, 1.0F},
                         {0.0F, -100.0F - 200.0F * static_cast<float>(index)}, {300.0F, 200.0F});
             labels.push_back(&MakeBox("label" + std::to_string(index), row.gameObject(), {0.5F, 0.5F},
                                       {0.0F, 60.0F}, {280.0F, 60.0F}));

@@ -22,26 +22,6 @@ std::string TextOf(const char* name) {
     const Text* text = found != nullptr ? found->GetComponent<Text>() : nullptr;
     return text != nullptr ? text->text : "";
 }
-
-bool SettingsOpen() {
-    const SettingsPanel* panel = GameObject::FindObjectOfType<SettingsPanel>();
-    return panel != nullptr && panel->IsOpen();
-}
-
-void OpenSettings(TestApp& app) {
-    OpenWithMenuScenes("ParentsPage");
-    app.StepFrames(2);
-    ASSERT_TRUE(app.TapObject("buttonSettings"));
-    ASSERT_TRUE(AnswerGate(app, true));
-    app.StepFrames(1);
-    ASSERT_TRUE(SettingsOpen());
-}
-
-std::string SpriteOf(const std::string& name) {
-    const GameObject* found = GameObject::Find(name);
-    const Image* image = found != nullptr ? found->GetComponent<Image>() : nullptr;
-    return image != nullptr ? image->sprite : "";
-}
 }  // namespace
 
 TEST(LanguageRow, ListsEveryLanguageByItsOwnNameWithTheChosenOneOn) {

@@ -4,6 +4,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenLocator.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,7 +16,10 @@
 #include "game/menus/PublisherLinks.h"
 #include "game/menus/RateButtonIOS.h"
 #include "game/menus/ScreenshotUtility.h"
+#include "game/menus/SettingsPanel.h"
 #include "tests/harness/TestApp.h"
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -55,6 +59,28 @@ inline bool TapSettingsRow(TestApp& app, const std::string& name) {
             return app.TapObject(name);
     }
     return false;
+}
+
+inline bool SettingsOpen() {
+    const SettingsPanel* panel = GameObject::FindObjectOfType<SettingsPanel>();
+    return panel != nullptr && panel->IsOpen();
+}
+
+// Opens the parents page's settings through the gate, answered rightly.
+inline void OpenSettings(TestApp& app) {
+    OpenWithMenuScenes("ParentsPage");
+    app.StepFrames(2);
+    ASSERT_TRUE(app.TapObject("buttonSettings"));
+    ASSERT_TRUE(AnswerGate(app, true));
+    app.StepFrames(1);
+    ASSERT_TRUE(SettingsOpen());
+}
+
+// The picture the named object's image shows, or "" when there is none.
+inline std::string SpriteOf(const std::string& name) {
+    const GameObject* found = GameObject::Find(name);
+    const Image* image = found != nullptr ? found->GetComponent<Image>() : nullptr;
+    return image != nullptr ? image->sprite : "";
 }
 
 // The plays of a clip so far, in order.

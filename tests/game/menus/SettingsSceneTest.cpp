@@ -23,21 +23,6 @@
 #include <vector>
 
 namespace {
-bool SettingsOpen() {
-    const SettingsPanel* panel = GameObject::FindObjectOfType<SettingsPanel>();
-    return panel != nullptr && panel->IsOpen();
-}
-
-// Opens the parents page's settings through the gate, answered rightly.
-void OpenSettings(TestApp& app) {
-    OpenWithMenuScenes("ParentsPage");
-    app.StepFrames(2);
-    ASSERT_TRUE(app.TapObject("buttonSettings"));
-    ASSERT_TRUE(AnswerGate(app, true));
-    app.StepFrames(1);
-    ASSERT_TRUE(SettingsOpen());
-}
-
 std::vector<AudioEvent> PlaysFrom(bool music) {
     std::vector<AudioEvent> found;
     for (const AudioEvent& event : AudioSystem::Recorded()) {
@@ -186,12 +171,6 @@ float LastMusicVolume() {
         return event.source == "BackgroundMusic" && event.kind == AudioEvent::eKind::VOLUME;
     });
     return last == events.rend() ? -1.0F : last->volume;
-}
-
-std::string SpriteOf(const char* name) {
-    const GameObject* object = GameObject::Find(name);
-    const Image* picture = object != nullptr ? object->GetComponent<Image>() : nullptr;
-    return picture != nullptr ? picture->sprite : "";
 }
 }  // namespace
 

@@ -2,22 +2,14 @@
 // within it, rotated to two old files, and the newest lines are in the current file.
 #include "engine/core/Log.h"
 #include "engine/core/RotatingFile.h"
+#include "tests/harness/FileText.h"
 #include "tests/harness/TestApp.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-namespace {
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
-}  // namespace
+namespace {}  // namespace
 
 TEST(LogRotation, ALongRunKeepsTheLogAndTheEventsWithinTheirBound) {
     constexpr std::uintmax_t kBound = 400;
@@ -41,6 +33,6 @@ TEST(LogRotation, ALongRunKeepsTheLogAndTheEventsWithinTheirBound) {
         }
         EXPECT_FALSE(std::filesystem::exists(RotatingFile::OldPath(file, 3)));
     }
-    EXPECT_NE(ReadText(log).find("the last line\n"), std::string::npos);
+    EXPECT_NE(ReadFileText(log).find("the last line\n"), std::string::npos);
     EXPECT_LE(Log::Lines().size(), Log::kMaxLinesInMemory);
 }

@@ -12,6 +12,7 @@
 #include "game/services/save/Serializer.h"
 #include "tests/game/services/save/nrbf/ProgressStates.h"
 #include "tests/game/services/save/nrbf/SaveFileTestSupport.h"
+#include "tests/harness/FileText.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -252,13 +252,6 @@ void AddCrashStates(const Trace& trace, std::size_t prefix, std::set<Files>& sta
     }
 }
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    std::stringstream contents;
-    contents << input.rdbuf();
-    return contents.str();
-}
-
 // Runs the driver under the recorder; the recorded calls, or nothing when it failed.
 std::optional<std::string> Record(const std::vector<std::string>& driverArguments,
                                   const std::filesystem::path& folder) {
@@ -293,24 +286,9 @@ std::optional<std::string> Record(const std::vector<std::string>& driverArgument
     int status = 0;
     ::waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    std::string text = ReadWholeFile(traceFile);
+    std::string text = ReadFileText(traceFile);
     std::filesystem::remove(traceFile);
     return text;
-}
-
-// True when every entry of the record is at least the reference's.
-bool HoldsAtLeast(const SavedProgress& record, const SavedProgress& reference) {
-    const std::pair<const LevelTable*, const LevelTable*> tables[] = {
-        {&record.unlockedLevels, &reference.unlockedLevels}, {&record.starsLevels, &reference.starsLevels}};
-    for (const auto& [mine, theirs] : tables) {
-        for (const LevelTable::Entry& entry : theirs->Entries()) {
-            const LevelTable::Levels* levels = mine->Find(entry.theme);
-            for (std::size_t index = 0; index < entry.levels.size(); ++index) {
-                if (entry.levels[index] > (levels != nullptr ? (*levels)[index] : 0)) return false;
-            }
-        }
-    }
-    return true;
 }
 
 // Checks one disk state in the folder; `returned` once the recorded call has returned.
@@ -372,7 +350,8 @@ std::size_t CheckEveryCrashState(const Case& one) {
 StateCheck ProgressAtLeast(const SavedProgress& before, const SavedProgress& after) {
     return [before, after](const std::filesystem::path& folder, bool returned) {
         const std::optional<SavedProgress> loaded = Serializer::Load(folder / "UserData.dat");
-        return HoldsAtLeast(loaded ? *loaded : ProgressStates::Blank(), returned ? after : before);
+        return ProgressStates::HoldsAtLeast(loaded ? *loaded : ProgressStates::Blank(),
+                                            returned ? after : before);
     };
 }
 

@@ -13,12 +13,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-LaunchOptions On(const fs::path& folder) {
-    LaunchOptions options;
-    options.dataDir = folder.string();
-    return options;
-}
-
 // A copy of the game in a child process: loads the save, then wins the given levels one by
 // one, saving after each as play does.
 pid_t Writer(const fs::path& folder, const std::vector<int>& levels) {
@@ -26,7 +20,7 @@ pid_t Writer(const fs::path& folder, const std::vector<int>& levels) {
     if (child != 0) return child;
     {
         std::filesystem::remove(folder / "snoutabout.lock");
-        TestApp app(TestApp::kEmptyScene, 1, On(folder));
+        TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
         UserData& progress = UserData::Instance();
         progress.LoadConfiguration();
         for (const int level : levels) {
@@ -48,7 +42,7 @@ TEST(SaveMerge, TwoWritersSavingDifferentLevelsBothKeepThem) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    TestApp app(TestApp::kEmptyScene, 1, On(folder));
+    TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
     UserData::Instance().LoadConfiguration();
     for (int level = 0; level < LevelTable::LevelCount; ++level) {
         EXPECT_EQ(UserData::Instance().GetLevelStatus("Enemies", level), 1) << level;
@@ -60,7 +54,7 @@ TEST(SaveMerge, TwoWritersSavingDifferentLevelsBothKeepThem) {
 TEST(SaveMerge, ACopyThatMissedAResetKeepsOnlyWhatItWonSince) {
     const fs::path folder = TestApp::MakeTempFolder();
     fs::create_directories(folder);
-    TestApp app(TestApp::kEmptyScene, 1, On(folder));
+    TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
     UserData& progress = UserData::Instance();
     progress.UnlockLevel("Classic", 0);
     progress.UnlockLevel("Classic", 1);
@@ -70,7 +64,7 @@ TEST(SaveMerge, ACopyThatMissedAResetKeepsOnlyWhatItWonSince) {
     if (other == 0) {
         {
             std::filesystem::remove(folder / "snoutabout.lock");
-            TestApp clearing(TestApp::kEmptyScene, 1, On(folder));
+            TestApp clearing(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
             UserData::Instance().LoadConfiguration();
             UserData::Instance().ClearProgress();
         }
@@ -92,12 +86,12 @@ TEST(SaveMerge, ClearedProgressStaysClearedAfterARestart) {
     const fs::path folder = TestApp::MakeTempFolder();
     fs::create_directories(folder);
     {
-        TestApp app(TestApp::kEmptyScene, 1, On(folder));
+        TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
         UserData::Instance().UnlockLevel("Traps", 4);
         UserData::Instance().UnlockLevel("Traps", 5);
         UserData::Instance().ClearProgress();
     }
-    TestApp app(TestApp::kEmptyScene, 1, On(folder));
+    TestApp app(TestApp::kEmptyScene, 1, TestApp::InDataFolder(folder));
     UserData::Instance().LoadConfiguration();
     // Neither the save nor the previous good copy beside it holds the old levels.
     EXPECT_EQ(UserData::Instance().GetLevelStatus("Traps", 4), 0);

@@ -18,21 +18,6 @@
 #include <string>
 
 namespace {
-// True when every entry of the record is at least the reference's.
-bool HoldsAtLeast(const SavedProgress& record, const SavedProgress& reference) {
-    const std::pair<const LevelTable*, const LevelTable*> tables[] = {
-        {&record.unlockedLevels, &reference.unlockedLevels}, {&record.starsLevels, &reference.starsLevels}};
-    for (const auto& [mine, theirs] : tables) {
-        for (const LevelTable::Entry& entry : theirs->Entries()) {
-            const LevelTable::Levels* levels = mine->Find(entry.theme);
-            for (std::size_t index = 0; index < entry.levels.size(); ++index) {
-                if (entry.levels[index] > (levels != nullptr ? (*levels)[index] : 0)) return false;
-            }
-        }
-    }
-    return true;
-}
-
 // The file on its own, as a reader without the previous copy sees it.
 std::optional<SavedProgress> DecodeAlone(const std::string& bytes) {
     try {
@@ -74,9 +59,10 @@ TEST_F(SerializerPreviousCopy, NoSingleDamagedByteLosesProgressOrLosesItSilently
             Log::Clear();
             const std::optional<SavedProgress> loaded = Serializer::Load(SaveFile());
             ASSERT_TRUE(loaded.has_value()) << offset;
-            EXPECT_TRUE(HoldsAtLeast(*loaded, progress)) << "byte " << offset << " set to " << int{changed};
+            EXPECT_TRUE(ProgressStates::HoldsAtLeast(*loaded, progress))
+                << "byte " << offset << " set to " << int{changed};
             const std::optional<SavedProgress> alone = DecodeAlone(damaged);
-            if (alone && !HoldsAtLeast(*alone, progress)) {
+            if (alone && !ProgressStates::HoldsAtLeast(*alone, progress)) {
                 ++lessOnItsOwn;
                 EXPECT_TRUE(Log::Contains("holds less progress than")) << "byte " << offset;
             }

@@ -49,6 +49,21 @@ inline SavedProgress UnicodeKey() {
     return data;
 }
 
+// True when every entry of the record is at least the reference's.
+inline bool HoldsAtLeast(const SavedProgress& record, const SavedProgress& reference) {
+    const std::pair<const LevelTable*, const LevelTable*> tables[] = {
+        {&record.unlockedLevels, &reference.unlockedLevels}, {&record.starsLevels, &reference.starsLevels}};
+    for (const auto& [mine, theirs] : tables) {
+        for (const LevelTable::Entry& entry : theirs->Entries()) {
+            const LevelTable::Levels* levels = mine->Find(entry.theme);
+            for (std::size_t index = 0; index < entry.levels.size(); ++index) {
+                if (entry.levels[index] > (levels != nullptr ? (*levels)[index] : 0)) return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace ProgressStates
 
 namespace ProgressStates {
